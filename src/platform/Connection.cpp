@@ -1,0 +1,229 @@
+#include "Connection.h"
+
+#include "RuntimeError.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace {
+
+// Locks are short in a single-user desktop program; another process holding
+// the file (the frame program, a second instance) gets this long to finish.
+constexpr int kBusyTimeoutMs = 30000;
+
+QString sqliteMessage(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+long errorNumberFor(int code, const QString& message)
+{
+    if (message.startsWith(QLatin1String("no such table")) || message.startsWith(QLatin1String("no such column")))
+        return RuntimeError::DbUnknownName;
+    if ((code & 0xff) == SQLITE_MISUSE)
+        return RuntimeError::DbClosed;
+    return RuntimeError::DbUnspecified;
+}
+
+} // namespace
+
+ColumnType ColumnType::fromDeclared(const QString& declared)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*([A-Za-z]+)\\s*(?:\\(\\s*(\\d+)\\s*\\))?"));
+    const auto match = pattern.match(declared);
+    ColumnType type;
+    if (!match.hasMatch())
+        return type;
+    const QString name = match.captured(1).toLower();
+    if (name == QLatin1String("long"))
+        type.kind = Kind::Long;
+    else if (name == QLatin1String("integer"))
+        type.kind = Kind::Integer;
+    else if (name == QLatin1String("single"))
+        type.kind = Kind::Single;
+    else if (name == QLatin1String("double"))
+        type.kind = Kind::Double;
+    else if (name == QLatin1String("boolean"))
+        type.kind = Kind::Boolean;
+    else if (name == QLatin1String("text")) {
+        type.kind = Kind::Text;
+        // A text without a size takes the engine's default size.
+        type.size = match.captured(2).isEmpty() ? 255 : match.captured(2).toInt();
+    } else if (name == QLatin1String("memo"))
+        type.kind = Kind::Memo;
+    else if (name == QLatin1String("date"))
+        type.kind = Kind::Date;
+    return type;
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const QString& path)
+{
+    close();
+    const QByteArray file = QFile::encodeName(path);
+    if (!QFileInfo(path).isFile())
+        throw RuntimeError(RuntimeError::DbUnspecified,
+                           QStringLiteral("Die Datenbank %1 wurde nicht gefunden.").arg(path));
+
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? sqliteMessage(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw RuntimeError(RuntimeError::DbUnspecified,
+                           QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden (%2).").arg(path, message));
+    }
+    // SQLite reads the file lazily: make it read the header now, so that a
+    // damaged file or another kind of file is refused here and not at the
+    // first query.
+    const int check = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (check != SQLITE_OK) {
+        const QString message = sqliteMessage(db);
+        sqlite3_close(db);
+        throw RuntimeError(RuntimeError::DbUnspecified,
+                           QStringLiteral("Die Datei %1 ist keine lesbare Datenbank oder beschädigt (%2).")
+                               .arg(path, message));
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    db_ = db;
+    path_ = path;
+    scopeDepth_ = 0;
+}
+
+void Connection::close()
+{
+    if (!db_)
+        return;
+    // A scope still open here belongs to a command that failed on its way;
+    // its changes are dropped by closing.
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    scopeDepth_ = 0;
+}
+
+sqlite3* Connection::handle() const
+{
+    if (!db_)
+        throw RuntimeError(RuntimeError::DbClosed, QStringLiteral("Die Verbindung zur Datenbank ist geschlossen."));
+    return db_;
+}
+
+void Connection::fail(const QString& context) const
+{
+    fail(context, sqlite3_extended_errcode(db_));
+}
+
+void Connection::fail(const QString& context, int code) const
+{
+    const QString message = sqliteMessage(db_);
+    throw RuntimeError(errorNumberFor(code, message),
+                       QStringLiteral("%1 (%2) in %3").arg(context, message, QFileInfo(path_).fileName()));
+}
+
+sqlite3_stmt* Connection::prepare(const QString& sql) const
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v2(handle(), text.constData(), static_cast<int>(text.size()), &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        fail(QStringLiteral("Die Abfrage \"%1\" ist nicht ausführbar").arg(sql), rc);
+    }
+    return statement;
+}
+
+void Connection::bind(sqlite3_stmt* statement, int index, const Variant& value)
+{
+    switch (value.type()) {
+    case Variant::Type::Empty:
+    case Variant::Type::Null:
+        sqlite3_bind_null(statement, index);
+        break;
+    case Variant::Type::Boolean:
+        sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
+        break;
+    case Variant::Type::Integer:
+    case Variant::Type::Long:
+        sqlite3_bind_int(statement, index, value.toLong());
+        break;
+    case Variant::Type::Single:
+    case Variant::Type::Double:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    case Variant::Type::String: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case Variant::Type::Date: {
+        const QByteArray text = value.toDate().toString(Qt::ISODate).toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+int Connection::execute(const QString& sql, const std::vector<Variant>& values)
+{
+    sqlite3_stmt* statement = prepare(sql);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        bind(statement, static_cast<int>(i) + 1, values[i]);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("Die Anweisung \"%1\" ist fehlgeschlagen").arg(sql), rc);
+    return sqlite3_changes(db_);
+}
+
+std::optional<ColumnType> Connection::columnType(const QString& table, const QString& column) const
+{
+    const char* declared = nullptr;
+    const QByteArray tableName = table.toUtf8();
+    const QByteArray columnName = column.toUtf8();
+    if (table.isEmpty() || column.isEmpty()
+        || sqlite3_table_column_metadata(handle(), "main", tableName.constData(), columnName.constData(), &declared,
+                                         nullptr, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+        return std::nullopt;
+    return ColumnType::fromDeclared(QString::fromUtf8(declared ? declared : ""));
+}
+
+QString Connection::tableName(const QString& table) const
+{
+    sqlite3_stmt* statement = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    bind(statement, 1, table);
+    QString name;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return name;
+}
+
+bool Connection::hasTable(const QString& table) const
+{
+    return !table.isEmpty() && !tableName(table).isEmpty();
+}
+
+void Connection::beginScope()
+{
+    // Savepoints nest; the outermost one starts the transaction.
+    execute(QStringLiteral("SAVEPOINT oxa_scope"));
+    ++scopeDepth_;
+}
+
+void Connection::endScope(bool commit)
+{
+    if (scopeDepth_ == 0 || !db_)
+        return;
+    --scopeDepth_;
+    if (!commit)
+        execute(QStringLiteral("ROLLBACK TO oxa_scope"));
+    execute(QStringLiteral("RELEASE oxa_scope"));
+}

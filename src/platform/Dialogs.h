@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Every message box, input box and common dialog of the program goes through
+// the installed Dialogs. The program installs the Qt dialogs; tests install a
+// scripted responder that answers from a queue and fails on an unexpected box.
+class Dialogs {
+public:
+    // Buttons and icons keep the values of the message-box constants so that
+    // a combined style reads the same everywhere.
+    enum Buttons { OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+    enum Icon { NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+    enum Result { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+    // What the printer dialog hands back: the page range and copies chosen.
+    struct PrintChoice {
+        int fromPage = 0;
+        int toPage = 0;
+        int copies = 1;
+    };
+
+    virtual ~Dialogs() = default;
+
+    virtual Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    // The text entered, or nothing when the user cancelled.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) = 0;
+    // A file to open or to save to; nothing when cancelled. The filter is a
+    // Qt name filter such as "Textdateien (*.txt)".
+    virtual std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual std::optional<QString> chooseFolder(const QString& title, const QString& folder) = 0;
+    virtual std::optional<QColor> chooseColor(const QString& title, const QColor& initial) = 0;
+    virtual std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage) = 0;
+
+    // The installed dialogs; the caller of install keeps ownership.
+    static Dialogs& current();
+    static void install(Dialogs* dialogs);
+};

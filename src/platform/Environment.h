@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What the program asks of the user's session.
+namespace environment {
+
+// The login name of the process in upper case. Throws a run-time error when
+// the system knows none; callers then show "UNBEK.".
+QString userName();
+
+// The ISO 639 code of the user's language ("de", "en") and the decimal
+// separator of the user's locale.
+QString isoLanguageName();
+QString decimalSeparator();
+
+// The beep switch the program turns off while it works and on again at the
+// end. Only its state is kept; the system's sound is never touched.
+bool beepOn();
+void setBeepOn(bool on);
+
+} // namespace environment

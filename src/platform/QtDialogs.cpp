@@ -1,0 +1,124 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+QWidget* parentWindow()
+{
+    return QApplication::activeWindow();
+}
+
+QMessageBox::StandardButtons standardButtons(Dialogs::Buttons buttons)
+{
+    switch (buttons) {
+    case Dialogs::OKOnly: return QMessageBox::Ok;
+    case Dialogs::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Dialogs::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case Dialogs::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Dialogs::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Dialogs::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon messageIcon(Dialogs::Icon icon)
+{
+    switch (icon) {
+    case Dialogs::NoIcon: return QMessageBox::NoIcon;
+    case Dialogs::Critical: return QMessageBox::Critical;
+    case Dialogs::Question: return QMessageBox::Question;
+    case Dialogs::Exclamation: return QMessageBox::Warning;
+    case Dialogs::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Dialogs::Result result(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return Dialogs::OK;
+    case QMessageBox::Abort: return Dialogs::Abort;
+    case QMessageBox::Retry: return Dialogs::Retry;
+    case QMessageBox::Ignore: return Dialogs::Ignore;
+    case QMessageBox::Yes: return Dialogs::Yes;
+    case QMessageBox::No: return Dialogs::No;
+    default: return Dialogs::Cancel;
+    }
+}
+
+std::optional<QString> unlessEmpty(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+Dialogs::Result QtDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+{
+    QMessageBox box(messageIcon(icon), title, text, standardButtons(buttons), parentWindow());
+    return result(box.exec());
+}
+
+std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    QString text = QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return unlessEmpty(QFileDialog::getOpenFileName(parentWindow(), title, folder, filter));
+}
+
+std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return unlessEmpty(QFileDialog::getSaveFileName(parentWindow(), title, folder, filter));
+}
+
+std::optional<QString> QtDialogs::chooseFolder(const QString& title, const QString& folder)
+{
+    return unlessEmpty(QFileDialog::getExistingDirectory(parentWindow(), title, folder));
+}
+
+std::optional<QColor> QtDialogs::chooseColor(const QString& title, const QColor& initial)
+{
+    QColor color = QColorDialog::getColor(initial, parentWindow(), title);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(const QString& title, int minPage, int maxPage)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parentWindow());
+    dialog.setWindowTitle(title);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(minPage, maxPage);
+    dialog.setFromTo(minPage, maxPage);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+
+    PrintChoice choice;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+        choice.fromPage = dialog.fromPage();
+        choice.toPage = dialog.toPage();
+    } else {
+        choice.fromPage = minPage;
+        choice.toPage = maxPage;
+    }
+    choice.copies = printer.copyCount();
+    return choice;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Dialogs.h"
+
+// The program's dialogs: Qt's message box, input box and common dialogs,
+// parented to the active window so they stay above the main window.
+class QtDialogs : public Dialogs {
+public:
+    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
+    std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
+    std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage) override;
+};

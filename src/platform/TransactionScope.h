@@ -1,0 +1,22 @@
+#pragma once
+
+class Connection;
+
+// Groups the writes of one command so that they reach the file together.
+// Scopes nest: an inner scope commits with the outer one, so a member that
+// writes many single values opens a scope and callers may wrap several such
+// members in one of their own. A scope left without commit() (an error on the
+// way) undoes its own writes only.
+class TransactionScope {
+public:
+    explicit TransactionScope(Connection& connection);
+    ~TransactionScope();
+    TransactionScope(const TransactionScope&) = delete;
+    TransactionScope& operator=(const TransactionScope&) = delete;
+
+    void commit();
+
+private:
+    Connection& connection_;
+    bool open_ = true;
+};

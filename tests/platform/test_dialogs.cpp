@@ -1,0 +1,216 @@
+#include "ErrorBox.h"
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// A trapped member in the shape the program writes them: two steps, the
+// first of which fails; false is its failure value.
+bool twoSteps(std::vector<int>& ran, ErrorTrap& trap)
+{
+    if (!trap.step([&] {
+            ran.push_back(1);
+            throw RuntimeError(RuntimeError::DivisionByZero, QStringLiteral("Division durch Null"));
+        }))
+        return false;
+    if (!trap.step([&] { ran.push_back(2); }))
+        return false;
+    return true;
+}
+
+Dialogs::Result ask(const QString& text, Dialogs::Buttons buttons = Dialogs::OKOnly)
+{
+    return Dialogs::current().msgBox(text, buttons, Dialogs::Information, QStringLiteral("OXA"));
+}
+
+} // namespace
+
+TEST(ErrorBox, ShowsPrefixNumberAndDescriptionWithOkCancel)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMsgBox(Dialogs::OK);
+    dialogs.expectMsgBox(Dialogs::Cancel);
+    const RuntimeError error(RuntimeError::TypeMismatch, QStringLiteral("Typen unverträglich"));
+
+    EXPECT_TRUE(ErrorBox::show(QStringLiteral("Fehler in LESEN: "), error, QStringLiteral("OXA")));
+    EXPECT_FALSE(ErrorBox::show(QStringLiteral("Fehler in LESEN: "), error, QStringLiteral("OXA")));
+
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    const ScriptedDialogs::Box& box = dialogs.shown[0];
+    EXPECT_EQ(box.text, QStringLiteral("Fehler in LESEN: 13\nTypen unverträglich"));
+    EXPECT_EQ(box.title, QStringLiteral("OXA"));
+    EXPECT_EQ(box.buttons, Dialogs::OKCancel);
+    EXPECT_EQ(box.icon, Dialogs::Exclamation);
+}
+
+TEST(ErrorBox, ShowsNegativeDatabaseNumbersWhole)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("DB: -2147217887\nzu lang"));
+    ErrorBox::show(QStringLiteral("DB: "), RuntimeError(RuntimeError::DbFieldTooLong, QStringLiteral("zu lang")),
+                   QStringLiteral("OXA"));
+}
+
+TEST(ErrorTrap, OkGoesOnWithTheNextStepCancelLeavesTheMember)
+{
+    struct Case {
+        Dialogs::Result answer;
+        std::vector<int> ran;
+        bool result;
+    };
+    const Case cases[] = {
+        {Dialogs::OK, {1, 2}, true},
+        {Dialogs::Cancel, {1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ScriptedDialogs dialogs;
+        dialogs.expectMsgBox(c.answer, QStringLiteral("Fehler in TEST: 11\nDivision durch Null"),
+                             QStringLiteral("Titel"));
+        ErrorTrap trap(QStringLiteral("Fehler in TEST: "), QStringLiteral("Titel"));
+        std::vector<int> ran;
+        EXPECT_EQ(twoSteps(ran, trap), c.result);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_TRUE(trap.failed());
+    }
+}
+
+TEST(ErrorTrap, SucceedingStepsShowNothing)
+{
+    ScriptedDialogs dialogs;
+    ErrorTrap trap(QStringLiteral("Fehler: "), QStringLiteral("OXA"));
+    int steps = 0;
+    EXPECT_TRUE(trap.step([&] { ++steps; }));
+    EXPECT_TRUE(trap.step([&] { ++steps; }));
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(trap.failed());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(ErrorTrap, OutOfMemoryIsErrorSevenOtherExceptionsPassThrough)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler: 7\n"));
+    ErrorTrap trap(QStringLiteral("Fehler: "), QStringLiteral("OXA"));
+    EXPECT_FALSE(trap.step([] { throw std::bad_alloc(); }));
+
+    EXPECT_THROW(trap.step([] { throw std::logic_error("fault"); }), std::logic_error);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectInput(QStringLiteral("Wand 1"));
+    dialogs.expectInput(std::nullopt);
+    dialogs.expectOpenFile(QStringLiteral("/p/a.txt"));
+    dialogs.expectSaveFile(QStringLiteral("/p/b.txt"));
+    dialogs.expectFolder(QStringLiteral("/p"));
+    dialogs.expectColor(QColor(Qt::red));
+    dialogs.expectPrinter(Dialogs::PrintChoice{2, 3, 4});
+
+    Dialogs& d = Dialogs::current();
+    EXPECT_EQ(d.inputBox(QStringLiteral("Name?"), QStringLiteral("Eingabe"), {}), QStringLiteral("Wand 1"));
+    EXPECT_EQ(d.inputBox(QStringLiteral("Name?"), QStringLiteral("Eingabe"), {}), std::nullopt);
+    EXPECT_EQ(d.openFile(QStringLiteral("Öffnen"), QStringLiteral("/p"), {}), QStringLiteral("/p/a.txt"));
+    EXPECT_EQ(d.saveFile(QStringLiteral("Speichern"), QStringLiteral("/p"), {}), QStringLiteral("/p/b.txt"));
+    EXPECT_EQ(d.chooseFolder(QStringLiteral("Ordner"), QStringLiteral("/")), QStringLiteral("/p"));
+    EXPECT_EQ(d.chooseColor(QStringLiteral("Farbe"), Qt::black), QColor(Qt::red));
+    const auto print = d.choosePrinter(QStringLiteral("Drucken"), 1, 5);
+    ASSERT_TRUE(print);
+    EXPECT_EQ(print->fromPage, 2);
+    EXPECT_EQ(print->toPage, 3);
+    EXPECT_EQ(print->copies, 4);
+
+    ASSERT_EQ(dialogs.shown.size(), 7u);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Name?"));
+    EXPECT_EQ(dialogs.shown[2].text, QStringLiteral("/p"));
+    EXPECT_EQ(dialogs.shown[6].kind, ScriptedDialogs::Kind::Printer);
+}
+
+TEST(ScriptedDialogs, UnexpectedOrMismatchedBoxFailsTheTestAndIsCancelled)
+{
+    Dialogs::Result result = Dialogs::OK;
+    {
+        ScriptedDialogs dialogs;
+        EXPECT_NONFATAL_FAILURE(result = ask(QStringLiteral("Wirklich?")), "unexpected message box \"OXA\": Wirklich?");
+        EXPECT_EQ(result, Dialogs::Cancel);
+    }
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("löschen"));
+        EXPECT_NONFATAL_FAILURE(result = ask(QStringLiteral("Wirklich speichern?")), "expected text containing: löschen");
+        EXPECT_EQ(result, Dialogs::Cancel);
+    }
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMsgBox(Dialogs::OK, {}, QStringLiteral("Anderer Titel"));
+        EXPECT_NONFATAL_FAILURE(result = ask(QStringLiteral("Text")), "expected title: Anderer Titel");
+        EXPECT_EQ(result, Dialogs::Cancel);
+    }
+}
+
+TEST(ScriptedDialogs, BoxOfAnotherKindLeavesTheAnswerForItsOwnBox)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMsgBox(Dialogs::Yes);
+    std::optional<QString> input = QStringLiteral("x");
+    EXPECT_NONFATAL_FAILURE(input = Dialogs::current().inputBox(QStringLiteral("Name?"), QStringLiteral("OXA"), {}),
+                            "unexpected input box");
+    EXPECT_EQ(input, std::nullopt);
+    EXPECT_EQ(ask(QStringLiteral("Weiter?"), Dialogs::YesNo), Dialogs::Yes);
+}
+
+TEST(ScriptedDialogs, AnswersLeftUnusedFailTheTest)
+{
+    const auto leaveOneUnused = [] {
+        ScriptedDialogs dialogs;
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Gespeichert"));
+    };
+    EXPECT_NONFATAL_FAILURE(leaveOneUnused(), "never shown");
+}
+
+TEST(ScriptedDialogs, AnswerAllWithOkPressesTheFirstButton)
+{
+    struct Case {
+        Dialogs::Buttons buttons;
+        Dialogs::Result answer;
+    };
+    const Case cases[] = {
+        {Dialogs::OKOnly, Dialogs::OK},       {Dialogs::OKCancel, Dialogs::OK}, {Dialogs::YesNo, Dialogs::Yes},
+        {Dialogs::YesNoCancel, Dialogs::Yes}, {Dialogs::RetryCancel, Dialogs::Retry},
+    };
+    ScriptedDialogs dialogs;
+    dialogs.answerAllWithOk();
+    for (const Case& c : cases)
+        EXPECT_EQ(ask(QStringLiteral("?"), c.buttons), c.answer) << c.buttons;
+    EXPECT_EQ(dialogs.shown.size(), std::size(cases));
+
+    // A queued answer still takes precedence.
+    dialogs.expectMsgBox(Dialogs::No);
+    EXPECT_EQ(ask(QStringLiteral("?"), Dialogs::YesNo), Dialogs::No);
+}
+
+TEST(ScriptedDialogs, InstallsForItsLifetimeAndRestoresThePrevious)
+{
+    EXPECT_THROW(Dialogs::current(), RuntimeError);
+    {
+        ScriptedDialogs outer;
+        {
+            ScriptedDialogs inner;
+            EXPECT_EQ(&Dialogs::current(), &inner);
+        }
+        EXPECT_EQ(&Dialogs::current(), &outer);
+    }
+    try {
+        Dialogs::current();
+        FAIL() << "dialogs still installed";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), RuntimeError::InvalidCall);
+    }
+}

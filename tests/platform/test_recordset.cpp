@@ -1,0 +1,257 @@
+#include "Connection.h"
+#include "ExpectError.h"
+#include "LocaleTest.h"
+#include "Recordset.h"
+#include "TempDatabase.h"
+#include "TransactionScope.h"
+#include "vb.h"
+
+#include <QFile>
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordsetTest : public LocaleTest {
+protected:
+    void SetUp() override
+    {
+        LocaleTest::SetUp();
+        vb::setUserLocale(german);
+        db_.run(QStringLiteral("INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (1,'WAND1','erste',0),"
+                               "(2,'Wand2',NULL,1),(3,'W''3','dritte',0);"
+                               "INSERT INTO E3_2 (ID, I1, Z) VALUES (7,0,0.5),(7,1,2.5),(7,2,4.0),(8,0,9.0);"));
+        cnn_.open(db_.path());
+    }
+
+    // The values of one column in row order, read by a fresh query.
+    QStringList column(const QString& sql)
+    {
+        QStringList values;
+        Recordset rs(cnn_, sql);
+        for (; !rs.eof(); rs.MoveNext())
+            values << (rs.value(0).isNull() ? QStringLiteral("<Null>") : rs.value(0).toString());
+        return values;
+    }
+
+    TempDatabase db_;
+    Connection cnn_;
+};
+
+TEST(ConnectionTest, MissingOrDamagedFileIsAnErrorNamingItAndCreatesNothing)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("OXA.mdb"));
+    Connection cnn;
+    QString text = expectError(RuntimeError::DbUnspecified, [&] { cnn.open(missing); });
+    EXPECT_TRUE(text.contains(missing)) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_FALSE(cnn.isOpen());
+
+    const QString damaged = dir.filePath(QStringLiteral("ARCHIV.mdb"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    text = expectError(RuntimeError::DbUnspecified, [&] { cnn.open(damaged); });
+    EXPECT_TRUE(text.contains(damaged)) << text.toStdString();
+    EXPECT_FALSE(cnn.isOpen());
+}
+
+TEST_F(RecordsetTest, SnapshotKeepsTheRowsOfItsOpeningAndCountsThem)
+{
+    Recordset rs(cnn_, QStringLiteral("SELECT [Z],[ID],[I1] FROM [E3_2] WHERE [ID] = 7 ORDER BY [I1]"));
+    EXPECT_EQ(rs.RecordCount(), 3);
+    cnn_.execute(QStringLiteral("DELETE FROM E3_2"));
+    QList<float> seen;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        seen << rs.value(QStringLiteral("z")).toSingle();
+    EXPECT_EQ(seen, (QList<float>{0.5f, 2.5f, 4.0f}));
+    expectError(RuntimeError::DbNoCurrentRecord, [&] { rs.value(0); });
+}
+
+TEST_F(RecordsetTest, EmptySnapshotIsAtBothEnds)
+{
+    Recordset rs(cnn_, QStringLiteral("SELECT [Z] FROM [E3_2] WHERE [ID] = 99"));
+    EXPECT_TRUE(rs.eof());
+    EXPECT_TRUE(rs.bof());
+    EXPECT_EQ(rs.RecordCount(), 0);
+    expectError(RuntimeError::DbNoCurrentRecord, [&] { rs.value(0); });
+    expectError(RuntimeError::DbNoCurrentRecord, [&] { rs.MoveNext(); });
+}
+
+TEST_F(RecordsetTest, UpdateWritesTheCurrentRowOnly)
+{
+    {
+        Recordset rs(cnn_, QStringLiteral("SELECT [Z],[ID],[I1] FROM [E3_2] WHERE [ID] = 7 ORDER BY [I1]"));
+        rs.MoveNext();
+        rs.setValue(QStringLiteral("Z"), Variant(3.25f));
+        rs.Update();
+        EXPECT_FLOAT_EQ(rs.value(0).toSingle(), 3.25f);
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT [Z] FROM [E3_2] ORDER BY [ID],[I1]")),
+              (QStringList{QStringLiteral("0,5"), QStringLiteral("3,25"), QStringLiteral("4"), QStringLiteral("9")}));
+}
+
+TEST_F(RecordsetTest, MovingWritesAPendingChange)
+{
+    {
+        Recordset rs(cnn_, QStringLiteral("SELECT [Z] FROM [E3_2] WHERE [ID] = 8"));
+        rs.setValue(0, Variant(1.0f));
+        rs.MoveNext();
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT [Z] FROM [E3_2] WHERE [ID]=8")), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(RecordsetTest, AddNewAppendsARowWithTheColumnDefaults)
+{
+    Recordset rs(cnn_, QStringLiteral("SELECT [Z],[ID],[I1] FROM [E3_2] WHERE [ID] = 8 ORDER BY [I1]"));
+    rs.AddNew();
+    rs.setValue(0, Variant(6.5f));
+    rs.setValue(1, Variant(8));
+    rs.Update();
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(QStringLiteral("I1")).toInt(), 0) << "index columns default to 0";
+    rs.MoveNext();
+    EXPECT_TRUE(rs.eof()) << "the new row is the last of the snapshot";
+    EXPECT_EQ(column(QStringLiteral("SELECT [Z] FROM [E3_2] WHERE [ID]=8 ORDER BY [Z]")),
+              (QStringList{QStringLiteral("6,5"), QStringLiteral("9")}));
+}
+
+TEST_F(RecordsetTest, DeleteRemovesTheRowAtOnce)
+{
+    Recordset rs(cnn_, QStringLiteral("SELECT [Z],[I1] FROM [E3_2] WHERE [ID] = 7 ORDER BY [I1]"));
+    rs.MoveNext();
+    rs.Delete();
+    EXPECT_EQ(column(QStringLiteral("SELECT [I1] FROM [E3_2] WHERE [ID]=7 ORDER BY [I1]")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("2")}));
+    EXPECT_EQ(rs.RecordCount(), 2);
+    expectError(RuntimeError::DbNoCurrentRecord, [&] { rs.value(0); });
+    rs.MoveNext();
+    EXPECT_EQ(rs.value(QStringLiteral("I1")).toInt(), 2);
+    rs.MovePrevious();
+    EXPECT_EQ(rs.value(QStringLiteral("I1")).toInt(), 0) << "moving back skips the deleted row";
+}
+
+// How a value handed to a column is converted or refused, in a German locale.
+struct Conversion {
+    const char* column;
+    Variant value;
+    const char* stored; // as a fresh query reads it back, or nullptr when refused
+    long error = 0;
+};
+
+TEST_F(RecordsetTest, ValuesAreConvertedByTheColumnType)
+{
+    const Conversion cases[] = {
+        {"Z", Variant("1,5"), "1,5"},
+        {"Z", Variant(" 2 "), "2"},
+        {"Z", Variant(""), "<Null>"},
+        {"Z", Variant(Variant::Null), "<Null>"},
+        {"Z", Variant("abc"), nullptr, RuntimeError::DbTypeMismatch},
+        {"Z", Variant("1.5"), nullptr, RuntimeError::DbTypeMismatch},
+        {"Z", Variant(1e300), nullptr, RuntimeError::DbTypeMismatch},
+        {"I1", Variant(2.5), "2"},
+        {"I1", Variant(3.5f), "4"},
+        {"I1", Variant("7"), "7"},
+        {"I1", Variant(40000), nullptr, RuntimeError::DbTypeMismatch},
+        {"ID", Variant(40000), "40000"},
+    };
+    const QMap<QString, QString> before{{"Z", "4"}, {"I1", "2"}, {"ID", "7"}};
+    for (const Conversion& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " <- " + c.value.text().toStdString());
+        cnn_.execute(QStringLiteral("UPDATE E3_2 SET Z=4, I1=2, ID=7 WHERE rowid=3"));
+        Recordset rs(cnn_, QStringLiteral("SELECT [%1],[Z] FROM [E3_2] WHERE rowid=3").arg(c.column));
+        if (c.stored) {
+            rs.setValue(0, c.value);
+            rs.Update();
+            EXPECT_EQ(column(QStringLiteral("SELECT [%1] FROM [E3_2] WHERE rowid=3").arg(c.column)),
+                      QStringList{QString::fromUtf8(c.stored)});
+        } else {
+            expectError(c.error, [&] { rs.setValue(0, c.value); });
+            EXPECT_EQ(column(QStringLiteral("SELECT [%1] FROM [E3_2] WHERE rowid=3").arg(c.column)),
+                      QStringList{before.value(QString::fromUtf8(c.column))});
+        }
+    }
+}
+
+TEST_F(RecordsetTest, RefusedValueKeepsTheRowsOtherChanges)
+{
+    {
+        Recordset rs(cnn_, QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [ID] = 1"));
+        rs.setValue(QStringLiteral("KOM"), Variant("neu"));
+        const QString text = expectError(RuntimeError::DbFieldTooLong,
+                                         [&] { rs.setValue(QStringLiteral("KEN"), Variant("NEUNZEICH")); });
+        EXPECT_TRUE(text.contains(QLatin1String("KEN"))) << text.toStdString();
+        rs.Update();
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT [KEN] FROM [E1] WHERE [ID]=1")), QStringList{QStringLiteral("WAND1")});
+    EXPECT_EQ(column(QStringLiteral("SELECT [KOM] FROM [E1] WHERE [ID]=1")), QStringList{QStringLiteral("neu")});
+}
+
+TEST_F(RecordsetTest, BooleansMatchTrueAndTextKeysIgnoreCase)
+{
+    {
+        Recordset rs(cnn_, QStringLiteral("SELECT [AKT] FROM [E1] WHERE [ID] = 1"));
+        rs.setValue(0, Variant(true));
+        rs.Update();
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    Recordset rs(cnn_, QStringLiteral("SELECT [AKT] FROM [E1] WHERE [ID] = 2"));
+    EXPECT_EQ(rs.value(0).type(), Variant::Type::Boolean);
+    EXPECT_EQ(column(QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]='wand2'")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(column(QStringLiteral("SELECT [KEN] FROM [E1] ORDER BY [KEN]")),
+              (QStringList{QStringLiteral("W'3"), QStringLiteral("WAND1"), QStringLiteral("Wand2")}));
+}
+
+TEST_F(RecordsetTest, ComputedOrUnknownColumnsAreRefused)
+{
+    Recordset rs(cnn_, QStringLiteral("SELECT MAX([ID]) FROM [E1]"));
+    EXPECT_EQ(rs.value(0).toLong(), 3);
+    expectError(RuntimeError::DbUnspecified, [&] { rs.setValue(0, Variant(4)); });
+    expectError(RuntimeError::DbUnknownName, [&] { Recordset(cnn_, QStringLiteral("SELECT [X] FROM [E1]")); });
+    expectError(RuntimeError::DbUnknownName, [&] { Recordset(cnn_, QStringLiteral("SELECT [ID] FROM [E99]")); });
+    expectError(RuntimeError::DbUnknownName, [&] { rs.value(QStringLiteral("KEN")); });
+}
+
+TEST_F(RecordsetTest, ScopesNestAndCommitWithTheOutermost)
+{
+    auto count = [&] { return column(QStringLiteral("SELECT COUNT(*) FROM [E3_2]")).first().toInt(); };
+    {
+        TransactionScope outer(cnn_);
+        {
+            TransactionScope inner(cnn_);
+            cnn_.execute(QStringLiteral("DELETE FROM E3_2 WHERE ID=8"));
+            inner.commit();
+        }
+        {
+            TransactionScope failed(cnn_);
+            cnn_.execute(QStringLiteral("DELETE FROM E3_2"));
+        } // left without commit: undoes its own delete only
+        EXPECT_EQ(count(), 3);
+        outer.commit();
+    }
+    EXPECT_EQ(count(), 3);
+    {
+        TransactionScope outer(cnn_);
+        TransactionScope inner(cnn_);
+        cnn_.execute(QStringLiteral("DELETE FROM E3_2"));
+        inner.commit();
+    } // the outer scope was left: the inner commit goes with it
+    EXPECT_EQ(count(), 3);
+
+    Connection other(db_.path());
+    {
+        TransactionScope scope(cnn_);
+        cnn_.execute(QStringLiteral("DELETE FROM E3_2 WHERE I1=0"));
+        Recordset before(other, QStringLiteral("SELECT COUNT(*) FROM [E3_2]"));
+        EXPECT_EQ(before.value(0).toLong(), 3) << "nothing reaches the file before the commit";
+        scope.commit();
+    }
+    Recordset after(other, QStringLiteral("SELECT COUNT(*) FROM [E3_2]"));
+    EXPECT_EQ(after.value(0).toLong(), 2);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "ScriptedDialogs.h"
+
+#include "RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kindName(ScriptedDialogs::Kind kind)
+{
+    switch (kind) {
+    case ScriptedDialogs::Kind::MsgBox: return "message box";
+    case ScriptedDialogs::Kind::Input: return "input box";
+    case ScriptedDialogs::Kind::OpenFile: return "open-file dialog";
+    case ScriptedDialogs::Kind::SaveFile: return "save-file dialog";
+    case ScriptedDialogs::Kind::Folder: return "folder dialog";
+    case ScriptedDialogs::Kind::Color: return "colour dialog";
+    case ScriptedDialogs::Kind::Printer: return "printer dialog";
+    }
+    return "dialog";
+}
+
+Dialogs::Result firstButton(Dialogs::Buttons buttons)
+{
+    switch (buttons) {
+    case Dialogs::OKOnly:
+    case Dialogs::OKCancel: return Dialogs::OK;
+    case Dialogs::AbortRetryIgnore: return Dialogs::Abort;
+    case Dialogs::YesNoCancel:
+    case Dialogs::YesNo: return Dialogs::Yes;
+    case Dialogs::RetryCancel: return Dialogs::Retry;
+    }
+    return Dialogs::OK;
+}
+
+} // namespace
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    try {
+        previous_ = &Dialogs::current();
+    } catch (const RuntimeError&) {
+        previous_ = nullptr;
+    }
+    Dialogs::install(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    verifyConsumed();
+    Dialogs::install(previous_);
+}
+
+void ScriptedDialogs::expectMsgBox(Result answer, const QString& textContains, const QString& title)
+{
+    Expected e{Kind::MsgBox};
+    e.result = answer;
+    e.textContains = textContains;
+    e.title = title;
+    expected_.push_back(e);
+}
+
+void ScriptedDialogs::expectInput(std::optional<QString> answer)
+{
+    Expected e{Kind::Input};
+    e.answerText = std::move(answer);
+    expected_.push_back(e);
+}
+
+void ScriptedDialogs::expectOpenFile(std::optional<QString> answer)
+{
+    Expected e{Kind::OpenFile};
+    e.answerText = std::move(answer);
+    expected_.push_back(e);
+}
+
+void ScriptedDialogs::expectSaveFile(std::optional<QString> answer)
+{
+    Expected e{Kind::SaveFile};
+    e.answerText = std::move(answer);
+    expected_.push_back(e);
+}
+
+void ScriptedDialogs::expectFolder(std::optional<QString> answer)
+{
+    Expected e{Kind::Folder};
+    e.answerText = std::move(answer);
+    expected_.push_back(e);
+}
+
+void ScriptedDialogs::expectColor(std::optional<QColor> answer)
+{
+    Expected e{Kind::Color};
+    e.color = answer;
+    expected_.push_back(e);
+}
+
+void ScriptedDialogs::expectPrinter(std::optional<PrintChoice> answer)
+{
+    Expected e{Kind::Printer};
+    e.print = answer;
+    expected_.push_back(e);
+}
+
+void ScriptedDialogs::answerAllWithOk()
+{
+    answerAllWithOk_ = true;
+}
+
+void ScriptedDialogs::verifyConsumed()
+{
+    for (const Expected& e : expected_) {
+        ADD_FAILURE() << "expected " << kindName(e.kind) << " never shown (title \"" << e.title.toStdString()
+                      << "\", text containing \"" << e.textContains.toStdString() << "\")";
+    }
+    expected_.clear();
+}
+
+std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(const Box& box)
+{
+    shown.push_back(box);
+    const auto describe = [&box] {
+        return std::string(kindName(box.kind)) + " \"" + box.title.toStdString() + "\": " + box.text.toStdString();
+    };
+    if (expected_.empty() || expected_.front().kind != box.kind) {
+        if (box.kind == Kind::MsgBox && answerAllWithOk_) {
+            Expected ok{Kind::MsgBox};
+            ok.result = firstButton(box.buttons);
+            return ok;
+        }
+        // The expected answer stays queued for the box it was meant for.
+        ADD_FAILURE() << "unexpected " << describe();
+        return std::nullopt;
+    }
+    Expected next = expected_.front();
+    expected_.pop_front();
+    if (!next.textContains.isEmpty() && !box.text.contains(next.textContains)) {
+        ADD_FAILURE() << describe() << "\n  expected text containing: " << next.textContains.toStdString();
+        return std::nullopt;
+    }
+    if (!next.title.isEmpty() && box.title != next.title) {
+        ADD_FAILURE() << describe() << "\n  expected title: " << next.title.toStdString();
+        return std::nullopt;
+    }
+    return next;
+}
+
+Dialogs::Result ScriptedDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+{
+    const auto answer = take(Box{Kind::MsgBox, text, title, buttons, icon});
+    return answer ? answer->result : Cancel;
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString&)
+{
+    const auto answer = take(Box{Kind::Input, prompt, title, OKOnly, NoIcon});
+    return answer ? answer->answerText : std::nullopt;
+}
+
+std::optional<QString> ScriptedDialogs::answerPath(Kind kind, const QString& title, const QString& folder)
+{
+    const auto answer = take(Box{kind, folder, title, OKOnly, NoIcon});
+    return answer ? answer->answerText : std::nullopt;
+}
+
+std::optional<QString> ScriptedDialogs::openFile(const QString& title, const QString& folder, const QString&)
+{
+    return answerPath(Kind::OpenFile, title, folder);
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(const QString& title, const QString& folder, const QString&)
+{
+    return answerPath(Kind::SaveFile, title, folder);
+}
+
+std::optional<QString> ScriptedDialogs::chooseFolder(const QString& title, const QString& folder)
+{
+    return answerPath(Kind::Folder, title, folder);
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColor(const QString& title, const QColor&)
+{
+    const auto answer = take(Box{Kind::Color, {}, title, OKOnly, NoIcon});
+    return answer ? answer->color : std::nullopt;
+}
+
+std::optional<Dialogs::PrintChoice> ScriptedDialogs::choosePrinter(const QString& title, int, int)
+{
+    const auto answer = take(Box{Kind::Printer, {}, title, OKOnly, NoIcon});
+    return answer ? answer->print : std::nullopt;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <deque>
+#include <vector>
+
+// Dialogs for tests: records every box and answers from a queue the test
+// fills beforehand. A box nobody expected, or one whose kind, text or title
+// differs from the next expected one, fails the running test and is answered
+// with Cancel (or nothing). Installs itself for its lifetime and fails the
+// test if expected boxes never came.
+class ScriptedDialogs : public Dialogs {
+public:
+    enum class Kind { MsgBox, Input, OpenFile, SaveFile, Folder, Color, Printer };
+
+    struct Box {
+        Kind kind;
+        QString text;   // the message or prompt; the start folder of file and folder dialogs
+        QString title;
+        Buttons buttons = OKOnly;
+        Icon icon = NoIcon;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    // Empty textContains or title accept any.
+    void expectMsgBox(Result answer, const QString& textContains = {}, const QString& title = {});
+    void expectInput(std::optional<QString> answer);
+    void expectOpenFile(std::optional<QString> answer);
+    void expectSaveFile(std::optional<QString> answer);
+    void expectFolder(std::optional<QString> answer);
+    void expectColor(std::optional<QColor> answer);
+    void expectPrinter(std::optional<PrintChoice> answer);
+
+    // From now on a message box with no expected answer queued is answered
+    // with its first button (OK, Yes, Abort or Retry) as pressing Enter
+    // would, instead of failing the test.
+    void answerAllWithOk();
+
+    // Fails the test for every expected box that has not come; then forgets them.
+    void verifyConsumed();
+
+    std::vector<Box> shown;
+
+    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
+    std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
+    std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage) override;
+
+private:
+    struct Expected {
+        explicit Expected(Kind k) : kind(k) {}
+        Kind kind;
+        Result result = Cancel;
+        std::optional<QString> answerText; // input box, file and folder dialogs
+        std::optional<QColor> color;
+        std::optional<PrintChoice> print;
+        QString textContains;
+        QString title;
+    };
+
+    // Records the box and takes the expected answer for it, if it matches.
+    std::optional<Expected> take(const Box& box);
+    std::optional<QString> answerPath(Kind kind, const QString& title, const QString& folder);
+
+    std::deque<Expected> expected_;
+    bool answerAllWithOk_ = false;
+    Dialogs* previous_ = nullptr;
+};
