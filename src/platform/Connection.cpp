@@ -3,7 +3,6 @@
 #include "RuntimeError.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace {
@@ -30,12 +29,11 @@ long errorNumberFor(int code, const QString& message)
 
 ColumnType ColumnType::fromDeclared(const QString& declared)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*([A-Za-z]+)\\s*(?:\\(\\s*(\\d+)\\s*\\))?"));
-    const auto match = pattern.match(declared);
+    // "Name" or "Name(size)"; SQLite may hand the name back in capitals.
+    const QString text = declared.trimmed();
+    const qsizetype open = text.indexOf(QLatin1Char('('));
+    const QString name = text.left(open).trimmed().toLower();
     ColumnType type;
-    if (!match.hasMatch())
-        return type;
-    const QString name = match.captured(1).toLower();
     if (name == QLatin1String("long"))
         type.kind = Kind::Long;
     else if (name == QLatin1String("integer"))
@@ -48,8 +46,10 @@ ColumnType ColumnType::fromDeclared(const QString& declared)
         type.kind = Kind::Boolean;
     else if (name == QLatin1String("text")) {
         type.kind = Kind::Text;
+        bool sized = false;
+        const int size = open < 0 ? 0 : text.mid(open + 1).chopped(1).trimmed().toInt(&sized);
         // A text without a size takes the engine's default size.
-        type.size = match.captured(2).isEmpty() ? 255 : match.captured(2).toInt();
+        type.size = sized ? size : 255;
     } else if (name == QLatin1String("memo"))
         type.kind = Kind::Memo;
     else if (name == QLatin1String("date"))
@@ -101,6 +101,10 @@ void Connection::close()
         return;
     // A scope still open here belongs to a command that failed on its way;
     // its changes are dropped by closing.
+    for (const CachedStatement& entry : std::as_const(statements_))
+        if (!entry.lent)
+            sqlite3_finalize(entry.statement);
+    statements_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     scopeDepth_ = 0;
@@ -125,16 +129,70 @@ void Connection::fail(const QString& context, int code) const
                        QStringLiteral("%1 (%2) in %3").arg(context, message, QFileInfo(path_).fileName()));
 }
 
-sqlite3_stmt* Connection::prepare(const QString& sql) const
+Connection::Statement::Statement(Statement&& other) noexcept
+    : owner_(other.owner_), statement_(other.statement_), cached_(other.cached_)
+{
+    other.statement_ = nullptr;
+}
+
+Connection::Statement::~Statement()
+{
+    if (statement_)
+        owner_->giveBack(statement_, cached_);
+}
+
+int Connection::prepareRaw(const QString& sql, sqlite3_stmt** statement) const
 {
     const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    const int rc = sqlite3_prepare_v2(handle(), text.constData(), static_cast<int>(text.size()), &statement, nullptr);
+    const int rc = sqlite3_prepare_v2(handle(), text.constData(), static_cast<int>(text.size()), statement, nullptr);
     if (rc != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        fail(QStringLiteral("Die Abfrage \"%1\" ist nicht ausführbar").arg(sql), rc);
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
     }
-    return statement;
+    return rc;
+}
+
+std::optional<Connection::Statement> Connection::tryPrepare(const QString& sql) const
+{
+    auto found = statements_.find(sql);
+    if (found != statements_.end() && !found->lent) {
+        found->lent = true;
+        return Statement(this, found->statement, true);
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (prepareRaw(sql, &statement) != SQLITE_OK)
+        return std::nullopt;
+    // A text already lent out (a query inside its own loop) gets a statement
+    // of its own; so does any text once the cache is full.
+    constexpr qsizetype kCacheSize = 256;
+    const bool cache = found == statements_.end() && statements_.size() < kCacheSize;
+    if (cache)
+        statements_.insert(sql, CachedStatement{statement, true});
+    return Statement(this, statement, cache);
+}
+
+Connection::Statement Connection::prepare(const QString& sql) const
+{
+    if (std::optional<Statement> statement = tryPrepare(sql))
+        return std::move(*statement);
+    sqlite3_stmt* statement = nullptr;
+    const int rc = prepareRaw(sql, &statement);
+    fail(QStringLiteral("Die Abfrage \"%1\" ist nicht ausführbar").arg(sql), rc);
+}
+
+void Connection::giveBack(sqlite3_stmt* statement, bool cached) const
+{
+    if (cached) {
+        for (CachedStatement& entry : statements_)
+            if (entry.statement == statement) {
+                sqlite3_reset(statement);
+                sqlite3_clear_bindings(statement);
+                entry.lent = false;
+                return;
+            }
+    }
+    // Not cached, or the connection was closed while it was lent.
+    sqlite3_finalize(statement);
 }
 
 void Connection::bind(sqlite3_stmt* statement, int index, const Variant& value)
@@ -170,13 +228,12 @@ void Connection::bind(sqlite3_stmt* statement, int index, const Variant& value)
 
 int Connection::execute(const QString& sql, const std::vector<Variant>& values)
 {
-    sqlite3_stmt* statement = prepare(sql);
+    const Statement statement = prepare(sql);
     for (std::size_t i = 0; i < values.size(); ++i)
-        bind(statement, static_cast<int>(i) + 1, values[i]);
+        bind(statement.get(), static_cast<int>(i) + 1, values[i]);
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
     }
-    sqlite3_finalize(statement);
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("Die Anweisung \"%1\" ist fehlgeschlagen").arg(sql), rc);
     return sqlite3_changes(db_);
@@ -197,13 +254,12 @@ std::optional<ColumnType> Connection::columnType(const QString& table, const QSt
 
 QString Connection::tableName(const QString& table) const
 {
-    sqlite3_stmt* statement = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
-    bind(statement, 1, table);
-    QString name;
-    if (sqlite3_step(statement) == SQLITE_ROW)
-        name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    return name;
+    const Statement statement =
+        prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    bind(statement.get(), 1, table);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
 }
 
 bool Connection::hasTable(const QString& table) const

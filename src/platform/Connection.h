@@ -2,6 +2,7 @@
 
 #include "Variant.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -47,20 +48,50 @@ public:
     // The name of a table or column as the schema spells it.
     QString tableName(const QString& table) const;
 
-    // Binds values to a prepared statement's placeholders, converting each to
-    // what the target column needs when the column's type is given.
+    // A prepared statement lent by the connection. Statements are kept for
+    // the next query of the same text: the program runs the same few
+    // queries thousands of times, and preparing them dominated their cost.
+    class Statement {
+    public:
+        Statement(Statement&& other) noexcept;
+        Statement& operator=(Statement&&) = delete;
+        ~Statement();
+        sqlite3_stmt* get() const { return statement_; }
+
+    private:
+        friend class Connection;
+        Statement(const Connection* owner, sqlite3_stmt* statement, bool cached)
+            : owner_(owner), statement_(statement), cached_(cached) {}
+        const Connection* owner_;
+        sqlite3_stmt* statement_;
+        bool cached_;
+    };
+
+    // Prepares a statement; a text the database refuses raises its error,
+    // or, with tryPrepare, gives nothing.
+    Statement prepare(const QString& sql) const;
+    std::optional<Statement> tryPrepare(const QString& sql) const;
+
+    // Binds a value to a statement's placeholder (counted from 1).
     static void bind(sqlite3_stmt* statement, int index, const Variant& value);
 
     // For Recordset and TransactionScope.
     sqlite3* handle() const;
-    sqlite3_stmt* prepare(const QString& sql) const;
     [[noreturn]] void fail(const QString& context) const;
     [[noreturn]] void fail(const QString& context, int code) const;
     void beginScope();
     void endScope(bool commit);
 
 private:
+    struct CachedStatement {
+        sqlite3_stmt* statement = nullptr;
+        bool lent = false;
+    };
+    int prepareRaw(const QString& sql, sqlite3_stmt** statement) const;
+    void giveBack(sqlite3_stmt* statement, bool cached) const;
+
     sqlite3* db_ = nullptr;
+    mutable QHash<QString, CachedStatement> statements_;
     QString path_;
     int scopeDepth_ = 0;
 };

@@ -14,8 +14,8 @@ QString userName();
 QString isoLanguageName();
 QString decimalSeparator();
 
-// The beep switch the program turns off while it works and on again at the
-// end. Only its state is kept; the system's sound is never touched.
+// The beep switch the program turns off at its start; nothing turns it on
+// again. Only its state is kept; the system's sound is never touched.
 bool beepOn();
 void setBeepOn(bool on);
 

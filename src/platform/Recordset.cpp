@@ -79,24 +79,18 @@ Variant readColumn(sqlite3_stmt* statement, int index, const ColumnType& type)
 Recordset::Recordset(Connection& connection, const QString& sql, const std::vector<Variant>& values)
     : connection_(connection)
 {
-    sqlite3_stmt* statement = nullptr;
-    bool withRowid = false;
-    if (singleTableSelect().match(sql).hasMatch()) {
+    std::optional<Connection::Statement> prepared = [&]() -> std::optional<Connection::Statement> {
+        const QRegularExpressionMatch select = singleTableSelect().match(sql);
+        if (!select.hasMatch())
+            return std::nullopt;
         QString injected = sql;
-        injected.replace(singleTableSelect().match(sql).capturedStart(),
-                         singleTableSelect().match(sql).capturedLength(), QStringLiteral("SELECT _rowid_, "));
-        const QByteArray text = injected.toUtf8();
-        if (sqlite3_prepare_v2(connection_.handle(), text.constData(), static_cast<int>(text.size()), &statement,
-                               nullptr)
-            == SQLITE_OK)
-            withRowid = true;
-        else {
-            sqlite3_finalize(statement);
-            statement = nullptr;
-        }
-    }
-    if (!statement)
-        statement = connection_.prepare(sql);
+        injected.replace(select.capturedStart(), select.capturedLength(), QStringLiteral("SELECT _rowid_, "));
+        return connection_.tryPrepare(injected);
+    }();
+    const bool withRowid = prepared.has_value();
+    if (!prepared)
+        prepared.emplace(connection_.prepare(sql));
+    sqlite3_stmt* statement = prepared->get();
 
     const int first = withRowid ? 1 : 0;
     const int columns = sqlite3_column_count(statement);
@@ -126,24 +120,16 @@ Recordset::Recordset(Connection& connection, const QString& sql, const std::vect
     for (std::size_t i = 0; i < values.size(); ++i)
         Connection::bind(statement, static_cast<int>(i) + 1, values[i]);
     int rc;
-    try {
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            Row row;
-            row.rowid = withRowid ? sqlite3_column_int64(statement, 0) : 0;
-            row.values.reserve(fields_.size());
-            for (int c = first; c < columns; ++c)
-                row.values.push_back(readColumn(statement, c, fields_[c - first].type));
-            rows_.push_back(std::move(row));
-        }
-    } catch (...) {
-        sqlite3_finalize(statement);
-        throw;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row row;
+        row.rowid = withRowid ? sqlite3_column_int64(statement, 0) : 0;
+        row.values.reserve(fields_.size());
+        for (int c = first; c < columns; ++c)
+            row.values.push_back(readColumn(statement, c, fields_[c - first].type));
+        rows_.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) {
-        sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE)
         connection_.fail(QStringLiteral("Die Abfrage \"%1\" ist fehlgeschlagen").arg(sql), rc);
-    }
-    sqlite3_finalize(statement);
     position_ = 0;
 }
 

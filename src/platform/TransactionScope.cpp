@@ -2,8 +2,8 @@
 
 #include "Connection.h"
 
-TransactionScope::TransactionScope(Connection& connection)
-    : connection_(connection)
+TransactionScope::TransactionScope(Connection& connection, OnError onError)
+    : connection_(connection), onError_(onError)
 {
     connection_.beginScope();
 }
@@ -13,10 +13,10 @@ TransactionScope::~TransactionScope()
     if (!open_)
         return;
     try {
-        connection_.endScope(false);
+        connection_.endScope(onError_ == OnError::KeepWrites);
     } catch (...) {
-        // Unwinding from another error: the failure to undo can't be
-        // reported better than the error already on its way.
+        // Unwinding from another error: the failure to end the scope can't
+        // be reported better than the error already on its way.
     }
 }
 

@@ -5,11 +5,16 @@ class Connection;
 // Groups the writes of one command so that they reach the file together.
 // Scopes nest: an inner scope commits with the outer one, so a member that
 // writes many single values opens a scope and callers may wrap several such
-// members in one of their own. A scope left without commit() (an error on the
-// way) undoes its own writes only.
+// members in one of their own.
+//
+// A scope left without commit() (an error on the way) undoes its own writes,
+// unless it was opened with KeepWrites: then what was written before the
+// error stays, as for writers that report how far they got.
 class TransactionScope {
 public:
-    explicit TransactionScope(Connection& connection);
+    enum class OnError { Undo, KeepWrites };
+
+    explicit TransactionScope(Connection& connection, OnError onError = OnError::Undo);
     ~TransactionScope();
     TransactionScope(const TransactionScope&) = delete;
     TransactionScope& operator=(const TransactionScope&) = delete;
@@ -18,5 +23,6 @@ public:
 
 private:
     Connection& connection_;
+    OnError onError_;
     bool open_ = true;
 };

@@ -1,6 +1,6 @@
 #include "Connection.h"
 #include "ExpectError.h"
-#include "LocaleTest.h"
+#include "ProjectFixture.h"
 #include "Recordset.h"
 #include "TempDatabase.h"
 #include "TransactionScope.h"
@@ -12,30 +12,15 @@
 
 namespace {
 
-class RecordsetTest : public LocaleTest {
+class RecordsetTest : public ProjectFixture {
 protected:
     void SetUp() override
     {
-        LocaleTest::SetUp();
-        vb::setUserLocale(german);
-        db_.run(QStringLiteral("INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (1,'WAND1','erste',0),"
+        ProjectFixture::SetUp();
+        db.run(QStringLiteral("INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (1,'WAND1','erste',0),"
                                "(2,'Wand2',NULL,1),(3,'W''3','dritte',0);"
                                "INSERT INTO E3_2 (ID, I1, Z) VALUES (7,0,0.5),(7,1,2.5),(7,2,4.0),(8,0,9.0);"));
-        cnn_.open(db_.path());
     }
-
-    // The values of one column in row order, read by a fresh query.
-    QStringList column(const QString& sql)
-    {
-        QStringList values;
-        Recordset rs(cnn_, sql);
-        for (; !rs.eof(); rs.MoveNext())
-            values << (rs.value(0).isNull() ? QStringLiteral("<Null>") : rs.value(0).toString());
-        return values;
-    }
-
-    TempDatabase db_;
-    Connection cnn_;
 };
 
 TEST(ConnectionTest, MissingOrDamagedFileIsAnErrorNamingItAndCreatesNothing)
@@ -60,9 +45,9 @@ TEST(ConnectionTest, MissingOrDamagedFileIsAnErrorNamingItAndCreatesNothing)
 
 TEST_F(RecordsetTest, SnapshotKeepsTheRowsOfItsOpeningAndCountsThem)
 {
-    Recordset rs(cnn_, QStringLiteral("SELECT [Z],[ID],[I1] FROM [E3_2] WHERE [ID] = 7 ORDER BY [I1]"));
+    Recordset rs(cnn, QStringLiteral("SELECT [Z],[ID],[I1] FROM [E3_2] WHERE [ID] = 7 ORDER BY [I1]"));
     EXPECT_EQ(rs.RecordCount(), 3);
-    cnn_.execute(QStringLiteral("DELETE FROM E3_2"));
+    cnn.execute(QStringLiteral("DELETE FROM E3_2"));
     QList<float> seen;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
         seen << rs.value(QStringLiteral("z")).toSingle();
@@ -72,7 +57,7 @@ TEST_F(RecordsetTest, SnapshotKeepsTheRowsOfItsOpeningAndCountsThem)
 
 TEST_F(RecordsetTest, EmptySnapshotIsAtBothEnds)
 {
-    Recordset rs(cnn_, QStringLiteral("SELECT [Z] FROM [E3_2] WHERE [ID] = 99"));
+    Recordset rs(cnn, QStringLiteral("SELECT [Z] FROM [E3_2] WHERE [ID] = 99"));
     EXPECT_TRUE(rs.eof());
     EXPECT_TRUE(rs.bof());
     EXPECT_EQ(rs.RecordCount(), 0);
@@ -83,7 +68,7 @@ TEST_F(RecordsetTest, EmptySnapshotIsAtBothEnds)
 TEST_F(RecordsetTest, UpdateWritesTheCurrentRowOnly)
 {
     {
-        Recordset rs(cnn_, QStringLiteral("SELECT [Z],[ID],[I1] FROM [E3_2] WHERE [ID] = 7 ORDER BY [I1]"));
+        Recordset rs(cnn, QStringLiteral("SELECT [Z],[ID],[I1] FROM [E3_2] WHERE [ID] = 7 ORDER BY [I1]"));
         rs.MoveNext();
         rs.setValue(QStringLiteral("Z"), Variant(3.25f));
         rs.Update();
@@ -96,7 +81,7 @@ TEST_F(RecordsetTest, UpdateWritesTheCurrentRowOnly)
 TEST_F(RecordsetTest, MovingWritesAPendingChange)
 {
     {
-        Recordset rs(cnn_, QStringLiteral("SELECT [Z] FROM [E3_2] WHERE [ID] = 8"));
+        Recordset rs(cnn, QStringLiteral("SELECT [Z] FROM [E3_2] WHERE [ID] = 8"));
         rs.setValue(0, Variant(1.0f));
         rs.MoveNext();
     }
@@ -105,7 +90,7 @@ TEST_F(RecordsetTest, MovingWritesAPendingChange)
 
 TEST_F(RecordsetTest, AddNewAppendsARowWithTheColumnDefaults)
 {
-    Recordset rs(cnn_, QStringLiteral("SELECT [Z],[ID],[I1] FROM [E3_2] WHERE [ID] = 8 ORDER BY [I1]"));
+    Recordset rs(cnn, QStringLiteral("SELECT [Z],[ID],[I1] FROM [E3_2] WHERE [ID] = 8 ORDER BY [I1]"));
     rs.AddNew();
     rs.setValue(0, Variant(6.5f));
     rs.setValue(1, Variant(8));
@@ -121,7 +106,7 @@ TEST_F(RecordsetTest, AddNewAppendsARowWithTheColumnDefaults)
 
 TEST_F(RecordsetTest, DeleteRemovesTheRowAtOnce)
 {
-    Recordset rs(cnn_, QStringLiteral("SELECT [Z],[I1] FROM [E3_2] WHERE [ID] = 7 ORDER BY [I1]"));
+    Recordset rs(cnn, QStringLiteral("SELECT [Z],[I1] FROM [E3_2] WHERE [ID] = 7 ORDER BY [I1]"));
     rs.MoveNext();
     rs.Delete();
     EXPECT_EQ(column(QStringLiteral("SELECT [I1] FROM [E3_2] WHERE [ID]=7 ORDER BY [I1]")),
@@ -161,8 +146,8 @@ TEST_F(RecordsetTest, ValuesAreConvertedByTheColumnType)
     const QMap<QString, QString> before{{"Z", "4"}, {"I1", "2"}, {"ID", "7"}};
     for (const Conversion& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " <- " + c.value.text().toStdString());
-        cnn_.execute(QStringLiteral("UPDATE E3_2 SET Z=4, I1=2, ID=7 WHERE rowid=3"));
-        Recordset rs(cnn_, QStringLiteral("SELECT [%1],[Z] FROM [E3_2] WHERE rowid=3").arg(c.column));
+        cnn.execute(QStringLiteral("UPDATE E3_2 SET Z=4, I1=2, ID=7 WHERE rowid=3"));
+        Recordset rs(cnn, QStringLiteral("SELECT [%1],[Z] FROM [E3_2] WHERE rowid=3").arg(c.column));
         if (c.stored) {
             rs.setValue(0, c.value);
             rs.Update();
@@ -179,7 +164,7 @@ TEST_F(RecordsetTest, ValuesAreConvertedByTheColumnType)
 TEST_F(RecordsetTest, RefusedValueKeepsTheRowsOtherChanges)
 {
     {
-        Recordset rs(cnn_, QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [ID] = 1"));
+        Recordset rs(cnn, QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [ID] = 1"));
         rs.setValue(QStringLiteral("KOM"), Variant("neu"));
         const QString text = expectError(RuntimeError::DbFieldTooLong,
                                          [&] { rs.setValue(QStringLiteral("KEN"), Variant("NEUNZEICH")); });
@@ -193,13 +178,13 @@ TEST_F(RecordsetTest, RefusedValueKeepsTheRowsOtherChanges)
 TEST_F(RecordsetTest, BooleansMatchTrueAndTextKeysIgnoreCase)
 {
     {
-        Recordset rs(cnn_, QStringLiteral("SELECT [AKT] FROM [E1] WHERE [ID] = 1"));
+        Recordset rs(cnn, QStringLiteral("SELECT [AKT] FROM [E1] WHERE [ID] = 1"));
         rs.setValue(0, Variant(true));
         rs.Update();
     }
     EXPECT_EQ(column(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true")),
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    Recordset rs(cnn_, QStringLiteral("SELECT [AKT] FROM [E1] WHERE [ID] = 2"));
+    Recordset rs(cnn, QStringLiteral("SELECT [AKT] FROM [E1] WHERE [ID] = 2"));
     EXPECT_EQ(rs.value(0).type(), Variant::Type::Boolean);
     EXPECT_EQ(column(QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]='wand2'")), QStringList{QStringLiteral("2")});
     EXPECT_EQ(column(QStringLiteral("SELECT [KEN] FROM [E1] ORDER BY [KEN]")),
@@ -208,11 +193,11 @@ TEST_F(RecordsetTest, BooleansMatchTrueAndTextKeysIgnoreCase)
 
 TEST_F(RecordsetTest, ComputedOrUnknownColumnsAreRefused)
 {
-    Recordset rs(cnn_, QStringLiteral("SELECT MAX([ID]) FROM [E1]"));
+    Recordset rs(cnn, QStringLiteral("SELECT MAX([ID]) FROM [E1]"));
     EXPECT_EQ(rs.value(0).toLong(), 3);
     expectError(RuntimeError::DbUnspecified, [&] { rs.setValue(0, Variant(4)); });
-    expectError(RuntimeError::DbUnknownName, [&] { Recordset(cnn_, QStringLiteral("SELECT [X] FROM [E1]")); });
-    expectError(RuntimeError::DbUnknownName, [&] { Recordset(cnn_, QStringLiteral("SELECT [ID] FROM [E99]")); });
+    expectError(RuntimeError::DbUnknownName, [&] { Recordset(cnn, QStringLiteral("SELECT [X] FROM [E1]")); });
+    expectError(RuntimeError::DbUnknownName, [&] { Recordset(cnn, QStringLiteral("SELECT [ID] FROM [E99]")); });
     expectError(RuntimeError::DbUnknownName, [&] { rs.value(QStringLiteral("KEN")); });
 }
 
@@ -220,32 +205,32 @@ TEST_F(RecordsetTest, ScopesNestAndCommitWithTheOutermost)
 {
     auto count = [&] { return column(QStringLiteral("SELECT COUNT(*) FROM [E3_2]")).first().toInt(); };
     {
-        TransactionScope outer(cnn_);
+        TransactionScope outer(cnn);
         {
-            TransactionScope inner(cnn_);
-            cnn_.execute(QStringLiteral("DELETE FROM E3_2 WHERE ID=8"));
+            TransactionScope inner(cnn);
+            cnn.execute(QStringLiteral("DELETE FROM E3_2 WHERE ID=8"));
             inner.commit();
         }
         {
-            TransactionScope failed(cnn_);
-            cnn_.execute(QStringLiteral("DELETE FROM E3_2"));
+            TransactionScope failed(cnn);
+            cnn.execute(QStringLiteral("DELETE FROM E3_2"));
         } // left without commit: undoes its own delete only
         EXPECT_EQ(count(), 3);
         outer.commit();
     }
     EXPECT_EQ(count(), 3);
     {
-        TransactionScope outer(cnn_);
-        TransactionScope inner(cnn_);
-        cnn_.execute(QStringLiteral("DELETE FROM E3_2"));
+        TransactionScope outer(cnn);
+        TransactionScope inner(cnn);
+        cnn.execute(QStringLiteral("DELETE FROM E3_2"));
         inner.commit();
     } // the outer scope was left: the inner commit goes with it
     EXPECT_EQ(count(), 3);
 
-    Connection other(db_.path());
+    Connection other(db.path());
     {
-        TransactionScope scope(cnn_);
-        cnn_.execute(QStringLiteral("DELETE FROM E3_2 WHERE I1=0"));
+        TransactionScope scope(cnn);
+        cnn.execute(QStringLiteral("DELETE FROM E3_2 WHERE I1=0"));
         Recordset before(other, QStringLiteral("SELECT COUNT(*) FROM [E3_2]"));
         EXPECT_EQ(before.value(0).toLong(), 3) << "nothing reaches the file before the commit";
         scope.commit();

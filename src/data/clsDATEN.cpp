@@ -1,0 +1,523 @@
+#include "clsDATEN.h"
+
+#include "Connection.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "Files.h"
+#include "Recordset.h"
+#include "RunContext.h"
+#include "RuntimeError.h"
+#include "TransactionScope.h"
+#include "vb.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("Fehler in clsDATEN, Nr. ");
+const QString kDataError = QStringLiteral("Datenfehler");
+
+// An index value as a number literal. Index columns hold whole numbers; a
+// value that is no number is refused here instead of reaching the query.
+QString numberLiteral(const QString& column, const Variant& value)
+{
+    double number = 0;
+    if (value.isNumber())
+        number = value.toDouble();
+    else if (value.isString() && vb::parseNumber(value.toString(), number)) {
+    } else
+        throw RuntimeError(RuntimeError::TypeMismatch,
+                           QStringLiteral("Der Indexwert \"%1\" der Spalte %2 ist keine Zahl.").arg(value.text(), column));
+    if (number == std::trunc(number) && std::fabs(number) < 1e15)
+        return QString::number(static_cast<qint64>(number));
+    return QString::number(number, 'g', 17);
+}
+
+// A text value as a literal between single quotes, quotes inside doubled.
+QString textLiteral(const QString& value)
+{
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+bool developmentMode()
+{
+    return RunContext::current().programFolder().contains(QLatin1String("SOURCE"), Qt::CaseInsensitive);
+}
+
+void warn(const QString& text)
+{
+    Dialogs::current().msgBox(text, Dialogs::OKOnly, Dialogs::Exclamation, kDataError);
+}
+
+} // namespace
+
+clsDATEN::clsDATEN()
+{
+    ErrorTrap trap(kPrefix, kDataError);
+    if (!trap.step([&] { connection_ = RunContext::current().cnnX(); }))
+        return;
+    trap.step([&] {
+        Recordset rs(connection(), QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"));
+        ESPIDW_ = rs.eof() ? 0 : rs.value(0).toLong();
+    });
+}
+
+clsDATEN::~clsDATEN() = default;
+
+Connection& clsDATEN::connection() const
+{
+    if (!connection_)
+        throw RuntimeError(RuntimeError::DbClosed, QStringLiteral("Keine Verbindung zur Datenbank."));
+    return *connection_;
+}
+
+void clsDATEN::EBOV(bool value)
+{
+    RunContext& context = RunContext::current();
+    connection_ = value && !developmentMode() ? context.cnnX_V() : context.cnnX();
+    ownConnection_.reset();
+}
+
+QString clsDATEN::EMDB() const
+{
+    return database_;
+}
+
+void clsDATEN::EMDB(const QString& name, bool& BOMDB)
+{
+    ErrorTrap trap(kPrefix, QStringLiteral("Datenzugriff - Datenbank ") + name);
+    database_ = name;
+    trap.step([&] {
+        // Only a database of the project folder itself: a name that climbs
+        // out of it or into a subfolder is no name of a project database.
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+            || name == QLatin1String("..") || name == QLatin1String("."))
+            throw RuntimeError(RuntimeError::InvalidCall,
+                               QStringLiteral("\"%1\" ist kein Datenbankname des Projekts.").arg(name));
+        const RunContext& context = RunContext::current();
+        const QString folder = QDir(context.PROJEKTSPFAD()).filePath(context.PROJEKT());
+        const QString path = files::findCaseInsensitive(folder, name + QStringLiteral(".mdb"));
+        if (path.isEmpty()) {
+            BOMDB = false;
+            return;
+        }
+        auto own = std::make_unique<Connection>(path);
+        connection_ = own.get();
+        ownConnection_ = std::move(own);
+        BOMDB = true;
+    });
+    // A failed opening leaves the old connection, and the caller must not
+    // take it for the other database.
+    if (trap.failed())
+        BOMDB = false;
+}
+
+QString clsDATEN::checkedTable() const
+{
+    const QString table = connection().tableName(ETABELLE_);
+    if (table.isEmpty())
+        throw RuntimeError(RuntimeError::DbUnknownName,
+                           QStringLiteral("Die Tabelle \"%1\" gibt es in der Datenbank nicht.").arg(ETABELLE_));
+    return table;
+}
+
+QString clsDATEN::checkedColumn(const QString& table, const QString& column) const
+{
+    if (!connection().columnType(table, column))
+        throw RuntimeError(RuntimeError::DbUnknownName,
+                           QStringLiteral("Die Spalte \"%1\" gibt es in der Tabelle %2 nicht.").arg(column, table));
+    return column;
+}
+
+QString clsDATEN::DTSQL(const QString& SPV, const SPI& keys) const
+{
+    const QString table = checkedTable();
+    auto column = [&](const QString& name) { return QLatin1Char('[') + checkedColumn(table, name) + QLatin1Char(']'); };
+    const QString* indexNames[] = {&keys.SPI1, &keys.SPI2, &keys.SPI3, &keys.SPI4};
+    const std::optional<Variant>* indexValues[] = {&keys.SPI1W, &keys.SPI2W, &keys.SPI3W, &keys.SPI4W};
+
+    QString sql = QStringLiteral("SELECT ") + column(SPV);
+    if (!ESPID_.isEmpty())
+        sql += QLatin1Char(',') + column(ESPID_);
+    for (const QString* name : indexNames)
+        if (!name->isEmpty())
+            sql += QLatin1Char(',') + column(*name);
+    for (const QString* name : {&ESPK1_, &ESPK2_, &ESPK3_})
+        if (!name->isEmpty())
+            sql += QLatin1Char(',') + column(*name);
+    sql += QStringLiteral(" FROM [") + table + QLatin1Char(']');
+
+    QString conditions;
+    if (!ESPID_.isEmpty())
+        conditions += QStringLiteral(" WHERE ") + column(ESPID_) + QStringLiteral(" = ") + QString::number(ESPIDW_);
+    for (int i = 0; i < 4; ++i)
+        if (!indexNames[i]->isEmpty() && indexValues[i]->has_value())
+            conditions += QStringLiteral(" AND ") + column(*indexNames[i]) + QLatin1Char('=')
+                          + numberLiteral(*indexNames[i], **indexValues[i]);
+    if (!ESPK1_.isEmpty())
+        conditions += (conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + column(ESPK1_)
+                      + QLatin1Char('=') + textLiteral(ESPK1W_);
+    if (!ESPK2_.isEmpty())
+        conditions += QStringLiteral(" AND ") + column(ESPK2_) + QLatin1Char('=') + textLiteral(ESPK2W_);
+    if (!ESPK3_.isEmpty())
+        conditions += QStringLiteral(" AND ") + column(ESPK3_) + QLatin1Char('=') + textLiteral(ESPK3W_);
+    sql += conditions;
+
+    if (!keys.SPI1.isEmpty()) {
+        sql += QStringLiteral(" ORDER BY ") + column(keys.SPI1);
+        for (const QString* name : {&keys.SPI2, &keys.SPI3, &keys.SPI4})
+            if (!name->isEmpty())
+                sql += QLatin1Char(',') + column(*name);
+    }
+    return sql;
+}
+
+std::unique_ptr<Recordset> clsDATEN::DT(const QString& SPV, const SPI& keys) const
+{
+    return std::make_unique<Recordset>(connection(), DTSQL(SPV, keys));
+}
+
+bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Variant>& values, const SPI& keys)
+{
+    try {
+        // Rows saved before a failure stay saved.
+        TransactionScope scope(connection(), TransactionScope::OnError::KeepWrites);
+        const std::unique_ptr<Recordset> rs = DT(SPV, keys);
+        const std::pair<const QString*, const std::optional<Variant>*> indexes[] = {
+            {&keys.SPI1, &keys.SPI1W}, {&keys.SPI2, &keys.SPI2W}, {&keys.SPI3, &keys.SPI3W}, {&keys.SPI4, &keys.SPI4W}};
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            if (rs->eof())
+                rs->AddNew();
+            else if (k == 0)
+                rs->MoveFirst();
+            rs->setValue(0, values[k]);
+            if (!ESPID_.isEmpty())
+                rs->setValue(ESPID_, Variant(static_cast<int>(ESPIDW_)));
+            for (const auto& [name, value] : indexes)
+                if (!name->isEmpty() && value->has_value())
+                    rs->setValue(*name, **value);
+            for (const auto& [name, value] : {std::pair{&ESPK1_, &ESPK1W_}, {&ESPK2_, &ESPK2W_}, {&ESPK3_, &ESPK3W_}})
+                if (!name->isEmpty() && !value->isEmpty())
+                    rs->setValue(*name, Variant(*value));
+            rs->Update();
+            if (!rs->eof())
+                rs->MoveNext();
+        }
+        while (!rs->eof()) {
+            rs->Delete();
+            rs->MoveNext();
+        }
+        scope.commit();
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+bool clsDATEN::LESEN(const QString& SPV, std::vector<Variant>& values, const SPI& keys)
+{
+    try {
+        const std::unique_ptr<Recordset> rs = DT(SPV, keys);
+        for (std::size_t k = 0; k < values.size() && !rs->eof(); ++k, rs->MoveNext()) {
+            const Variant value = rs->value(0);
+            if (!value.isNull())
+                values[k] = value;
+        }
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+bool clsDATEN::storeValue(const QString& SPV, const Variant& value, const SPI& keys)
+{
+    if (SCHREIBEN(SPV, {value}, keys))
+        return true;
+    warn(QStringLiteral("Wert ") + value.text() + QStringLiteral(" kann nicht in die Spalte ") + SPV
+         + QStringLiteral(" der Tabelle ") + ETABELLE_ + QStringLiteral(" gespeichert werden!"));
+    return false;
+}
+
+bool clsDATEN::storeArray(const QString& SPV, const std::vector<Variant>& values, const SPI& keys)
+{
+    if (SCHREIBEN(SPV, values, keys))
+        return true;
+    warn(QStringLiteral("Werte können nicht in Spalte ") + SPV + QStringLiteral(" der Tabelle ") + ETABELLE_
+         + QStringLiteral(" gespeichert werden!"));
+    return false;
+}
+
+bool clsDATEN::readValue(const QString& SPV, Variant& value, const SPI& keys)
+{
+    std::vector<Variant> values(1);
+    if (LESEN(SPV, values, keys)) {
+        value = values[0];
+        return true;
+    }
+    warn(QStringLiteral("Wert ") + values[0].text() + QStringLiteral(" kann nicht aus der Spalte ") + SPV
+         + QStringLiteral(" der Tabelle ") + ETABELLE_ + QStringLiteral(" eingelesen werden!"));
+    return false;
+}
+
+template <typename T, typename Convert>
+bool clsDATEN::readArray(const QString& SPV, std::vector<T>& target, const SPI& keys, Convert convert)
+{
+    ErrorTrap trap(QStringLiteral("Werte der Spalte ") + SPV + QStringLiteral(" der Tabelle ") + ETABELLE_
+                       + QStringLiteral(" können nicht aus der Spalte ") + SPV + QStringLiteral(" eingelesen werden!\n")
+                       + kPrefix,
+                   kDataError);
+    std::unique_ptr<Recordset> rs;
+    if (!trap.step([&] { rs = DT(SPV, keys); }))
+        return false;
+    if (!rs) // nothing could be read: there is nothing to go on with
+        return false;
+    for (std::size_t i = 0; !rs->eof(); ++i, rs->MoveNext()) {
+        const bool goOn = trap.step([&] {
+            const Variant value = rs->value(0);
+            if (value.isNull())
+                return;
+            if (i >= target.size())
+                throw RuntimeError::standard(RuntimeError::Subscript);
+            target[i] = convert(value);
+        });
+        if (!goOn)
+            return false;
+    }
+    return true;
+}
+
+// Single values -------------------------------------------------------------
+
+bool clsDATEN::DVTA(const QString& SPV, const QDateTime& DTM, const SPI& keys) { return storeValue(SPV, Variant(DTM), keys); }
+bool clsDATEN::DVTB(const QString& SPV, bool BO, const SPI& keys) { return storeValue(SPV, Variant(BO), keys); }
+bool clsDATEN::DVTT(const QString& SPV, const QString& TXT, const SPI& keys) { return storeValue(SPV, Variant(TXT), keys); }
+bool clsDATEN::DVTI(const QString& SPV, std::int16_t I, const SPI& keys) { return storeValue(SPV, Variant(I), keys); }
+bool clsDATEN::DVTL(const QString& SPV, std::int32_t L, const SPI& keys) { return storeValue(SPV, Variant(static_cast<int>(L)), keys); }
+bool clsDATEN::DVTS(const QString& SPV, float ZAHL, const SPI& keys) { return storeValue(SPV, Variant(ZAHL), keys); }
+bool clsDATEN::DVTD(const QString& SPV, double ZAHL, const SPI& keys) { return storeValue(SPV, Variant(ZAHL), keys); }
+bool clsDATEN::DVTV(const QString& SPV, const Variant& WERT, const SPI& keys) { return storeValue(SPV, WERT, keys); }
+
+namespace {
+
+template <typename T>
+std::vector<Variant> asValues(const std::vector<T>& array)
+{
+    std::vector<Variant> values;
+    values.reserve(array.size());
+    for (const T& element : array)
+        values.emplace_back(element);
+    return values;
+}
+
+} // namespace
+
+bool clsDATEN::DVTBF(const QString& SPV, const std::vector<bool>& BO, const SPI& keys)
+{
+    std::vector<Variant> values;
+    for (bool b : BO)
+        values.emplace_back(b);
+    return storeArray(SPV, values, keys);
+}
+bool clsDATEN::DVTTF(const QString& SPV, const std::vector<QString>& TXT, const SPI& keys) { return storeArray(SPV, asValues(TXT), keys); }
+bool clsDATEN::DVTIF(const QString& SPV, const std::vector<std::int16_t>& ZAHLEN, const SPI& keys) { return storeArray(SPV, asValues(ZAHLEN), keys); }
+bool clsDATEN::DVTSF(const QString& SPV, const std::vector<float>& ZAHLEN, const SPI& keys) { return storeArray(SPV, asValues(ZAHLEN), keys); }
+
+// A reader converts only after a successful read, so that a failed read
+// leaves the caller's variable as it was. A value that does not convert
+// raises its error to the caller.
+#define OXA_READ_SINGLE(MEMBER, TYPE, TARGET, CONVERSION)                        \
+    bool clsDATEN::MEMBER(const QString& SPV, TYPE& TARGET, const SPI& keys)    \
+    {                                                                            \
+        Variant value;                                                           \
+        if (!readValue(SPV, value, keys))                                        \
+            return false;                                                        \
+        TARGET = value.CONVERSION();                                             \
+        return true;                                                             \
+    }
+
+OXA_READ_SINGLE(DTVA, QDateTime, DATUM, toDate)
+OXA_READ_SINGLE(DTVB, bool, BO, toBool)
+OXA_READ_SINGLE(DTVT, QString, TXT, toString)
+OXA_READ_SINGLE(DTVI, std::int16_t, I, toInt)
+OXA_READ_SINGLE(DTVL, std::int32_t, L, toLong)
+OXA_READ_SINGLE(DTVS, float, ZAHL, toSingle)
+OXA_READ_SINGLE(DTVD, double, ZAHL, toDouble)
+#undef OXA_READ_SINGLE
+
+bool clsDATEN::DTVV(const QString& SPV, Variant& WERT, const SPI& keys)
+{
+    return readValue(SPV, WERT, keys);
+}
+
+bool clsDATEN::DTVBF(const QString& SPV, std::vector<bool>& BO, const SPI& keys)
+{
+    return readArray(SPV, BO, keys, [](const Variant& v) { return v.toBool(); });
+}
+bool clsDATEN::DTVTF(const QString& SPV, std::vector<QString>& ZAHLEN, const SPI& keys)
+{
+    return readArray(SPV, ZAHLEN, keys, [](const Variant& v) { return v.toString(); });
+}
+bool clsDATEN::DTVIF(const QString& SPV, std::vector<std::int16_t>& ZAHLEN, const SPI& keys)
+{
+    return readArray(SPV, ZAHLEN, keys, [](const Variant& v) { return v.toInt(); });
+}
+bool clsDATEN::DTVSF(const QString& SPV, std::vector<float>& ZAHLEN, const SPI& keys)
+{
+    return readArray(SPV, ZAHLEN, keys, [](const Variant& v) { return v.toSingle(); });
+}
+bool clsDATEN::DTVVF(const QString& SPV, std::vector<Variant>& ZAHLEN, const SPI& keys)
+{
+    return readArray(SPV, ZAHLEN, keys, [](const Variant& v) { return v; });
+}
+
+bool clsDATEN::DTVCOL(const QString& SPV, std::vector<Variant>& X, const SPI& keys)
+{
+    try {
+        const std::unique_ptr<Recordset> rs = DT(SPV, keys);
+        if (rs->eof())
+            return true;
+        X.clear();
+        for (; !rs->eof(); rs->MoveNext())
+            if (!rs->value(0).isNull())
+                X.push_back(rs->value(0));
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+// Index queries, data-set lists, deletion ---------------------------------
+
+std::unique_ptr<Recordset> clsDATEN::indexQuery(const SPI& keys) const
+{
+    const QString table = checkedTable();
+    auto column = [&](const QString& name) { return QLatin1Char('[') + checkedColumn(table, name) + QLatin1Char(']'); };
+    const std::pair<const QString*, const std::optional<Variant>*> indexes[] = {
+        {&keys.SPI1, &keys.SPI1W}, {&keys.SPI2, &keys.SPI2W}, {&keys.SPI3, &keys.SPI3W}, {&keys.SPI4, nullptr}};
+    int innermost = -1;
+    for (int i = 0; i < 4; ++i)
+        if (!indexes[i].first->isEmpty())
+            innermost = i;
+    if (innermost < 0)
+        throw RuntimeError(RuntimeError::InvalidCall, QStringLiteral("Keine Indexspalte angegeben."));
+
+    QString conditions;
+    auto join = [&] { return conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "); };
+    for (int i = 0; i < innermost; ++i) {
+        const auto& [name, value] = indexes[i];
+        if (!value->has_value())
+            throw RuntimeError(RuntimeError::InvalidCall,
+                               QStringLiteral("Für die Indexspalte %1 fehlt der Wert.").arg(*name));
+        conditions += join() + column(*name) + QLatin1Char('=') + numberLiteral(*name, **value);
+    }
+    if (!ESPK1_.isEmpty()) {
+        conditions += join() + column(ESPK1_) + QLatin1Char('=') + textLiteral(ESPK1W_);
+        if (!ESPK2_.isEmpty())
+            conditions += QStringLiteral(" AND ") + column(ESPK2_) + QLatin1Char('=') + textLiteral(ESPK2W_);
+        if (!ESPK3_.isEmpty())
+            conditions += QStringLiteral(" AND ") + column(ESPK3_) + QLatin1Char('=') + textLiteral(ESPK3W_);
+    }
+    if (!ESPID_.isEmpty())
+        conditions += join() + column(ESPID_) + QStringLiteral(" = ") + QString::number(ESPIDW_);
+    const QString c = column(*indexes[innermost].first);
+    return std::make_unique<Recordset>(connection(), QStringLiteral("SELECT ") + c + QStringLiteral(" FROM ") + table
+                                                         + conditions + QStringLiteral(" ORDER BY ") + c);
+}
+
+void clsDATEN::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const SPI& keys)
+{
+    ErrorTrap trap(kPrefix, QStringLiteral("Index"));
+    std::unique_ptr<Recordset> rs;
+    if (!trap.step([&] { rs = indexQuery(keys); }) || !rs)
+        return;
+    if (rs->eof()) {
+        MINI = MAXI = AN = 0;
+        return;
+    }
+    if (!trap.step([&] { rs->MoveFirst(); MINI = rs->value(0).toInt(); }))
+        return;
+    if (!trap.step([&] { rs->MoveLast(); MAXI = rs->value(0).toInt(); }))
+        return;
+    trap.step([&] { AN = vb::CInt(rs->RecordCount()); });
+}
+
+void clsDATEN::INDEXL(std::int32_t& MINI, std::int32_t& MAXI, std::int32_t& AN, const SPI& keys)
+{
+    ErrorTrap trap(kPrefix, kDataError);
+    std::unique_ptr<Recordset> rs;
+    if (!trap.step([&] { rs = indexQuery(keys); }) || !rs)
+        return;
+    if (rs->eof()) {
+        MINI = MAXI = AN = 0;
+        return;
+    }
+    if (!trap.step([&] { rs->MoveFirst(); MINI = rs->value(0).toLong(); }))
+        return;
+    if (!trap.step([&] { rs->MoveLast(); MAXI = rs->value(0).toLong(); }))
+        return;
+    AN = rs->RecordCount();
+}
+
+void clsDATEN::INDEXV(Variant& MINI, Variant& MAXI, std::int16_t& AN, const SPI& keys)
+{
+    ErrorTrap trap(kPrefix, QStringLiteral("Index"));
+    std::unique_ptr<Recordset> rs;
+    if (!trap.step([&] { rs = indexQuery(keys); }) || !rs)
+        return;
+    if (rs->eof()) {
+        MINI = Variant(std::int16_t{0});
+        MAXI = Variant(std::int16_t{0});
+        AN = 0;
+        return;
+    }
+    rs->MoveFirst();
+    MINI = rs->value(0);
+    rs->MoveLast();
+    MAXI = rs->value(0);
+    trap.step([&] { AN = vb::CInt(rs->RecordCount()); });
+}
+
+void clsDATEN::LID(std::vector<std::int32_t>& ID, bool AKT)
+{
+    Recordset rs(connection(), AKT ? QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]")
+                                   : QStringLiteral("SELECT [ID] FROM [E1] ORDER BY [KEN]"));
+    if (rs.eof())
+        return;
+    ID.clear();
+    for (; !rs.eof(); rs.MoveNext())
+        ID.push_back(rs.value(0).toLong());
+}
+
+void clsDATEN::LKEN(std::vector<QString>& KEN, bool AKT)
+{
+    Recordset rs(connection(), AKT ? QStringLiteral("SELECT [KEN] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]")
+                                   : QStringLiteral("SELECT [KEN] FROM [E1] ORDER BY [KEN]"));
+    if (rs.eof())
+        return;
+    KEN.clear();
+    for (; !rs.eof(); rs.MoveNext())
+        KEN.push_back(rs.value(0).isNull() ? QString() : rs.value(0).toString());
+}
+
+bool clsDATEN::LOESCHEN(const SPI& keys)
+{
+    ErrorTrap trap(kPrefix, kDataError);
+    std::optional<TransactionScope> scope; // rows deleted before an error stay deleted
+    std::unique_ptr<Recordset> rs;
+    if (!trap.step([&] {
+            scope.emplace(connection(), TransactionScope::OnError::KeepWrites);
+            rs = DT(ESPID_, keys);
+        }))
+        return false;
+    if (!rs) // the selection could not be opened: nothing was deleted
+        return false;
+    while (!rs->eof()) {
+        if (!trap.step([&] { rs->Delete(); }))
+            return false;
+        rs->MoveNext();
+    }
+    return true;
+}

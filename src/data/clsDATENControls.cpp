@@ -1,0 +1,428 @@
+// The members of clsDATEN that move a column to and from form controls and
+// grid columns. They live apart from the rest of the class because they need
+// Qt Widgets, which the calculation does without.
+#include "clsDATEN.h"
+
+#include "Connection.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "FlexGrid.h"
+#include "Recordset.h"
+#include "RuntimeError.h"
+#include "TransactionScope.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("Fehler in clsDATEN, Nr. ");
+const QString kDataError = QStringLiteral("Datenfehler");
+
+// A drop-down list takes a text only by selecting the entry that holds it.
+void setComboText(QComboBox& box, const QString& text)
+{
+    if (!controls::isDropDownList(box)) {
+        box.setEditText(text);
+        return;
+    }
+    const int index = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        throw RuntimeError(383, QStringLiteral("Die Eigenschaft Text ist schreibgeschützt"));
+    box.setCurrentIndex(index);
+}
+
+// An option button of an exclusive group can't be switched off on its own:
+// the group would keep it on. The stored value decides, so let it.
+void setOptionValue(QRadioButton& button, bool on)
+{
+    const bool exclusive = button.autoExclusive();
+    button.setAutoExclusive(false);
+    button.setChecked(on);
+    button.setAutoExclusive(exclusive);
+}
+
+} // namespace
+
+// Control to column ---------------------------------------------------------
+
+bool clsDATEN::DFTC(const QString& SPV, QCheckBox& chkX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(controls::checkValue(chkX)), keys);
+}
+bool clsDATEN::DFTCV(const QString& SPV, QCheckBox& chkX, const SPI& keys) { return DFTC(SPV, chkX, keys); }
+bool clsDATEN::DFTCC(const QString& SPV, QCheckBox& chkX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(chkX.text()), keys);
+}
+
+bool clsDATEN::DFTI(const QString& SPV, QListWidget& lstX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(controls::listEntry(lstX, controls::listIndex(lstX))), keys);
+}
+bool clsDATEN::DFTIS(const QString& SPV, QListWidget& lstX, const SPI& keys) { return DFTI(SPV, lstX, keys); }
+bool clsDATEN::DFTIL(const QString& SPV, QListWidget& lstX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(static_cast<std::int16_t>(controls::listIndex(lstX))), keys);
+}
+
+bool clsDATEN::DFTL(const QString& SPV, QLabel& lblX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(lblX.text()), keys);
+}
+bool clsDATEN::DFTLC(const QString& SPV, QLabel& lblX, const SPI& keys) { return DFTL(SPV, lblX, keys); }
+bool clsDATEN::DFTLI(const QString& SPV, QLabel& lblX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(static_cast<std::int16_t>(controls::controlIndex(lblX))), keys);
+}
+
+bool clsDATEN::DFTM(const QString& SPV, QComboBox& cboX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(cboX.currentText()), keys);
+}
+bool clsDATEN::DFTMT(const QString& SPV, QComboBox& cboX, const SPI& keys) { return DFTM(SPV, cboX, keys); }
+bool clsDATEN::DFTML(const QString& SPV, QComboBox& cboX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(static_cast<std::int16_t>(controls::listIndex(cboX))), keys);
+}
+bool clsDATEN::DFTMS(const QString& SPV, QComboBox& cboX, const SPI& keys)
+{
+    const int index = controls::listIndex(cboX);
+    return storeValue(SPV, index >= 0 ? Variant(controls::listEntry(cboX, index)) : Variant(), keys);
+}
+
+bool clsDATEN::DFTO(const QString& SPV, QRadioButton& optX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(optX.isChecked()), keys);
+}
+bool clsDATEN::DFTOV(const QString& SPV, QRadioButton& optX, const SPI& keys) { return DFTO(SPV, optX, keys); }
+bool clsDATEN::DFTOC(const QString& SPV, QRadioButton& optX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(optX.text()), keys);
+}
+
+bool clsDATEN::DFTT(const QString& SPV, QLineEdit& txtX, const SPI& keys)
+{
+    return storeValue(SPV, Variant(txtX.text()), keys);
+}
+bool clsDATEN::DFTTT(const QString& SPV, QLineEdit& txtX, const SPI& keys) { return DFTT(SPV, txtX, keys); }
+
+// Column to control: the value of the first selected row, Empty for no row
+// or Null; an error of the control itself reaches the caller -----------------
+
+bool clsDATEN::DTFC(const QString& SPV, QCheckBox& chkX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    controls::setCheckValue(chkX, value.toInt());
+    return true;
+}
+bool clsDATEN::DTFCV(const QString& SPV, QCheckBox& chkX, const SPI& keys) { return DTFC(SPV, chkX, keys); }
+bool clsDATEN::DTFCC(const QString& SPV, QCheckBox& chkX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    chkX.setText(value.toString());
+    return true;
+}
+
+bool clsDATEN::DTFI(const QString& SPV, QListWidget& lstX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    lstX.addItem(value.toString());
+    return true;
+}
+bool clsDATEN::DTFIS(const QString& SPV, QListWidget& lstX, const SPI& keys) { return DTFI(SPV, lstX, keys); }
+bool clsDATEN::DTFIL(const QString& SPV, QListWidget& lstX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    if (lstX.count() > 0)
+        controls::setListIndex(lstX, value.toInt());
+    return true;
+}
+
+bool clsDATEN::DTFL(const QString& SPV, QLabel& lblX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    lblX.setText(value.toString());
+    return true;
+}
+bool clsDATEN::DTFLC(const QString& SPV, QLabel& lblX, const SPI& keys) { return DTFL(SPV, lblX, keys); }
+
+bool clsDATEN::DTFM(const QString& SPV, QComboBox& cboX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    setComboText(cboX, value.toString());
+    return true;
+}
+bool clsDATEN::DTFML(const QString& SPV, QComboBox& cboX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    if (cboX.count() > 0)
+        controls::setListIndex(cboX, value.toInt());
+    return true;
+}
+bool clsDATEN::DTFMS(const QString& SPV, QComboBox& cboX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    cboX.addItem(value.toString());
+    return true;
+}
+bool clsDATEN::DTFMT(const QString& SPV, QComboBox& cboX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    const QString text = value.toString();
+    if (!controls::isDropDownList(cboX)) {
+        cboX.setEditText(text);
+        return true;
+    }
+    for (int i = 0; i < cboX.count(); ++i)
+        if (cboX.itemText(i) == text) {
+            cboX.setCurrentIndex(i);
+            break;
+        }
+    return true;
+}
+
+bool clsDATEN::DTFMM(const QString& SPV, QComboBox& cboX, const SPI& keys)
+{
+    SPI selection = keys;
+    selection.SPI4W.reset();
+    auto failed = [&] {
+        return Dialogs::current().msgBox(QStringLiteral("Werte der Spalte ") + SPV + QStringLiteral(" der Tabelle ")
+                                             + ETABELLE_ + QStringLiteral(" eingelesen werden!"),
+                                         Dialogs::OKCancel, Dialogs::Exclamation, kDataError)
+            == Dialogs::OK;
+    };
+    std::unique_ptr<Recordset> rs;
+    try {
+        rs = DT(SPV, selection);
+    } catch (const RuntimeError&) {
+        failed();
+        return false; // without the selection there is nothing to go on with
+    }
+    for (; !rs->eof(); rs->MoveNext()) {
+        try {
+            const Variant value = rs->value(0);
+            if (!value.isNull())
+                cboX.addItem(value.toString());
+        } catch (const RuntimeError&) {
+            if (!failed())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool clsDATEN::DTFO(const QString& SPV, QRadioButton& optX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    setOptionValue(optX, value.toBool());
+    return true;
+}
+bool clsDATEN::DTFOV(const QString& SPV, QRadioButton& optX, const SPI& keys) { return DTFO(SPV, optX, keys); }
+bool clsDATEN::DTFOC(const QString& SPV, QRadioButton& optX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    optX.setText(value.toString());
+    return true;
+}
+
+bool clsDATEN::DTFT(const QString& SPV, QLineEdit& txtX, const SPI& keys)
+{
+    Variant value;
+    if (!readValue(SPV, value, keys))
+        return false;
+    txtX.setText(value.toString());
+    return true;
+}
+bool clsDATEN::DTFTT(const QString& SPV, QLineEdit& txtX, const SPI& keys) { return DTFT(SPV, txtX, keys); }
+
+// Grid columns ----------------------------------------------------------------
+
+bool clsDATEN::gridError(const QString& SPV, const FlexGrid& msgFLX, const QString& SPNR, const QString& ending,
+                         const RuntimeError& error) const
+{
+    // A grid outside a control array has no number to name: that error
+    // passes to the caller.
+    const int index = controls::controlIndex(msgFLX);
+    const QString text = QStringLiteral("Werte der Spalte ") + SPV + QStringLiteral(" der Tabelle ") + ETABELLE_
+                         + QStringLiteral(" können nicht in die Spalte ") + SPNR + QStringLiteral("\nder FlexGrid-Tabelle ")
+                         + QString::number(index) + ending + QLatin1Char('\n') + kPrefix;
+    return ErrorBox::show(text, error, kDataError);
+}
+
+bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const SPI& keys)
+{
+    const QString ending = QStringLiteral(" geschrieben werden!");
+    SPI selection = keys;
+    selection.SPI4W.reset();
+    // Runs one step; false when the user gave up in the error box.
+    auto step = [&](auto&& f) {
+        try {
+            f();
+            return true;
+        } catch (const RuntimeError& error) {
+            return gridError(SPV, msgFLX, SPNR, ending, error);
+        }
+    };
+
+    std::vector<QString> cells;
+    bool listMade = !msgFLX.Enabled();
+    if (msgFLX.Enabled()
+        && !step([&] {
+               const int col = Variant(SPNR).toInt();
+               if (msgFLX.Rows() <= msgFLX.FixedRows())
+                   throw RuntimeError(RuntimeError::Subscript,
+                                      QStringLiteral("Die Tabelle hat keine Zeile unter ihren festen Zeilen."));
+               for (int r = msgFLX.FixedRows(); r < msgFLX.Rows(); ++r)
+                   cells.push_back(msgFLX.TextMatrix(r, col).trimmed());
+               listMade = true;
+           }))
+        return false;
+    // Without the grid's values nothing is written, so that a grid that
+    // can't be read never empties its table.
+    if (!listMade)
+        return false;
+
+    std::optional<TransactionScope> scope; // rows saved before an error stay saved
+    std::unique_ptr<Recordset> rs;
+    if (!step([&] {
+            scope.emplace(connection(), TransactionScope::OnError::KeepWrites);
+            rs = DT(SPV, selection);
+        }))
+        return false;
+    if (!rs)
+        return false;
+
+    const std::pair<const QString*, const std::optional<Variant>*> indexes[] = {
+        {&selection.SPI1, &selection.SPI1W}, {&selection.SPI2, &selection.SPI2W}, {&selection.SPI3, &selection.SPI3W}};
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const bool goOn = step([&] {
+                              if (rs->eof())
+                                  rs->AddNew();
+                              else if (k == 0)
+                                  rs->MoveFirst();
+                          })
+                          && step([&] { rs->setValue(0, Variant(cells[k])); })
+                          && step([&] {
+                                 if (!ESPID_.isEmpty())
+                                     rs->setValue(ESPID_, Variant(static_cast<int>(ESPIDW_)));
+                             })
+                          && step([&] {
+                                 for (const auto& [name, value] : indexes)
+                                     if (!name->isEmpty() && value->has_value())
+                                         rs->setValue(*name, **value);
+                             })
+                          && step([&] {
+                                 for (const auto& [name, value] :
+                                      {std::pair{&ESPK1_, &ESPK1W_}, {&ESPK2_, &ESPK2W_}, {&ESPK3_, &ESPK3W_}})
+                                     if (!name->isEmpty())
+                                         rs->setValue(*name, Variant(*value));
+                             })
+                          && step([&] {
+                                 try {
+                                     rs->Update();
+                                 } catch (const RuntimeError&) {
+                                     // The row stays as it was; moving on must not
+                                     // try to save it again.
+                                     rs->CancelUpdate();
+                                     throw;
+                                 }
+                             })
+                          && step([&] {
+                                 if (!rs->eof())
+                                     rs->MoveNext();
+                             });
+        if (!goOn) {
+            rs->CancelUpdate();
+            return false;
+        }
+    }
+    while (!rs->eof()) {
+        if (!step([&] { rs->Delete(); }))
+            return false;
+        rs->MoveNext();
+    }
+    return true;
+}
+
+bool clsDATEN::DFTFM(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const SPI& keys)
+{
+    return DFTF(SPV, msgFLX, SPNR, keys);
+}
+
+bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const SPI& keys, std::int16_t ZNR)
+{
+    const QString ending = QStringLiteral(" eingelesen werden!");
+    SPI selection = keys;
+    selection.SPI4W.reset();
+    auto step = [&](auto&& f) {
+        try {
+            f();
+            return true;
+        } catch (const RuntimeError& error) {
+            return gridError(SPV, msgFLX, SPNR, ending, error);
+        }
+    };
+
+    std::unique_ptr<Recordset> rs;
+    if (!step([&] { rs = DT(SPV, selection); }))
+        return false;
+    if (!rs)
+        return false;
+    if (rs->eof()) {
+        msgFLX.BackColor(msgFLX.BackColorFixed());
+        msgFLX.Enabled(false);
+        return true;
+    }
+    msgFLX.BackColor(QApplication::palette().color(QPalette::Base));
+    msgFLX.Enabled(true);
+    int col = 0;
+    if (!step([&] { col = Variant(SPNR).toInt(); }))
+        return false;
+    const int n = rs->RecordCount();
+    int r = ZNR <= msgFLX.FixedRows() ? msgFLX.FixedRows() : ZNR + 1;
+    if (msgFLX.Rows() - r < n)
+        msgFLX.Rows(r + n);
+    for (; !rs->eof(); rs->MoveNext(), ++r) {
+        if (!step([&] {
+                const Variant value = rs->value(0);
+                if (!value.isNull())
+                    msgFLX.TextMatrix(r, col, value.toString());
+            }))
+            return false;
+    }
+    return true;
+}
+
+bool clsDATEN::DTFFM(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const SPI& keys)
+{
+    return DTFF(SPV, msgFLX, SPNR, keys, 0);
+}
