@@ -227,16 +227,25 @@ TEST_F(RecordsetTest, ScopesNestAndCommitWithTheOutermost)
     } // the outer scope was left: the inner commit goes with it
     EXPECT_EQ(count(), 3);
 
+    try {
+        TransactionScope keeping(cnn, TransactionScope::OnError::KeepWrites);
+        cnn.execute(QStringLiteral("DELETE FROM E3_2 WHERE I1=2"));
+        cnn.execute(QStringLiteral("DELETE FROM E99"));
+        keeping.commit();
+    } catch (const RuntimeError&) {
+    }
+    EXPECT_EQ(count(), 2) << "a keeping scope left by an error keeps what was written before it";
+
     Connection other(db.path());
     {
         TransactionScope scope(cnn);
         cnn.execute(QStringLiteral("DELETE FROM E3_2 WHERE I1=0"));
         Recordset before(other, QStringLiteral("SELECT COUNT(*) FROM [E3_2]"));
-        EXPECT_EQ(before.value(0).toLong(), 3) << "nothing reaches the file before the commit";
+        EXPECT_EQ(before.value(0).toLong(), 2) << "nothing reaches the file before the commit";
         scope.commit();
     }
     Recordset after(other, QStringLiteral("SELECT COUNT(*) FROM [E3_2]"));
-    EXPECT_EQ(after.value(0).toLong(), 2);
+    EXPECT_EQ(after.value(0).toLong(), 1);
 }
 
 } // namespace
