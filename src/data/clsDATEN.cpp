@@ -42,6 +42,15 @@ QString textLiteral(const QString& value)
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
+// The condition that a text key holds a value. Empty texts are stored as
+// Null, so an empty key value stands for both.
+QString textCondition(const QString& column, const QString& value)
+{
+    if (value.isEmpty())
+        return QLatin1Char('(') + column + QStringLiteral("='' OR ") + column + QStringLiteral(" IS NULL)");
+    return column + QLatin1Char('=') + textLiteral(value);
+}
+
 bool developmentMode()
 {
     return RunContext::current().programFolder().contains(QLatin1String("SOURCE"), Qt::CaseInsensitive);
@@ -158,12 +167,12 @@ QString clsDATEN::DTSQL(const QString& SPV, const SPI& keys) const
             conditions += QStringLiteral(" AND ") + column(*indexNames[i]) + QLatin1Char('=')
                           + numberLiteral(*indexNames[i], **indexValues[i]);
     if (!ESPK1_.isEmpty())
-        conditions += (conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + column(ESPK1_)
-                      + QLatin1Char('=') + textLiteral(ESPK1W_);
+        conditions += (conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "))
+                      + textCondition(column(ESPK1_), ESPK1W_);
     if (!ESPK2_.isEmpty())
-        conditions += QStringLiteral(" AND ") + column(ESPK2_) + QLatin1Char('=') + textLiteral(ESPK2W_);
+        conditions += QStringLiteral(" AND ") + textCondition(column(ESPK2_), ESPK2W_);
     if (!ESPK3_.isEmpty())
-        conditions += QStringLiteral(" AND ") + column(ESPK3_) + QLatin1Char('=') + textLiteral(ESPK3W_);
+        conditions += QStringLiteral(" AND ") + textCondition(column(ESPK3_), ESPK3W_);
     sql += conditions;
 
     if (!keys.SPI1.isEmpty()) {
@@ -414,11 +423,11 @@ std::unique_ptr<Recordset> clsDATEN::indexQuery(const SPI& keys) const
         conditions += join() + column(*name) + QLatin1Char('=') + numberLiteral(*name, **value);
     }
     if (!ESPK1_.isEmpty()) {
-        conditions += join() + column(ESPK1_) + QLatin1Char('=') + textLiteral(ESPK1W_);
+        conditions += join() + textCondition(column(ESPK1_), ESPK1W_);
         if (!ESPK2_.isEmpty())
-            conditions += QStringLiteral(" AND ") + column(ESPK2_) + QLatin1Char('=') + textLiteral(ESPK2W_);
+            conditions += QStringLiteral(" AND ") + textCondition(column(ESPK2_), ESPK2W_);
         if (!ESPK3_.isEmpty())
-            conditions += QStringLiteral(" AND ") + column(ESPK3_) + QLatin1Char('=') + textLiteral(ESPK3W_);
+            conditions += QStringLiteral(" AND ") + textCondition(column(ESPK3_), ESPK3W_);
     }
     if (!ESPID_.isEmpty())
         conditions += join() + column(ESPID_) + QStringLiteral(" = ") + QString::number(ESPIDW_);

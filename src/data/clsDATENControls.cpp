@@ -13,6 +13,7 @@
 #include "TransactionScope.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -38,14 +39,26 @@ void setComboText(QComboBox& box, const QString& text)
     box.setCurrentIndex(index);
 }
 
-// An option button of an exclusive group can't be switched off on its own:
-// the group would keep it on. The stored value decides, so let it.
+// Switching an option button on switches the rest of its group off, so only
+// then may the group act. An exclusive group (its parent's buttons or a button
+// group) would keep the button on when switched off on its own; the stored
+// value decides, so the group is held back for that.
 void setOptionValue(QRadioButton& button, bool on)
 {
+    if (on) {
+        button.setChecked(true);
+        return;
+    }
+    QButtonGroup* group = button.group();
+    const bool groupExclusive = group && group->exclusive();
     const bool exclusive = button.autoExclusive();
+    if (group)
+        group->setExclusive(false);
     button.setAutoExclusive(false);
-    button.setChecked(on);
+    button.setChecked(false);
     button.setAutoExclusive(exclusive);
+    if (group)
+        group->setExclusive(groupExclusive);
 }
 
 } // namespace

@@ -110,10 +110,12 @@ void FlexGrid::BackColorFixed(const QColor& color)
     paintFixedCells();
 }
 
+// Data cells have no colour of their own, so a cell that stops being fixed
+// goes back to the grid's BackColor.
 void FlexGrid::paintFixedCells()
 {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* cell = item(r, c); cell && (r < fixedRows_ || c < fixedCols_))
-                cell->setBackground(backColorFixed_);
+            if (QTableWidgetItem* cell = item(r, c))
+                cell->setBackground(r < fixedRows_ || c < fixedCols_ ? QBrush(backColorFixed_) : QBrush());
 }

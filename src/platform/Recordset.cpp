@@ -11,11 +11,12 @@
 namespace {
 
 // A query of one table without grouping or joins can carry the row id that
-// updates need; anything else is read only.
+// updates need; anything else is read only. The row id goes last, so that
+// the query's own columns keep their positions.
 const QRegularExpression& singleTableSelect()
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)(?!.*\\b(?:JOIN|UNION|GROUP\\s+BY|INTERSECT|EXCEPT)\\b)"),
+        QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)(?!.*\\b(?:JOIN|UNION|GROUP\\s+BY|INTERSECT|EXCEPT)\\b).*?(\\s+FROM\\s)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return pattern;
 }
@@ -84,7 +85,7 @@ Recordset::Recordset(Connection& connection, const QString& sql, const std::vect
         if (!select.hasMatch())
             return std::nullopt;
         QString injected = sql;
-        injected.replace(select.capturedStart(), select.capturedLength(), QStringLiteral("SELECT _rowid_, "));
+        injected.insert(select.capturedStart(1), QStringLiteral(", _rowid_"));
         return connection_.tryPrepare(injected);
     }();
     const bool withRowid = prepared.has_value();
@@ -92,11 +93,10 @@ Recordset::Recordset(Connection& connection, const QString& sql, const std::vect
         prepared.emplace(connection_.prepare(sql));
     sqlite3_stmt* statement = prepared->get();
 
-    const int first = withRowid ? 1 : 0;
-    const int columns = sqlite3_column_count(statement);
+    const int columns = sqlite3_column_count(statement) - (withRowid ? 1 : 0);
     QString table;
     bool oneTable = withRowid;
-    for (int c = first; c < columns; ++c) {
+    for (int c = 0; c < columns; ++c) {
         Field field;
         field.name = QString::fromUtf8(sqlite3_column_name(statement, c));
         const char* origin = sqlite3_column_origin_name(statement, c);
@@ -122,10 +122,10 @@ Recordset::Recordset(Connection& connection, const QString& sql, const std::vect
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         Row row;
-        row.rowid = withRowid ? sqlite3_column_int64(statement, 0) : 0;
+        row.rowid = withRowid ? sqlite3_column_int64(statement, columns) : 0;
         row.values.reserve(fields_.size());
-        for (int c = first; c < columns; ++c)
-            row.values.push_back(readColumn(statement, c, fields_[c - first].type));
+        for (int c = 0; c < columns; ++c)
+            row.values.push_back(readColumn(statement, c, fields_[c].type));
         rows_.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
