@@ -1,46 +1,11 @@
+#include "BenchProject.h"
 #include "Connection.h"
-#include "RunContext.h"
 #include "TransactionScope.h"
 #include "clsDATEN.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A work copy made from the template in a temporary folder, installed as the
-// run's project database.
-class BenchProject : public RunContext {
-public:
-    BenchProject()
-    {
-        const QString path = dir_.filePath(QStringLiteral("OXA.mdb"));
-        QFile::copy(QStringLiteral(OXA_TEMPLATE_DB), path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        cnn_.open(path);
-        RunContext::install(this);
-    }
-    ~BenchProject() override { RunContext::install(nullptr); }
-
-    Connection* cnnX() override { return &cnn_; }
-    Connection* cnnX_V() override { return nullptr; }
-    QString PROJEKT() const override { return {}; }
-    QString PROJEKTSPFAD() const override { return {}; }
-    QString BEARBEITER() const override { return {}; }
-    std::int16_t SPRACHE() const override { return 3; }
-    QString DEZIMALPUNKT() const override { return QStringLiteral(","); }
-    QString BENUTZER() const override { return {}; }
-    QString programFolder() const override { return QStringLiteral(OXA_TEMPLATE_DB); }
-    void setProgress(int) override {}
-    void showProgress(bool) override {}
-    bool busySwitch() const override { return true; }
-    void setBusySwitch(bool) override {}
-
-private:
-    QTemporaryDir dir_;
-    Connection cnn_;
-};
 
 // One column of 1000 rows through the array writer, over rows that are
 // already there (the usual save of an unchanged grid).

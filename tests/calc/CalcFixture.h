@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ProjectFixture.h"
+#include "clsBERECHNEN.h"
+
+#include <QStringList>
+#include <vector>
+
+// One data set's input, with the values of a plain case: active pressure by
+// the conventional theory on a vertical wall 5 m high in sand, horizontal
+// terrain, no loads, all factors 1.
+struct DataSet {
+    QString ETYP = QStringLiteral("AE");
+    QString BVERF = QStringLiteral("KE");
+    QString GEOFL = QStringLiteral("E");
+    QString GEOSCH = QStringLiteral("H");
+    QString NVERF = QStringLiteral("0");
+    int MINE = 0;
+    int NY = 10;
+    double ZKORR = 0;
+    double BE = 0, AL = 0;
+    std::vector<double> Z{0, 5};
+    double GAZ = 18, GAX = 0, C = 0, PH = 30, AD = 0, DE = 0;
+    double FGA = 1, KAHMIN = 0.2;
+    double PV = 0, PHL = 0;
+    struct Piece {
+        double x0, x1, pv0, pv1, ph0, ph1;
+    };
+    // The input form stores "no strip load" as one piece of zeros.
+    std::vector<Piece> pieces{{0, 0, 0, 0, 0, 0}};
+    double GAGAZ = 1, GAGAX = 1, GAC = 1, GAPH = 1, GAA = 1, GADE = 1;
+};
+
+class CalcFixture : public ProjectFixture {
+protected:
+    // Stores the data set as data set 1, the only active one.
+    void store(const DataSet& s)
+    {
+        QStringList sql;
+        sql << QStringLiteral("DELETE FROM E1; DELETE FROM E2; DELETE FROM E3_1; DELETE FROM E3_2; DELETE FROM E4_1;"
+                              "DELETE FROM E4_2; DELETE FROM E5_1; DELETE FROM E5_3; DELETE FROM E6;")
+            << QStringLiteral("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'T1', 1);")
+            << QStringLiteral("INSERT INTO E2 (ID, ETYP, MINE, BVERF, NY, MAXDETH, GEOFL, GEOSCH, NVERF, ZKORR) "
+                              "VALUES (1, '%1', %2, '%3', %4, 180, '%5', '%6', '%7', %8);")
+                   .arg(s.ETYP)
+                   .arg(s.MINE)
+                   .arg(s.BVERF)
+                   .arg(s.NY)
+                   .arg(s.GEOFL, s.GEOSCH, s.NVERF)
+                   .arg(s.ZKORR)
+            << QStringLiteral("INSERT INTO E3_1 (ID, BE, AL) VALUES (1, %1, %2);").arg(s.BE).arg(s.AL);
+        for (std::size_t i = 0; i < s.Z.size(); ++i)
+            sql << QStringLiteral("INSERT INTO E3_2 (ID, I1, Z) VALUES (1, %1, %2);").arg(i).arg(s.Z[i]);
+        sql << QStringLiteral("INSERT INTO E4_1 (ID, I1, GAZ, GAX, C, PH, AD, DE) VALUES (1, 0, %1, %2, %3, %4, %5, %6);")
+                   .arg(s.GAZ)
+                   .arg(s.GAX)
+                   .arg(s.C)
+                   .arg(s.PH)
+                   .arg(s.AD)
+                   .arg(s.DE)
+            << QStringLiteral("INSERT INTO E4_2 (ID, FGA, KAHMIN) VALUES (1, %1, %2);").arg(s.FGA).arg(s.KAHMIN)
+            << QStringLiteral("INSERT INTO E5_1 (ID, PV, PH) VALUES (1, %1, %2);").arg(s.PV).arg(s.PHL);
+        for (std::size_t i = 0; i < s.pieces.size(); ++i) {
+            const DataSet::Piece& p = s.pieces[i];
+            sql << QStringLiteral("INSERT INTO E5_3 (ID, I1, I2, XPS, PVS, PHS) VALUES (1, %1, 0, %2, %3, %4),"
+                                  "(1, %1, 1, %5, %6, %7);")
+                       .arg(i)
+                       .arg(p.x0)
+                       .arg(p.pv0)
+                       .arg(p.ph0)
+                       .arg(p.x1)
+                       .arg(p.pv1)
+                       .arg(p.ph1);
+        }
+        sql << QStringLiteral("INSERT INTO E6 (ID, GAGAZ, GAGAX, GAC, GAPH, GAA, GADE) "
+                              "VALUES (1, %1, %2, %3, %4, %5, %6);")
+                   .arg(s.GAGAZ)
+                   .arg(s.GAGAX)
+                   .arg(s.GAC)
+                   .arg(s.GAPH)
+                   .arg(s.GAA)
+                   .arg(s.GADE);
+        db.run(sql.join(QLatin1Char('\n')));
+    }
+
+    bool calculate(const DataSet& s)
+    {
+        store(s);
+        return clsBERECHNEN().BERECHNUNG();
+    }
+
+    // A single number a query gives; NaN when it gives none.
+    double number(const QString& sql)
+    {
+        Recordset rs(cnn, sql);
+        return rs.eof() || rs.value(0).isNull() ? std::nan("") : rs.value(0).toDouble();
+    }
+};
+
+// Closeness for results that come out of Single arithmetic: relative for
+// values above 1, absolute below.
+#define EXPECT_CLOSE(actual, expected, tolerance)                                                    \
+    EXPECT_NEAR((actual), (expected), (tolerance) * std::max(1.0, std::abs(static_cast<double>(expected))))

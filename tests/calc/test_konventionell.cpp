@@ -1,0 +1,269 @@
+#include "CalcFixture.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <cmath>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+double rad(double degrees)
+{
+    return degrees * kPi / 180;
+}
+
+// Coulomb's wedge, worked out from its geometry and the equilibrium of its
+// three forces, without the closed forms the program uses: the earth
+// pressure on a wall of height 1 (back inclined by al, terrain by be) when
+// the slip plane rises at th from the wall foot; weight 1 per unit area.
+// Nothing when the plane bounds no wedge behind the wall or the forces can't
+// balance.
+std::optional<double> wedgeForce(bool active, double al, double be, double ph, double de, double th)
+{
+    const double fx = std::tan(al), fy = -1;                                  // wall foot
+    const double t = (1 + std::tan(al) * std::tan(be)) / (std::sin(th) - std::cos(th) * std::tan(be));
+    const double px = fx + t * std::cos(th), py = fy + t * std::sin(th);      // slip plane meets terrain
+    const double twiceArea = fx * py - fy * px;
+    // Directions of the reactions on the wedge: the slip plane's and the wall's.
+    const double qx = active ? std::sin(ph - th) : -std::sin(th + ph);
+    const double qy = active ? std::cos(th - ph) : std::cos(th + ph);
+    const double ex = std::cos(al + de), ey = std::sin(al + de);
+    const double det = ex * qy - ey * qx;
+    if (t <= 0 || twiceArea <= 0 || det <= 0)
+        return std::nullopt;
+    // E·e + Q·q = (0, weight)
+    return -0.5 * twiceArea * qx / det;
+}
+
+// The earth-pressure coefficient of self weight: twice the greatest
+// (active) or least (passive) wedge force over all slip planes.
+double extremumOverSlipPlanes(bool active, double al, double be, double ph, double de)
+{
+    double best = active ? -1e300 : 1e300;
+    for (double th = -rad(89); th < rad(179); th += 1e-5) {
+        const std::optional<double> e = wedgeForce(active, al, be, ph, de, th);
+        if (e && *e > 0 && (active ? *e > best : *e < best))
+            best = *e;
+    }
+    return 2 * best;
+}
+
+class KonventionellTest : public CalcFixture {};
+
+TEST_F(KonventionellTest, CoefficientsMatchTextbookValues)
+{
+    const struct {
+        const char* name;
+        const char* type;
+        double de;
+        double kgz, kv, kc, th;
+    } cases[] = {
+        {"active, smooth wall", "AE", 0, 1.0 / 3, 1.0 / 3, -1.1547, 60},
+        {"active, wall friction 20", "AE", 20, 0.2973, NAN, NAN, 55.98},
+        {"passive, smooth wall", "PE", 0, 3.0, 3.0, 3.4641, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.ETYP = QString::fromLatin1(c.type);
+        s.DE = c.de;
+        ASSERT_TRUE(calculate(s));
+        EXPECT_CLOSE(number(QStringLiteral("SELECT KGZ FROM A4")), c.kgz, 1e-3);
+        if (!std::isnan(c.kv)) {
+            EXPECT_CLOSE(number(QStringLiteral("SELECT KV FROM A4")), c.kv, 1e-3);
+        }
+        if (!std::isnan(c.kc)) {
+            EXPECT_CLOSE(number(QStringLiteral("SELECT KC FROM A4")), c.kc, 1e-3);
+        }
+        EXPECT_CLOSE(number(QStringLiteral("SELECT TH FROM A4")), c.th, 1e-3);
+    }
+}
+
+TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
+{
+    const struct {
+        double al, be, ph, de;
+    } geometries[] = {
+        {0, 0, 30, 20}, {10, 0, 32.5, 15}, {-10, 15, 35, 20}, {5, -10, 27.5, 0}, {0, 20, 30, 10},
+    };
+    for (bool active : {true, false}) {
+        for (const auto& g : geometries) {
+            // Passive wall friction acts the other way round: it is entered negative.
+            const double de = active ? g.de : -g.de;
+            SCOPED_TRACE(QStringLiteral("%1 al=%2 be=%3 ph=%4 de=%5")
+                             .arg(active ? "active" : "passive")
+                             .arg(g.al)
+                             .arg(g.be)
+                             .arg(g.ph)
+                             .arg(de)
+                             .toStdString());
+            DataSet s;
+            s.ETYP = QString::fromLatin1(active ? "AE" : "PE");
+            s.AL = g.al;
+            s.BE = g.be;
+            s.PH = g.ph;
+            s.DE = de;
+            ASSERT_TRUE(calculate(s));
+            const double kgz = number(QStringLiteral("SELECT KGZ FROM A4"));
+            EXPECT_CLOSE(kgz, extremumOverSlipPlanes(active, rad(g.al), rad(g.be), rad(g.ph), rad(de)), 1e-3);
+            EXPECT_CLOSE(number(QStringLiteral("SELECT KV FROM A4")),
+                         kgz * std::cos(rad(g.al)) * std::cos(rad(g.be)) / std::cos(rad(g.al - g.be)), 1e-3);
+        }
+    }
+}
+
+TEST_F(KonventionellTest, ResultantOfAWallInSandIsCoulombs)
+{
+    DataSet s;
+    s.DE = 20;
+    s.ZKORR = 1.5;
+    s.Z = {1.5, 6.5};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 66.90, 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ERH FROM A3")), 62.86, 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ERV FROM A3")), 22.88, 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ZR FROM A3")), 1.5 + 2 * 5.0 / 3, 1e-3) << "2H/3 below the top";
+    EXPECT_EQ(column(QStringLiteral("SELECT ZE FROM A2 ORDER BY I1, OUE")), (QStringList{"1,5", "1,5", "6,5", "6,5"}));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT EH FROM A2 WHERE I1=1 AND OUE=0")), 18 * 5 * 0.2973 * std::cos(rad(20)),
+                 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT OM FROM A2 WHERE I1=1 AND OUE=0")), 20, 1e-3);
+}
+
+TEST_F(KonventionellTest, PassiveResultantIsTheFullPassivePressure)
+{
+    DataSet s;
+    s.ETYP = QStringLiteral("PE");
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 0.5 * 18 * 25 * 3.0, 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ZR FROM A3")), 10.0 / 3, 1e-3);
+}
+
+TEST_F(KonventionellTest, MinimumEarthPressureGovernsAboveTheChangeOver)
+{
+    // With c = 10 the computed line is 6z - 11.547 (tension above 1.92 m);
+    // the minimum line is 0.2 * 18 * z = 3.6z. They meet at z* = 4.811 m.
+    DataSet s;
+    s.C = 10;
+    s.MINE = 1;
+    ASSERT_TRUE(calculate(s));
+    EXPECT_EQ(column(QStringLiteral("SELECT Z FROM A5 WHERE OUE=0 ORDER BY I1")).size(), 3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT EEGH FROM A5 WHERE OUE=1 AND I1=0")), 0, 1e-6);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT Z FROM A5 WHERE OUE=0 AND I1=1")), 4.811, 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT EEGH FROM A5 WHERE OUE=0 AND I1=1")), 3.6 * 4.811, 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT EEGH FROM A5 WHERE OUE=0 AND I1=2")), 30 - 11.547, 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")),
+                 0.5 * 4.811 * 3.6 * 4.811 + (3.6 * 4.811 + 18.453) / 2 * (5 - 4.811), 1e-3);
+
+    s.MINE = 0;
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT EEGH FROM A5 WHERE OUE=1 AND I1=0")), -11.547, 1e-3)
+        << "without the option the tension stays";
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), (-11.547 + 18.453) / 2 * 5, 1e-3);
+}
+
+TEST_F(KonventionellTest, UniformStripAddsItsBandToTheDiagram)
+{
+    // q = 20 kN/m² from 1 to 3 m: the far edge lies beyond the critical
+    // plane (59.04° < 60°), but its own wedge (97.16 kN/m) exceeds the self
+    // weight's (75), so the strip adds 40 · tan 29.04° = 22.21 kN/m over the
+    // band from 1 · tan 30° down to the foot.
+    DataSet s;
+    s.pieces = {{1, 3, 20, 20, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ZO FROM A6")), std::tan(rad(30)), 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ZU FROM A6")), 5, 1e-3);
+    const double esv = 40 * std::tan(std::atan(5.0 / 3) - rad(30));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ESO FROM A6")), esv / (5 - std::tan(rad(30))), 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 75 + esv, 1e-3);
+    EXPECT_EQ(column(QStringLiteral("SELECT I1 FROM A2 WHERE OUE=0 ORDER BY I1")), (QStringList{"0", "1", "2"}));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT E FROM A2 WHERE OUE=1 AND I1=1")),
+                 6 * std::tan(rad(30)) + esv / (5 - std::tan(rad(30))), 1e-3);
+
+    // A second run without the strip leaves no row of the first behind.
+    s.pieces = {{0, 0, 0, 0, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_EQ(column(QStringLiteral("SELECT I1 FROM A2 WHERE OUE=0 ORDER BY I1")), (QStringList{"0", "1"}));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 75, 1e-3);
+    EXPECT_EQ(column(QStringLiteral("SELECT ESO FROM A6")), QStringList{"0"});
+}
+
+TEST_F(KonventionellTest, VariantWithoutCalculationSaysSoAndWritesNothing)
+{
+    for (const char* variant : {"G", "S", "KR", "XX"}) {
+        SCOPED_TRACE(variant);
+        DataSet s;
+        if (QByteArray(variant) == "G")
+            s.GEOFL = QStringLiteral("G");
+        else if (QByteArray(variant) == "S")
+            s.GEOSCH = QStringLiteral("S");
+        else
+            s.BVERF = QString::fromLatin1(variant);
+        context.progress.clear();
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("nicht verfügbar"), QStringLiteral("Hinweis"));
+        EXPECT_FALSE(calculate(s));
+        EXPECT_EQ(context.progress, (std::vector<int>{0, 20}));
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A2")), 0);
+    }
+}
+
+TEST_F(KonventionellTest, ProgressMovesThroughItsFourValues)
+{
+    ASSERT_TRUE(calculate(DataSet{}));
+    EXPECT_EQ(context.progress, (std::vector<int>{0, 20, 50, 100}));
+}
+
+TEST_F(KonventionellTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
+{
+    // A terrain steeper than the friction angle has no active wedge.
+    DataSet s;
+    s.BE = 40;
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler in clsBERECHNEN, Nr. 5"),
+                         QStringLiteral("Auswerten/Neuberechnen"));
+    EXPECT_FALSE(calculate(s));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A4")), 0);
+
+    // Going on with OK never stores an infinite or undefined number.
+    dialogs.answerAllWithOk();
+    calculate(s);
+    for (const char* table : {"A2", "A3", "A4", "A5", "A6"})
+        for (const QString& v : column(QStringLiteral("SELECT * FROM %1").arg(table)))
+            EXPECT_FALSE(v.contains(QLatin1String("inf")) || v.contains(QLatin1String("nan"))) << table << v.toStdString();
+}
+
+TEST_F(KonventionellTest, SafetyFactorOfZeroLeavesItsAngleAndAppliesTheOthers)
+{
+    DataSet s;
+    s.DE = 20;
+    s.GAPH = 0;
+    s.GADE = 2;
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in clsBERECHNEN"), QStringLiteral("Auswerten/Neuberechnen"));
+    ASSERT_TRUE(calculate(s));
+    const double de = std::atan(std::tan(rad(20)) / 2);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT KGZ FROM A4")), extremumOverSlipPlanes(true, 0, 0, rad(30), de), 1e-3);
+}
+
+TEST_F(KonventionellTest, DriverComputesAStoredDataSetEndToEnd)
+{
+    DataSet s;
+    s.DE = 20;
+    store(s);
+    cnn.close();
+    QProcess calc;
+    calc.start(QStringLiteral(OXA_BIN_DIR "/oxa-calc"), {db.path(), QStringLiteral("1")});
+    ASSERT_TRUE(calc.waitForFinished(30000));
+    EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+    cnn.open(db.path());
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 66.90, 1e-3);
+    EXPECT_EQ(number(QStringLiteral("SELECT BONEU FROM A1 WHERE ID=1")), 0);
+
+    for (const QStringList& args : {QStringList{db.path(), QStringLiteral("7")}, QStringList{db.path()},
+                                    QStringList{db.folder() + QStringLiteral("/FEHLT.mdb"), QStringLiteral("1")}}) {
+        calc.start(QStringLiteral(OXA_BIN_DIR "/oxa-calc"), args);
+        ASSERT_TRUE(calc.waitForFinished(30000));
+        EXPECT_EQ(calc.exitCode(), 2) << args.join(' ').toStdString();
+    }
+}
+
+} // namespace
