@@ -6,6 +6,7 @@
 #include "ErrorBox.h"
 #include "RunContext.h"
 #include "TransactionScope.h"
+#include "Einheiten.h"
 #include "clsDATEN.h"
 
 #include <cmath>
@@ -15,13 +16,6 @@ namespace {
 
 const QString kPrefix = QStringLiteral("Fehler in clsBERECHNEN, Nr. ");
 const QString kTitle = QStringLiteral("Auswerten/Neuberechnen");
-// Degrees to radians, in the Single precision every result was made with.
-constexpr float kRad = 0.017453292f;
-
-float degrees(float radians)
-{
-    return checked::div(radians, kRad);
-}
 
 } // namespace
 
@@ -95,18 +89,20 @@ bool clsBERECHNEN::BERECHNUNG()
     if (!trap.step([&] { context.setProgress(20); }))
         return false;
 
-    if (E2.BVERF == QLatin1String("KE") && E2.GEOFL == QLatin1String("E") && E2.GEOSCH == QLatin1String("H")) {
-        if (!konventionell(trap))
-            return false;
-    } else {
-        // A variant without a calculation must not pass for a calculated one.
-        Dialogs::current().msgBox(
-            QStringLiteral("Diese Berechnungsvariante ist nicht verfügbar (Verfahren \"%1\", Flächen \"%2\", "
-                           "Untergrund \"%3\"). Es wurde nichts berechnet.")
-                .arg(E2.BVERF, E2.GEOFL, E2.GEOSCH),
-            Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"));
+    const bool planeHomogeneous = E2.GEOFL == QLatin1String("E") && E2.GEOSCH == QLatin1String("H");
+    bool computed = true;
+    if (E2.BVERF == QLatin1String("KE") && planeHomogeneous)
+        computed = konventionell(trap);
+    else if (E2.BVERF == QLatin1String("AE") && planeHomogeneous)
+        computed = allgemein(trap);
+    else if (E2.BVERF == QLatin1String("CH"))
+        computed = charakteristiken(trap);
+    else if (E2.BVERF == QLatin1String("E0"))
+        computed = ruhedruck(trap);
+    else
+        computed = nichtVerfuegbar();
+    if (!computed)
         return false;
-    }
 
     if (!trap.step([&] { context.setProgress(50); }))
         return false;
@@ -204,72 +200,94 @@ void clsBERECHNEN::loeschen(std::initializer_list<const char*> tables)
 
 void clsBERECHNEN::ERGEBNISSE()
 {
-    const float zkorr = E2.ZKORR;
-    auto oben = [&](float z) { return checked::add(z, zkorr); };
+    if (E2.BVERF == QLatin1String("KE"))
+        ergebnisseKE();
+    else if (E2.BVERF == QLatin1String("AE"))
+        ergebnisseAE();
+    else if (E2.BVERF == QLatin1String("CH"))
+        ergebnisseCH();
+    else if (E2.BVERF == QLatin1String("E0"))
+        ergebnisseE0();
+}
 
-    if (E2.BVERF == QLatin1String("KE")) {
-        loeschen({"A2", "A3", "A4", "A5", "A6"});
+bool clsBERECHNEN::nichtVerfuegbar()
+{
+    // A variant without a calculation must not pass for a calculated one.
+    Dialogs::current().msgBox(QStringLiteral("Diese Berechnungsvariante ist nicht verfügbar (Verfahren \"%1\", "
+                                             "Flächen \"%2\", Untergrund \"%3\"). Es wurde nichts berechnet.")
+                                  .arg(E2.BVERF, E2.GEOFL, E2.GEOSCH),
+                              Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"));
+    return false;
+}
 
-        clsDATEN& a2 = tabelle(QStringLiteral("A2"));
-        for (int j = 0; j <= A2.ZE.UBound(2); ++j)
-            for (int k = 0; k <= 1; ++k) {
-                const SPI keys{"OUE", k, "I1", j};
-                A2.ZE(k, j) = oben(A2.ZE(k, j));
-                a2.DVTS(QStringLiteral("ZE"), A2.ZE(k, j), keys);
-                a2.DVTS(QStringLiteral("E"), A2.E(k, j), keys);
-                a2.DVTS(QStringLiteral("EV"), A2.EV(k, j), keys);
-                a2.DVTS(QStringLiteral("EH"), A2.EH(k, j), keys);
-                a2.DVTS(QStringLiteral("OM"), degrees(A2.OM(k, j)), keys);
-            }
+float clsBERECHNEN::oben(float z) const
+{
+    return checked::add(z, E2.ZKORR);
+}
 
-        clsDATEN& a3 = tabelle(QStringLiteral("A3"));
-        a3.DVTS(QStringLiteral("ER"), A3.ER);
-        a3.DVTS(QStringLiteral("ERH"), A3.ERH);
-        a3.DVTS(QStringLiteral("ERV"), A3.ERV);
-        A3.ZR = oben(A3.ZR);
-        a3.DVTS(QStringLiteral("ZR"), A3.ZR);
-        a3.DVTS(QStringLiteral("XR"), A3.XR);
-        a3.DVTS(QStringLiteral("OMR"), degrees(A3.OMR));
+void clsBERECHNEN::ergebnisseKE()
+{
+    loeschen({"A2", "A3", "A4", "A5", "A6"});
 
-        clsDATEN& a4 = tabelle(QStringLiteral("A4"));
-        for (int j = 0; j <= A4.KGZ.UBound(); ++j) {
-            const SPI keys{"I1", j};
-            a4.DVTS(QStringLiteral("KGZ"), A4.KGZ(j), keys);
-            a4.DVTS(QStringLiteral("KGX"), A4.KGX(j), keys);
-            a4.DVTS(QStringLiteral("KV"), A4.KV(j), keys);
-            a4.DVTS(QStringLiteral("KVS"), A4.KVS(j), keys);
-            a4.DVTS(QStringLiteral("KH"), A4.KH(j), keys);
-            a4.DVTS(QStringLiteral("KHS"), A4.KHS(j), keys);
-            a4.DVTS(QStringLiteral("KC"), A4.KC(j), keys);
-            a4.DVTS(QStringLiteral("KAA"), A4.KAA(j), keys);
-            a4.DVTS(QStringLiteral("TH"), degrees(A4.TH(j)), keys);
+    clsDATEN& a2 = tabelle(QStringLiteral("A2"));
+    for (int j = 0; j <= A2.ZE.UBound(2); ++j)
+        for (int k = 0; k <= 1; ++k) {
+            const SPI keys{"OUE", k, "I1", j};
+            A2.ZE(k, j) = oben(A2.ZE(k, j));
+            a2.DVTS(QStringLiteral("ZE"), A2.ZE(k, j), keys);
+            a2.DVTS(QStringLiteral("E"), A2.E(k, j), keys);
+            a2.DVTS(QStringLiteral("EV"), A2.EV(k, j), keys);
+            a2.DVTS(QStringLiteral("EH"), A2.EH(k, j), keys);
+            a2.DVTS(QStringLiteral("OM"), grad(A2.OM(k, j)), keys);
         }
 
-        clsDATEN& a5 = tabelle(QStringLiteral("A5"));
-        for (int j = 0; j <= A5.Z.UBound(2); ++j)
-            for (int k = 0; k <= 1; ++k) {
-                const SPI keys{"OUE", k, "I1", j};
-                A5.Z(k, j) = oben(A5.Z(k, j));
-                a5.DVTS(QStringLiteral("Z"), A5.Z(k, j), keys);
-                a5.DVTS(QStringLiteral("EEG"), A5.EEG(k, j), keys);
-                a5.DVTS(QStringLiteral("EEGV"), A5.EEGV(k, j), keys);
-                a5.DVTS(QStringLiteral("EEGH"), A5.EEGH(k, j), keys);
-            }
+    clsDATEN& a3 = tabelle(QStringLiteral("A3"));
+    a3.DVTS(QStringLiteral("ER"), A3.ER);
+    a3.DVTS(QStringLiteral("ERH"), A3.ERH);
+    a3.DVTS(QStringLiteral("ERV"), A3.ERV);
+    A3.ZR = oben(A3.ZR);
+    a3.DVTS(QStringLiteral("ZR"), A3.ZR);
+    a3.DVTS(QStringLiteral("XR"), A3.XR);
+    a3.DVTS(QStringLiteral("OMR"), grad(A3.OMR));
 
-        // Without strip pieces there is no figure to store.
-        clsDATEN& a6 = tabelle(QStringLiteral("A6"));
-        for (int j = 0; A6.ZO.allocated() && j <= A6.ZO.UBound(); ++j) {
-            const SPI keys{"I1", j};
-            A6.ZO(j) = oben(A6.ZO(j));
-            a6.DVTS(QStringLiteral("ZO"), A6.ZO(j), keys);
-            A6.ZU(j) = oben(A6.ZU(j));
-            a6.DVTS(QStringLiteral("ZU"), A6.ZU(j), keys);
-            a6.DVTS(QStringLiteral("ESO"), A6.ESO(j), keys);
-            a6.DVTS(QStringLiteral("ESOV"), A6.ESOV(j), keys);
-            a6.DVTS(QStringLiteral("ESOH"), A6.ESOH(j), keys);
-            a6.DVTS(QStringLiteral("ESU"), A6.ESU(j), keys);
-            a6.DVTS(QStringLiteral("ESUV"), A6.ESUV(j), keys);
-            a6.DVTS(QStringLiteral("ESUH"), A6.ESUH(j), keys);
+    clsDATEN& a4 = tabelle(QStringLiteral("A4"));
+    for (int j = 0; j <= A4.KGZ.UBound(); ++j) {
+        const SPI keys{"I1", j};
+        a4.DVTS(QStringLiteral("KGZ"), A4.KGZ(j), keys);
+        a4.DVTS(QStringLiteral("KGX"), A4.KGX(j), keys);
+        a4.DVTS(QStringLiteral("KV"), A4.KV(j), keys);
+        a4.DVTS(QStringLiteral("KVS"), A4.KVS(j), keys);
+        a4.DVTS(QStringLiteral("KH"), A4.KH(j), keys);
+        a4.DVTS(QStringLiteral("KHS"), A4.KHS(j), keys);
+        a4.DVTS(QStringLiteral("KC"), A4.KC(j), keys);
+        a4.DVTS(QStringLiteral("KAA"), A4.KAA(j), keys);
+        a4.DVTS(QStringLiteral("TH"), grad(A4.TH(j)), keys);
+    }
+
+    clsDATEN& a5 = tabelle(QStringLiteral("A5"));
+    for (int j = 0; j <= A5.Z.UBound(2); ++j)
+        for (int k = 0; k <= 1; ++k) {
+            const SPI keys{"OUE", k, "I1", j};
+            A5.Z(k, j) = oben(A5.Z(k, j));
+            a5.DVTS(QStringLiteral("Z"), A5.Z(k, j), keys);
+            a5.DVTS(QStringLiteral("EEG"), A5.EEG(k, j), keys);
+            a5.DVTS(QStringLiteral("EEGV"), A5.EEGV(k, j), keys);
+            a5.DVTS(QStringLiteral("EEGH"), A5.EEGH(k, j), keys);
         }
+
+    // Without strip pieces there is no figure to store.
+    clsDATEN& a6 = tabelle(QStringLiteral("A6"));
+    for (int j = 0; A6.ZO.allocated() && j <= A6.ZO.UBound(); ++j) {
+        const SPI keys{"I1", j};
+        A6.ZO(j) = oben(A6.ZO(j));
+        a6.DVTS(QStringLiteral("ZO"), A6.ZO(j), keys);
+        A6.ZU(j) = oben(A6.ZU(j));
+        a6.DVTS(QStringLiteral("ZU"), A6.ZU(j), keys);
+        a6.DVTS(QStringLiteral("ESO"), A6.ESO(j), keys);
+        a6.DVTS(QStringLiteral("ESOV"), A6.ESOV(j), keys);
+        a6.DVTS(QStringLiteral("ESOH"), A6.ESOH(j), keys);
+        a6.DVTS(QStringLiteral("ESU"), A6.ESU(j), keys);
+        a6.DVTS(QStringLiteral("ESUV"), A6.ESUV(j), keys);
+        a6.DVTS(QStringLiteral("ESUH"), A6.ESUH(j), keys);
     }
 }

@@ -35,10 +35,26 @@ private:
 
     // The run's steps.
     void EINLESEN();
-    void faktorisieren();
     void ERGEBNISSE();
     void loeschen(std::initializer_list<const char*> tables);
-    bool konventionell(ErrorTrap& trap);
+
+    // The method branches: false when the user gave up in the error box or
+    // the branch refused the data set with a message.
+    bool konventionell(ErrorTrap& trap);     // "KE"
+    bool allgemein(ErrorTrap& trap);         // "AE"
+    bool charakteristiken(ErrorTrap& trap);  // "CH"
+    bool ruhedruck(ErrorTrap& trap);         // "E0"
+    // The result writers of the branches, each deleting the data set's rows
+    // of its tables first.
+    void ergebnisseKE();
+    void ergebnisseAE();
+    void ergebnisseCH();
+    void ergebnisseE0();
+    // Says that the data set's variant has no calculation; false.
+    bool nichtVerfuegbar();
+    // A depth below the top as the result tables hold it: below the
+    // reference level.
+    float oben(float z) const;
 
     // Coulomb's coefficients, slip angle and ordinate for a plane slip
     // surface at depth Z; outputs are written as they are computed.

@@ -5,6 +5,7 @@
 #include "clsBERECHNEN.h"
 
 #include "Checked.h"
+#include "Einheiten.h"
 #include "ErrorBox.h"
 #include "clsDATEN.h"
 #include "vb.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr float kRad = 0.017453292f;
 
 using checked::div;
 using checked::single;

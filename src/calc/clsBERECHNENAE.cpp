@@ -1,0 +1,10 @@
+#include "clsBERECHNEN.h"
+
+bool clsBERECHNEN::allgemein(ErrorTrap&)
+{
+    return nichtVerfuegbar();
+}
+
+void clsBERECHNEN::ergebnisseAE()
+{
+}

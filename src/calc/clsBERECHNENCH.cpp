@@ -1,0 +1,10 @@
+#include "clsBERECHNEN.h"
+
+bool clsBERECHNEN::charakteristiken(ErrorTrap&)
+{
+    return nichtVerfuegbar();
+}
+
+void clsBERECHNEN::ergebnisseCH()
+{
+}

@@ -1,0 +1,10 @@
+#include "clsBERECHNEN.h"
+
+bool clsBERECHNEN::ruhedruck(ErrorTrap&)
+{
+    return nichtVerfuegbar();
+}
+
+void clsBERECHNEN::ergebnisseE0()
+{
+}
