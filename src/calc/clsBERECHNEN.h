@@ -30,6 +30,10 @@ public:
     // in the error box; True means the method's result tables are written.
     bool BERECHNUNG();
 
+    // The derivative of the wedge force by the slip angle THBA at the depth
+    // step being computed by the general theory.
+    float THFCT(float THBA);
+
 private:
     using Integer = std::int16_t;
 
@@ -74,6 +78,8 @@ private:
         QString ETYP, GEOFL, BVERF, GEOSCH, NVERF;
         Integer MINE = 0, NY = 0;
         float MAXDETH = 0, ZKORR = 0, EFR = 0, NU = 0;
+        float P = 0;
+        Integer STLE0 = 0;
     } E2;
     struct {
         float BE = 0, AL = 0;
@@ -103,6 +109,30 @@ private:
     float EGHO = 0, EGHU = 0, EEGR = 0, ZFUSS = 0, MZR = 0, MXR = 0;
     VbArray2<float> OMEG;
 
+    // The general earth-pressure theory.
+    void NULLSTELLE(float bound1, float bound2);
+    void STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH);
+    float randwinkel(float x, float z) const;
+    Integer KRIECH = 0, J = 0, K = 0;
+    float DEAL = 0, THU = 0, THO = 0, DTHMAX = 0, THIU = 0, THIO = 0, THKR = 0, BEKRAD = 0, DEKRAD = 0, EK = 0;
+    float VS = 0, HS = 0, DVS = 0, DHS = 0, IZUG = 0;
+    // Wedge constants: cos α, cos(α − β), cos φ, cos β / cos α.
+    double COSAL = 0, COSALBE = 0, COSPH = 0, COSBEAL = 0;
+    VbArray<float> QA;
+
+    // The at-rest pressure after Günther.
+    // Linear inter- or extrapolation through (x1, y1) and (x2, y2) at x; 0
+    // after a message when the two abscissae coincide.
+    float LININT(float x1, float x2, float x, float y1, float y2);
+    // The pressure of the strip loads on the wall, at depth steps by the
+    // general formulas or as approximation triangles.
+    bool streifenFormeln(ErrorTrap& trap);
+    bool streifenDreieck(ErrorTrap& trap);
+    // Distance from the wall and magnitude of the resultant of strip j's
+    // load whose edge ordinates p holds.
+    void resultante(int j, const VbArray2<float>& p, float& x, float& Q);
+    VbArray<float> K0;
+
     // Result quantities; two-dimensional ones by (OUE, I1).
     struct {
         VbArray2<float> ZE, E, EV, EH, OM;
@@ -119,4 +149,27 @@ private:
     struct {
         VbArray<float> ZO, ZU, ESO, ESOV, ESOH, ESU, ESUV, ESUH;
     } A6;
+    struct {
+        VbArray2<float> Z, EEGH;
+        // Compaction by I1: the values of a layer stand at its lower boundary.
+        VbArray<float> ZCR, EC;
+    } A9;
+    // By (strip, depth step) for the general formulas; the approximation
+    // triangle keeps its figure of strip j in (j, 0) and the cut ordinates
+    // and end depths by strip.
+    struct {
+        VbArray2<float> E0PV, E0PH, ZE0PV, ZE0PH;
+        VbArray<float> EUPV, ZUPV, EUPH, ZUPH;
+    } A10;
+    // The general theory's A2: one ordinate per depth step, keyed by I1 only.
+    struct {
+        VbArray<float> ZE, E, EH, EV;
+    } A2AE;
+    struct {
+        VbArray<float> EA, EAH, EAV, TH, KGZ, KGX, KV, KH, KVS, KHS, KC, KA;
+        VbArray<bool> QZUG;
+    } A7;
+    struct {
+        VbArray<float> THG, EG, QG, DRVF, DRHF;
+    } A8;
 };

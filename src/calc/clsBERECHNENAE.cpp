@@ -1,10 +1,489 @@
+// The general earth-pressure theory of clsBERECHNEN (creep pressure
+// included): at every depth step the plane slip surface whose wedge gives
+// the largest force, searched by bisection on the force's derivative in
+// sub-intervals of the slip angle; ordinates as difference quotients of the
+// forces, the tension zone, the minimum earth pressure and the resultant.
 #include "clsBERECHNEN.h"
 
-bool clsBERECHNEN::allgemein(ErrorTrap&)
+#include "Checked.h"
+#include "Dialogs.h"
+#include "Einheiten.h"
+#include "ErrorBox.h"
+#include "clsDATEN.h"
+#include "vb.h"
+
+#include <cmath>
+
+namespace {
+
+using checked::div;
+using checked::single;
+
+double d(float x)
 {
-    return nichtVerfuegbar();
+    return static_cast<double>(x);
+}
+
+// More sub-intervals than this per depth step would keep the program busy
+// for minutes without a better result.
+constexpr double kMaxSubIntervals = 10000;
+
+bool hinweis(const QString& text)
+{
+    Dialogs::current().msgBox(text + QStringLiteral(" Es wurde nichts berechnet."), Dialogs::OKOnly,
+                              Dialogs::Exclamation, QStringLiteral("Hinweis"));
+    return false;
+}
+
+// The forces and coefficients of the wedge on the slip plane θ at depth z.
+struct Keil {
+    double e = 0, q = 0;
+    double kgz = 0, kgx = 0, kv = 0, kh = 0, kvs = 0, khs = 0, kc = 0, ka = 0;
+};
+
+} // namespace
+
+float clsBERECHNEN::randwinkel(float x, float z) const
+{
+    if (x == 0 && ALRAD == 0)
+        return 90 * kRad;
+    return single(std::atan(div(d(z) + d(x) * std::tan(d(BERAD)), d(x) + d(z) * std::tan(d(ALRAD)))));
+}
+
+void clsBERECHNEN::STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH)
+{
+    const double z = d(A2AE.ZE(J)), th = d(TH), be = d(BERAD), al = d(ALRAD);
+    double vs = 0, hs = 0, dvs = 0, dhs = 0;
+    for (int i = 0; i < NSTR; ++i) {
+        const float th0 = randwinkel(XPS(0, i), A2AE.ZE(J));
+        const float th1 = randwinkel(XPS(1, i), A2AE.ZE(J));
+        const double x0 = d(XPS(0, i)), x1 = d(XPS(1, i));
+        if (th1 > TH) {
+            vs += (d(PVS(0, i)) + d(PVS(1, i))) / 2 * (x1 - x0);
+            hs += (d(PHS(0, i)) + d(PHS(1, i))) / 2 * (x1 - x0);
+        } else if (th0 >= TH && x1 != x0) {
+            // The slip plane leaves the terrain on this piece. A piece of no
+            // width carries nothing wherever the plane meets it.
+            const double sinthbe = std::sin(th - be);
+            const double xs = z * COSBEAL * div(std::cos(th - al), sinthbe);
+            const double pv = (d(PVS(1, i)) - d(PVS(0, i))) * (xs - x0) / (x1 - x0) + d(PVS(0, i));
+            const double ph = (d(PHS(1, i)) - d(PHS(0, i))) * (xs - x0) / (x1 - x0) + d(PHS(0, i));
+            vs += (d(PVS(0, i)) + pv) * (xs - x0) / 2;
+            hs += (d(PHS(0, i)) + ph) * (xs - x0) / 2;
+            const double g = z * COSBEAL * div(COSALBE, sinthbe * sinthbe);
+            dvs -= pv * g;
+            dhs -= ph * g;
+        }
+    }
+    VS_ = single(vs);
+    HS_ = single(hs);
+    DVS_ = single(dvs);
+    DHS_ = single(dhs);
+}
+
+float clsBERECHNEN::THFCT(float THBA)
+{
+    const double th = d(THBA), al = d(ALRAD), be = d(BERAD), ph = d(PHRAD(0)), de = d(DERAD(0)), psi = d(PHDEAL);
+    const double z = d(A2AE.ZE(J));
+    const double n = std::cos(psi - th), sthbe = std::sin(th - be), sthph = std::sin(th - ph);
+    const double cth = std::cos(th - ph), w = div(std::cos(al - th), sthbe);
+    const double a = div(COSALBE, COSAL * COSAL);
+    const double n2 = n * n, s2 = sthbe * sthbe;
+
+    const double f1 = div(w * std::cos(psi - ph), n2) - div(COSALBE * sthph, s2 * n);
+    const double f2 = div(w * std::sin(ph - psi), n2) - div(COSALBE * cth, s2 * n);
+    const double dkgz = a * f1, dkgx = -a * f2;
+    const double dkv = COSBEAL * f1, dkh = -COSBEAL * f2;
+    const double dkvs = div(std::cos(al + de), n2), dkhs = div(std::sin(al + de), n2);
+    const double dkc = div(COSALBE * COSPH * std::cos(2 * th - psi - be), COSAL * s2 * n2);
+    const double dka = -div(std::cos(de), COSAL * n2);
+
+    STREIFENLAST(VS, HS, DVS, DHS, THBA);
+    const double kvs = div(sthph, n), khs = -div(cth, n);
+    const double gz = d(E4_1.GAZ(0)) * z * z / 2, gx = d(E4_1.GAX(0)) * z * z / 2;
+    return single(gz * dkgz + gx * dkgx + d(E5_1.PV) * z * dkv + d(E5_1.PH) * z * dkh + d(DVS) * kvs + d(VS) * dkvs
+                  + d(DHS) * khs + d(HS) * dkhs + d(E4_1.C(0)) * z * dkc + d(E4_1.AD(0)) * z * dka);
+}
+
+void clsBERECHNEN::NULLSTELLE(float bound1, float bound2)
+{
+    constexpr float kTolerance = 0.0001f;
+    float a = bound1, b = bound2;
+    if (a > b)
+        std::swap(a, b);
+    float fa = THFCT(a);
+    const float fb = THFCT(b);
+    if (fa > 0 && fb > 0) {
+        THKR = b;
+        return;
+    }
+    if (fa < 0 && fb < 0) {
+        THKR = a;
+        return;
+    }
+    float m = 0;
+    while (b - a > kTolerance) {
+        m = (a + b) / 2;
+        const float fm = THFCT(m);
+        fa = THFCT(a);
+        if (single(d(fa) * d(fm)) > 0)
+            a = m;
+        else
+            b = m;
+        if (fm == 0)
+            a = b;
+    }
+    THKR = m != 0 ? m : a;
+}
+
+bool clsBERECHNEN::allgemein(ErrorTrap& trap)
+{
+    KRIECH = E2.ETYP == QLatin1String("KD") ? 1 : 0;
+    if (!trap.step([&] { tabelle(QStringLiteral("E2")).DTVI(QStringLiteral("NY"), E2.NY); }))
+        return false;
+
+    // What the depth steps need of the input, asked before anything is
+    // sized or searched.
+    if (E2.NY < 1)
+        return hinweis(QStringLiteral("Die Unterteilung der Wandrückseite (NY = %1) muss mindestens 1 sein.")
+                           .arg(E2.NY));
+    if (IZMAX < 1)
+        return hinweis(QStringLiteral("Die allgemeine Erddrucktheorie braucht zwei Schichtgrenzen: Wandkopf und "
+                                      "Wandfuß."));
+
+    const bool prepared =
+        trap.step([&] {
+            for (VbArray<float>* a : {&A7.EA, &QA, &A7.TH, &A7.EAH, &A7.EAV, &A7.KGZ, &A7.KGX, &A7.KV, &A7.KH,
+                                      &A7.KVS, &A7.KHS, &A7.KC, &A7.KA})
+                a->ReDim(E2.NY);
+            A7.QZUG.ReDim(E2.NY + 1);
+        })
+        && trap.step([&] {
+               if (E2.ETYP == QLatin1String("PE")) {
+                   PHRAD(0) = -PHRAD(0);
+                   E4_1.C(0) = -E4_1.C(0);
+               }
+           })
+        && trap.step([&] {
+               if (KRIECH == 1) {
+                   float bek = 0, dek = 0;
+                   tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("BEK"), bek);
+                   tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("DEK"), dek);
+                   BEKRAD = checked::mul(bek, kRad);
+                   DEKRAD = checked::mul(dek, kRad);
+               }
+           })
+        && trap.step([&] { ZFUSS = E3_2.Z(1); })
+        && trap.step([&] {
+               THU = PHRAD(0) - 0.0001f * kRad;
+               THO = 90 * kRad + ALRAD + 0.0001f * kRad;
+           })
+        && trap.step([&] {
+               DTHMAX = checked::mul(E2.MAXDETH, kRad);
+               DEAL = DERAD(0) + ALRAD;
+           });
+    if (!prepared)
+        return false;
+    // A sub-interval of no width would never reach the end of the range.
+    const double range = d(THO) - d(THU);
+    if (!(DTHMAX > 0) || range / d(DTHMAX) > kMaxSubIntervals)
+        return hinweis(QStringLiteral("Das größte Winkelintervall MAXDETH (%1°) ist zu klein; es muss mindestens "
+                                      "%2° betragen.")
+                           .arg(vb::singleToText(E2.MAXDETH),
+                                vb::Format(range / kMaxSubIntervals / d(kRad), QStringLiteral("0.000"))));
+
+    // Strip loads; for creep pressure the creep wedge as one triangular piece.
+    if (!trap.step([&] {
+            if (KRIECH == 0) {
+                clsDATEN& e53 = tabelle(QStringLiteral("E5_3"));
+                Integer first = 0, last = 0;
+                e53.INDEX(first, last, NSTR, {"I2", 0, "I1"});
+                for (int i = 0; i < NSTR; ++i)
+                    for (int k = 0; k <= 1; ++k) {
+                        const SPI keys{"I1", i, "I2", k};
+                        e53.DTVS(QStringLiteral("XPS"), XPS(k, i), keys);
+                        e53.DTVS(QStringLiteral("PVS"), PVS(k, i), keys);
+                        e53.DTVS(QStringLiteral("PHS"), PHS(k, i), keys);
+                    }
+                return;
+            }
+            NSTR = 1;
+            for (VbArray2<float>* a : {&XPS, &PVS, &PHS})
+                a->ReDim(1, 1);
+            const double h = d(ZFUSS), thu = d(THU), bek = d(BEKRAD), dek = d(DEKRAD);
+            const double ph = d(PHRAD(0)), gamma = d(E4_1.GAZ(0));
+            const double x = h * std::cos(thu) * div(std::cos(bek), std::sin(thu - bek));
+            XPS(1, 0) = single(x);
+            EK = single(x * x * (std::tan(d(BERAD)) - std::tan(bek)) / 2 * gamma
+                        * div(std::cos(dek), std::cos(ph - bek + dek)));
+            PVS(1, 0) = single(div(2 * d(EK) * std::cos(ph - bek), x));
+            PHS(1, 0) = single(-div(2 * d(EK) * std::sin(ph - bek), x));
+            BERAD = BEKRAD;
+        }))
+        return false;
+
+    if (!trap.step([&] {
+            COSAL = std::cos(d(ALRAD));
+            COSALBE = std::cos(d(ALRAD) - d(BERAD));
+            COSPH = std::cos(d(PHRAD(0)));
+            COSBEAL = div(std::cos(d(BERAD)), COSAL);
+        }))
+        return false;
+
+    // The depth steps.
+    A2AE.ZE.ReDim(0);
+    A2AE.ZE(0) = 0;
+    K = 0;
+    for (J = 1; J <= E2.NY; ++J) {
+        A2AE.ZE.ReDimPreserve(J);
+        if (!trap.step([&] { A2AE.ZE(J) = checked::mul(checked::div(ZFUSS, static_cast<float>(E2.NY)), static_cast<float>(J)); }))
+            return false;
+        THIO = THO;
+        THIU = THU;
+        for (;;) {
+            const bool searched = trap.step([&] {
+                const bool present = XPS(0, 0) != 0 || XPS(1, 0) != 0 || NSTR != 1;
+                if (present) {
+                    for (int i = 0; i < NSTR; ++i)
+                        for (int k = 0; k <= 1; ++k) {
+                            const float angle = randwinkel(XPS(k, i), A2AE.ZE(J));
+                            if (angle > THIU && angle < THIO)
+                                THIU = angle;
+                        }
+                    if (single(d(THIO) - d(THIU)) > DTHMAX)
+                        THIU = THIO - DTHMAX;
+                } else {
+                    THIU = THIO - DTHMAX;
+                    if (THIU < THU)
+                        THIU = THU;
+                }
+            }) && trap.step([&] { NULLSTELLE(THIO, THIU); }) && trap.step([&] {
+                const Keil keil = [&] {
+                    const double th = d(THKR), al = d(ALRAD), be = d(BERAD), ph = d(PHRAD(0)), de = d(DERAD(0));
+                    const double z = d(A2AE.ZE(J));
+                    const double n = std::cos(d(PHDEAL) - th), sthbe = std::sin(th - be), sthph = std::sin(th - ph);
+                    const double cth = std::cos(th - ph), w = div(std::cos(al - th), sthbe);
+                    const double a = div(COSALBE, COSAL * COSAL);
+                    const double sad = std::sin(al + de), cad = std::cos(al + de);
+                    STREIFENLAST(VS, HS, DVS, DHS, THKR);
+                    Keil k;
+                    // Slip-plane force first, then the earth-pressure force.
+                    const double kgzq = a * w * div(n, cad), kgxq = -a * w * div(sad, n);
+                    const double kvq = COSBEAL * w * div(n, cad), khq = COSBEAL * w * div(sad, n);
+                    const double kvsq = div(n, cad), khsq = -div(sad, n);
+                    const double kcq = -div(COSALBE * std::sin(th - al - de), COSAL * sthbe * n);
+                    const double kaq = -div(std::cos(de), COSAL * n);
+                    k.kgz = a * w * div(sthph, n);
+                    k.kgx = -k.kgz * div(cth, sthph);
+                    k.kvs = div(sthph, n);
+                    k.kv = div(k.kgz * COSAL * std::cos(be), COSALBE);
+                    k.khs = -div(cth, n);
+                    k.kh = -k.kv * div(cth, sthph);
+                    k.kc = -div(COSALBE * COSPH, COSAL * sthbe * n);
+                    k.ka = -div(std::sin(th - ph - al), COSAL * n);
+                    const double gz = d(E4_1.GAZ(0)) * z * z / 2, gx = d(E4_1.GAX(0)) * z * z / 2;
+                    const double pv = d(E5_1.PV) * z, phl = d(E5_1.PH) * z, c = d(E4_1.C(0)) * z,
+                                 ad = d(E4_1.AD(0)) * z;
+                    k.q = gz * kgzq + gx * kgxq + pv * kvq + phl * khq + d(VS) * kvsq + d(HS) * khsq - c * kcq
+                          + ad * kaq;
+                    k.e = gz * k.kgz + gx * k.kgx + pv * k.kv + phl * k.kh + d(VS) * k.kvs + d(HS) * k.khs
+                          + c * k.kc + ad * k.ka;
+                    return k;
+                }();
+                const float e = single(keil.e), q = single(keil.q);
+                if (e > A7.EA(J)) {
+                    A7.EA(J) = e;
+                    QA(J) = q;
+                    A7.QZUG(J) = q < 0;
+                    A7.TH(J) = THKR;
+                    A7.EAH(J) = single(d(e) * std::cos(d(DEAL)));
+                    A7.EAV(J) = single(d(e) * std::sin(d(DEAL)));
+                    A7.KGZ(J) = single(keil.kgz);
+                    A7.KGX(J) = single(keil.kgx);
+                    A7.KV(J) = single(keil.kv);
+                    A7.KH(J) = single(keil.kh);
+                    A7.KVS(J) = single(keil.kvs);
+                    A7.KHS(J) = single(keil.khs);
+                    A7.KC(J) = single(keil.kc);
+                    A7.KA(J) = single(keil.ka);
+                }
+                if (J == E2.NY) {
+                    for (VbArray<float>* a : {&A8.THG, &A8.EG, &A8.QG, &A8.DRVF, &A8.DRHF})
+                        a->ReDimPreserve(K);
+                    A8.THG(K) = THKR;
+                    A8.EG(K) = e;
+                    A8.QG(K) = q;
+                    A8.DRVF(K) = DVS;
+                    A8.DRHF(K) = DHS;
+                    ++K;
+                }
+            });
+            if (!searched)
+                return false;
+            if (!(THIU > THU))
+                break;
+            THIO = THIU;
+            THIU = THU;
+        }
+    }
+
+    // Ordinates from the forces; the tension zone at the top.
+    const int ny = E2.NY;
+    const double dealCos = std::cos(d(DEAL)), dealSin = std::sin(d(DEAL));
+    auto komponenten = [&](int j) {
+        A2AE.EH(j) = single(d(A2AE.E(j)) * dealCos);
+        A2AE.EV(j) = single(d(A2AE.E(j)) * dealSin);
+    };
+    const bool ordinates = trap.step([&] {
+        IZUG = 1;
+        while (A7.QZUG(static_cast<int>(IZUG)))
+            IZUG += 1;
+        for (VbArray<float>* a : {&A2AE.E, &A2AE.EH, &A2AE.EV})
+            a->ReDim(ny);
+        for (int j = 1; j <= ny; ++j) {
+            A2AE.E(j) = single(div(d(A7.EA(j)) - d(A7.EA(j - 1)), d(A2AE.ZE(j)) - d(A2AE.ZE(j - 1))));
+            komponenten(j);
+        }
+        const int izug = static_cast<int>(IZUG);
+        if (izug < ny - 1) {
+            A2AE.E(izug) = single(2 * d(A2AE.E(izug + 1)) - d(A2AE.E(izug + 2)));
+            komponenten(izug);
+        } else if (izug > 1) {
+            // Too few steps below the tension zone to extrapolate from.
+            IZUG = static_cast<float>(ny + 1);
+        }
+        // Without tension every step keeps its own ordinate, however few
+        // steps there are.
+    });
+    if (!ordinates)
+        return false;
+
+    // Minimum earth pressure.
+    if (E2.MINE == 1) {
+        const bool minimum = trap.step([&] {
+            const double h = d(ZFUSS);
+            auto emin = [&](int j) {
+                return single(d(E4_2.KAHMIN) * d(E4_1.GAZ(0)) * (d(A2AE.ZE(j)) - h / ny / 2));
+            };
+            bool bomin = false;
+            auto ersetzen = [&](int j) {
+                const float e = emin(j);
+                A2AE.E(j) = single(div(d(e), dealCos));
+                A2AE.EH(j) = e;
+                A2AE.EV(j) = single(d(A2AE.E(j)) * dealSin);
+                A7.KGZ(j) = single(div(d(E4_2.KAHMIN), dealCos));
+                A7.TH(j) = A7.KGX(j) = A7.KV(j) = A7.KH(j) = A7.KVS(j) = A7.KHS(j) = A7.KC(j) = A7.KA(j) = 0;
+                bomin = true;
+            };
+            for (int j = 1; j <= static_cast<int>(IZUG) - 1; ++j)
+                ersetzen(j);
+            IZUG = 1;
+            for (int j = 1; j <= ny; ++j)
+                if (A2AE.EH(j) < emin(j))
+                    ersetzen(j);
+            if (bomin) {
+                A2AE.E(0) = 0;
+                A2AE.ZE(0) = 0;
+                for (int j = 1; j <= ny; ++j)
+                    A7.EA(j) = single(d(A7.EA(j - 1)) + (d(A2AE.ZE(j)) - d(A2AE.ZE(j - 1))) * d(A2AE.E(j)));
+            }
+        });
+        if (!minimum)
+            return false;
+    }
+
+    if (!trap.step([&] {
+            for (int j = 1; j <= ny; ++j) {
+                A7.EAH(j) = single(d(A7.EA(j)) * dealCos);
+                A7.EAV(j) = single(d(A7.EA(j)) * dealSin);
+            }
+        }))
+        return false;
+
+    // Resultant: each positive ordinate stands for the step above its depth.
+    if (!trap.step([&] {
+            const double dz = div(d(E3_2.Z(1)), static_cast<double>(ny));
+            double erh = 0, erv = 0, mzr = 0, mxr = 0;
+            A3.ERH = A3.ERV = MZR = MXR = 0;
+            const int from = static_cast<int>(IZUG);
+            if (A2AE.EH(ny) > 0) {
+                for (int j = from; j <= ny; ++j)
+                    if (A2AE.EH(j) > 0) {
+                        erh += dz * d(A2AE.EH(j));
+                        mzr += dz * d(A2AE.EH(j)) * (d(A2AE.ZE(j)) - dz / 2);
+                    }
+            } else {
+                A3.ZR = 0;
+            }
+            if (A2AE.EV(ny) > 0) {
+                for (int j = from; j <= ny; ++j)
+                    if (A2AE.EV(j) > 0) {
+                        erv += dz * d(A2AE.EV(j));
+                        mxr += dz * d(A2AE.EV(j)) * (d(A2AE.ZE(j)) - dz / 2) * std::tan(d(ALRAD));
+                    }
+            } else {
+                A3.XR = 0;
+            }
+            A3.ERH = single(erh);
+            A3.ERV = single(erv);
+            MZR = single(mzr);
+            MXR = single(mxr);
+        }))
+        return false;
+    return trap.step([&] {
+               A3.OMR = single(std::atan(div(d(A3.ERV), d(A3.ERH))));
+               A3.ER = single(div(d(A3.ERH), std::cos(d(A3.OMR))));
+           })
+           && trap.step([&] {
+                  A3.ZR = A3.ERH != 0 ? single(d(MZR) / d(A3.ERH)) : 0.0f;
+                  A3.XR = A3.ERV != 0 ? single(d(MXR) / d(A3.ERV)) : 0.0f;
+              });
 }
 
 void clsBERECHNEN::ergebnisseAE()
 {
+    loeschen({"A2", "A3", "A7", "A8"});
+
+    clsDATEN& a2 = tabelle(QStringLiteral("A2"));
+    clsDATEN& a7 = tabelle(QStringLiteral("A7"));
+    for (int j = 0; j <= E2.NY; ++j) {
+        const SPI keys{"I1", j};
+        A2AE.ZE(j) = oben(A2AE.ZE(j));
+        a2.DVTS(QStringLiteral("ZE"), A2AE.ZE(j), keys);
+        a2.DVTS(QStringLiteral("E"), A2AE.E(j), keys);
+        a2.DVTS(QStringLiteral("EH"), A2AE.EH(j), keys);
+        a2.DVTS(QStringLiteral("EV"), A2AE.EV(j), keys);
+        a7.DVTS(QStringLiteral("EA"), A7.EA(j), keys);
+        a7.DVTS(QStringLiteral("EAH"), A7.EAH(j), keys);
+        a7.DVTS(QStringLiteral("EAV"), A7.EAV(j), keys);
+        a7.DVTS(QStringLiteral("TH"), grad(A7.TH(j)), keys);
+        a7.DVTS(QStringLiteral("KGZ"), A7.KGZ(j), keys);
+        a7.DVTS(QStringLiteral("KGX"), A7.KGX(j), keys);
+        a7.DVTS(QStringLiteral("KV"), A7.KV(j), keys);
+        a7.DVTS(QStringLiteral("KH"), A7.KH(j), keys);
+        a7.DVTS(QStringLiteral("KVS"), A7.KVS(j), keys);
+        a7.DVTS(QStringLiteral("KHS"), A7.KHS(j), keys);
+        a7.DVTS(QStringLiteral("KC"), A7.KC(j), keys);
+        a7.DVTS(QStringLiteral("KA"), A7.KA(j), keys);
+        a7.DVTB(QStringLiteral("QZUG"), A7.QZUG(j), keys);
+    }
+
+    clsDATEN& a3 = tabelle(QStringLiteral("A3"));
+    a3.DVTS(QStringLiteral("ER"), A3.ER);
+    a3.DVTS(QStringLiteral("ERH"), A3.ERH);
+    a3.DVTS(QStringLiteral("ERV"), A3.ERV);
+    A3.ZR = oben(A3.ZR);
+    a3.DVTS(QStringLiteral("ZR"), A3.ZR);
+    a3.DVTS(QStringLiteral("XR"), A3.XR);
+    a3.DVTS(QStringLiteral("OMR"), grad(A3.OMR));
+
+    clsDATEN& a8 = tabelle(QStringLiteral("A8"));
+    for (int j = 0; j < K; ++j) {
+        const SPI keys{"I1", j};
+        a8.DVTS(QStringLiteral("THG"), grad(A8.THG(j)), keys);
+        a8.DVTS(QStringLiteral("EG"), A8.EG(j), keys);
+        a8.DVTS(QStringLiteral("QG"), A8.QG(j), keys);
+        a8.DVTS(QStringLiteral("DRVF"), A8.DRVF(j), keys);
+        a8.DVTS(QStringLiteral("DRHF"), A8.DRHF(j), keys);
+    }
 }

@@ -11,9 +11,9 @@ template <typename T>
 class VbArray {
 public:
     // Sizes the array to 0..upper, every element the type's empty value.
-    void ReDim(int upper) { data_.assign(size(upper), T{}); allocated_ = true; }
+    void ReDim(int upper) { data_.assign(size(upper), Slot{}); allocated_ = true; }
     // Sizes it to 0..upper keeping the elements both sizes share.
-    void ReDimPreserve(int upper) { data_.resize(size(upper), T{}); allocated_ = true; }
+    void ReDimPreserve(int upper) { data_.resize(size(upper), Slot{}); allocated_ = true; }
 
     bool allocated() const { return allocated_; }
     int UBound() const
@@ -25,15 +25,21 @@ public:
     T& operator()(int i)
     {
         check(i);
-        return data_[static_cast<std::size_t>(i)];
+        return data_[static_cast<std::size_t>(i)].value;
     }
     const T& operator()(int i) const
     {
         check(i);
-        return data_[static_cast<std::size_t>(i)];
+        return data_[static_cast<std::size_t>(i)].value;
     }
 
 private:
+    // Each element in a slot of its own, so that an array of flags hands out
+    // references like any other (a vector of bool would not).
+    struct Slot {
+        T value{};
+    };
+
     static std::size_t size(int upper)
     {
         if (upper < 0)
@@ -46,6 +52,6 @@ private:
             throw RuntimeError::standard(RuntimeError::Subscript);
     }
 
-    std::vector<T> data_;
+    std::vector<Slot> data_;
     bool allocated_ = false;
 };

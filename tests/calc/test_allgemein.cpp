@@ -1,0 +1,170 @@
+#include "CalcFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+double rad(double degrees)
+{
+    return degrees * kPi / 180;
+}
+
+// The general theory's own settings, on top of a stored data set.
+struct Allgemein {
+    int NY = 10;
+    double MAXDETH = 180, BEK = 0, DEK = 0;
+};
+
+class AllgemeinTest : public CalcFixture {
+protected:
+    bool calculate(DataSet s, const Allgemein& a = {})
+    {
+        s.BVERF = QStringLiteral("AE");
+        s.NY = a.NY;
+        store(s);
+        cnn.execute(QStringLiteral("UPDATE E2 SET MAXDETH=?, BEK=?, DEK=?"),
+                    {Variant(a.MAXDETH), Variant(a.BEK), Variant(a.DEK)});
+        return clsBERECHNEN().BERECHNUNG();
+    }
+};
+
+TEST_F(AllgemeinTest, CohesionlessWallGivesCoulombsResultantAtTheStepCentroid)
+{
+    // The ordinates stand for the middle of their steps, so the resultant's
+    // depth is Σ(j − ½)²Δz³ / Σ(j − ½)Δz² = (2H/3)(1 − 1/(4 NY²)).
+    for (int ny : {10, 3, 2}) {
+        SCOPED_TRACE(ny);
+        DataSet s;
+        s.DE = 20;
+        ASSERT_TRUE(calculate(s, {ny}));
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ERH FROM A3")), 62.86, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ZR FROM A3")), 10.0 / 3 * (1 - 1.0 / (4 * ny * ny)), 1e-3);
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A2")), ny + 1);
+    }
+}
+
+TEST_F(AllgemeinTest, SmoothWallFindsRankinesSlipPlaneAtEveryDepth)
+{
+    DataSet s;
+    ASSERT_TRUE(calculate(s));
+    for (const QString& th : column(QStringLiteral("SELECT TH FROM A7 WHERE I1 > 0")))
+        EXPECT_CLOSE(vb::userLocale().toDouble(th), 60, 1e-3);
+    // Cohesionless soil: the ordinate grows linearly, the extrapolated first
+    // one included.
+    EXPECT_CLOSE(number(QStringLiteral("SELECT E FROM A2 WHERE I1=1")), 18 * 0.25 / 3, 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT E FROM A2 WHERE I1=10")), 18 * 4.75 / 3, 1e-3);
+}
+
+TEST_F(AllgemeinTest, CohesionReducesTheWedgeForceAtTheFoot)
+{
+    DataSet s;
+    s.C = 10;
+    s.PH = 25;
+    s.GAZ = 19;
+    s.Z = {0, 6};
+    ASSERT_TRUE(calculate(s, {12}));
+    const double ka = std::pow(std::tan(rad(45 - 25.0 / 2)), 2);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=12")),
+                 19 * 36 * ka / 2 - 2 * 10 * 6 * std::sqrt(ka), 1e-3);
+    EXPECT_CLOSE(62.36, 19 * 36 * ka / 2 - 2 * 10 * 6 * std::sqrt(ka), 1e-3);
+}
+
+TEST_F(AllgemeinTest, SubIntervalsCoverTheRangeFromTheSteepest)
+{
+    const struct {
+        double maxdeth;
+        std::vector<double> bounds; // upper bound of each sample's sub-interval, degrees
+    } cases[] = {{180, {90}}, {30, {90, 60, 30}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxdeth);
+        ASSERT_TRUE(calculate(DataSet{}, {10, c.maxdeth}));
+        const QStringList samples = column(QStringLiteral("SELECT THG FROM A8 ORDER BY I1"));
+        ASSERT_EQ(samples.size(), static_cast<qsizetype>(c.bounds.size()));
+        for (std::size_t i = 0; i < c.bounds.size(); ++i) {
+            const double th = vb::userLocale().toDouble(samples[static_cast<qsizetype>(i)]);
+            EXPECT_LE(th, c.bounds[i] + 1e-3);
+            EXPECT_GE(th, c.bounds[i] - c.maxdeth - 1e-3);
+        }
+    }
+}
+
+TEST_F(AllgemeinTest, StripLoadOnTheWedgeRaisesTheForceToTheGreatestWedge)
+{
+    // Vertical smooth wall, horizontal terrain: the wedge through the foot
+    // at θ carries its weight γH²/2·cot θ and the part of the strip between
+    // its near edge and the plane's exit point H·cot θ; E = (W + V)·tan(θ − φ).
+    DataSet s;
+    s.pieces = {{1, 3, 20, 20, 0, 0}};
+    ASSERT_TRUE(calculate(s, {10}));
+    double best = 0;
+    for (double th = rad(30.01); th < rad(89.99); th += 1e-5) {
+        const double xs = 5 / std::tan(th);
+        const double v = 20 * std::max(0.0, std::min(3.0, xs) - 1);
+        best = std::max(best, (18 * 25 / 2.0 / std::tan(th) + v) * std::tan(th - rad(30)));
+    }
+    EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=10")), best, 1e-3);
+}
+
+TEST_F(AllgemeinTest, CreepPlaneAlongTheTerrainIsThePlainActiveCase)
+{
+    // With the creep plane as steep as the terrain there is no creep wedge:
+    // the result is the active one, whatever E5_3 holds.
+    DataSet s;
+    s.BE = 10;
+    s.pieces = {{1, 3, 50, 50, 0, 0}};
+    s.ETYP = QStringLiteral("KD");
+    ASSERT_TRUE(calculate(s, {10, 180, 10, 0}));
+    const double creep = number(QStringLiteral("SELECT ERH FROM A3"));
+    s.ETYP = QStringLiteral("AE");
+    s.pieces = {{0, 0, 0, 0, 0, 0}};
+    ASSERT_TRUE(calculate(s, {10}));
+    EXPECT_CLOSE(creep, number(QStringLiteral("SELECT ERH FROM A3")), 1e-4);
+}
+
+TEST_F(AllgemeinTest, MinimumEarthPressureRaisesOnlyTheStepsBelowIt)
+{
+    // Cohesion: the computed ordinates near the top are far below the
+    // minimum 0.2·γ·z; the lower ones stay as computed.
+    DataSet s;
+    s.C = 5;
+    s.MINE = 1;
+    ASSERT_TRUE(calculate(s, {10}));
+    const double dz = 0.5;
+    EXPECT_CLOSE(number(QStringLiteral("SELECT EH FROM A2 WHERE I1=1")), 0.2 * 18 * (dz - dz / 2), 1e-3);
+    const double computed = 18 * (10 * dz - dz / 2) / 3 - 2 * 5 / std::sqrt(3.0);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT EH FROM A2 WHERE I1=10")), computed, 1e-3);
+}
+
+TEST_F(AllgemeinTest, InputThatCanNotBeSearchedIsRefused)
+{
+    const struct {
+        const char* name;
+        Allgemein a;
+        const char* message;
+    } cases[] = {
+        {"no sub-interval width", {10, 0}, "MAXDETH"},
+        {"sub-intervals too narrow to cover the range", {10, 1e-6}, "MAXDETH"},
+        {"no depth step", {0, 180}, "NY = 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        context.progress.clear();
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.message), QStringLiteral("Hinweis"));
+        EXPECT_FALSE(calculate(DataSet{}, c.a));
+        EXPECT_EQ(context.progress, (std::vector<int>{0, 20}));
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7")), 0);
+    }
+}
+
+TEST_F(AllgemeinTest, RecalculationLeavesNoRowsOfTheEarlierRun)
+{
+    ASSERT_TRUE(calculate(DataSet{}, {20, 30}));
+    ASSERT_TRUE(calculate(DataSet{}, {5, 180}));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A2")), 6);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7")), 6);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A8")), 1);
+}
+
+} // namespace
