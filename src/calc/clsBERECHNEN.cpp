@@ -225,10 +225,8 @@ float clsBERECHNEN::oben(float z) const
     return checked::add(z, E2.ZKORR);
 }
 
-void clsBERECHNEN::ergebnisseKE()
+void clsBERECHNEN::schreibeDiagramm()
 {
-    loeschen({"A2", "A3", "A4", "A5", "A6"});
-
     clsDATEN& a2 = tabelle(QStringLiteral("A2"));
     for (int j = 0; j <= A2.ZE.UBound(2); ++j)
         for (int k = 0; k <= 1; ++k) {
@@ -240,7 +238,10 @@ void clsBERECHNEN::ergebnisseKE()
             a2.DVTS(QStringLiteral("EH"), A2.EH(k, j), keys);
             a2.DVTS(QStringLiteral("OM"), grad(A2.OM(k, j)), keys);
         }
+}
 
+void clsBERECHNEN::schreibeResultante()
+{
     clsDATEN& a3 = tabelle(QStringLiteral("A3"));
     a3.DVTS(QStringLiteral("ER"), A3.ER);
     a3.DVTS(QStringLiteral("ERH"), A3.ERH);
@@ -249,6 +250,14 @@ void clsBERECHNEN::ergebnisseKE()
     a3.DVTS(QStringLiteral("ZR"), A3.ZR);
     a3.DVTS(QStringLiteral("XR"), A3.XR);
     a3.DVTS(QStringLiteral("OMR"), grad(A3.OMR));
+}
+
+void clsBERECHNEN::ergebnisseKE()
+{
+    loeschen({"A2", "A3", "A4", "A5", "A6"});
+
+    schreibeDiagramm();
+    schreibeResultante();
 
     clsDATEN& a4 = tabelle(QStringLiteral("A4"));
     for (int j = 0; j <= A4.KGZ.UBound(); ++j) {

@@ -54,6 +54,13 @@ private:
     void ergebnisseAE();
     void ergebnisseCH();
     void ergebnisseE0();
+    // The resultant of the two-sided pressure diagram A2 (conventional theory
+    // and method of characteristics); false when the user gave up.
+    bool resultante(ErrorTrap& trap);
+    // Writers shared by the branches: the two-sided diagram A2 and the
+    // resultant A3.
+    void schreibeDiagramm();
+    void schreibeResultante();
     // Says that the data set's variant has no calculation; false.
     bool nichtVerfuegbar();
     // A depth below the top as the result tables hold it: below the

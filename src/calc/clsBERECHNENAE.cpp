@@ -468,14 +468,7 @@ void clsBERECHNEN::ergebnisseAE()
         a7.DVTB(QStringLiteral("QZUG"), A7.QZUG(j), keys);
     }
 
-    clsDATEN& a3 = tabelle(QStringLiteral("A3"));
-    a3.DVTS(QStringLiteral("ER"), A3.ER);
-    a3.DVTS(QStringLiteral("ERH"), A3.ERH);
-    a3.DVTS(QStringLiteral("ERV"), A3.ERV);
-    A3.ZR = oben(A3.ZR);
-    a3.DVTS(QStringLiteral("ZR"), A3.ZR);
-    a3.DVTS(QStringLiteral("XR"), A3.XR);
-    a3.DVTS(QStringLiteral("OMR"), grad(A3.OMR));
+    schreibeResultante();
 
     clsDATEN& a8 = tabelle(QStringLiteral("A8"));
     for (int j = 0; j < K; ++j) {

@@ -222,43 +222,56 @@ bool clsBERECHNEN::konventionell(ErrorTrap& trap)
         if (!trap.step([&] { streifenaddieren(j); }))
             return false;
 
-    // Components, inclination and resultant.
+    // Components and inclination: every ordinate inclined as the foot's.
     return trap.step([&] {
-        const int n = A2.ZE.UBound(2);
-        const float om = OMEG(0, 1);
-        for (VbArray2<float>* a : {&A2.EV, &A2.EH, &A2.OM})
-            a->ReDim(1, n);
-        for (int i = 0; i <= n; ++i)
-            for (int k = 0; k <= 1; ++k) {
-                A2.EH(k, i) = single(d(A2.E(k, i)) * std::cos(d(om)));
-                A2.EV(k, i) = single(d(A2.E(k, i)) * std::sin(d(om)));
-                A2.OM(k, i) = om;
-            }
+               const int n = A2.ZE.UBound(2);
+               const float om = OMEG(0, 1);
+               for (VbArray2<float>* a : {&A2.EV, &A2.EH, &A2.OM})
+                   a->ReDim(1, n);
+               for (int i = 0; i <= n; ++i)
+                   for (int k = 0; k <= 1; ++k) {
+                       A2.EH(k, i) = single(d(A2.E(k, i)) * std::cos(d(om)));
+                       A2.EV(k, i) = single(d(A2.E(k, i)) * std::sin(d(om)));
+                       A2.OM(k, i) = om;
+                   }
+           })
+           && resultante(trap);
+}
 
-        double erh = 0, erv = 0, er = 0, mzr = 0, mxr = 0;
-        for (int i = 0; i < n; ++i) {
-            const double z1 = d(A2.ZE(1, i)), dz = d(A2.ZE(0, i + 1)) - z1;
-            // The moment of a linear ordinate about the wall top: the
-            // centroid form of the trapezoid, which also holds for a segment
-            // whose ordinates cancel (tension above, pressure below).
-            auto moment = [&](double e1, double e2) { return dz * (z1 * (e1 + e2) * 0.5 + dz * (e1 + 2 * e2) / 6); };
-            erh += (d(A2.EH(1, i)) + d(A2.EH(0, i + 1))) * 0.5 * dz;
-            erv += (d(A2.EV(1, i)) + d(A2.EV(0, i + 1))) * 0.5 * dz;
-            er += (d(A2.E(1, i)) + d(A2.E(0, i + 1))) * 0.5 * dz;
-            mzr += moment(d(A2.EH(1, i)), d(A2.EH(0, i + 1)));
-            mxr += moment(d(A2.EV(1, i)), d(A2.EV(0, i + 1))) * std::tan(d(ALRAD));
-        }
-        A3.ERH = single(erh);
-        A3.ERV = single(erv);
-        A3.ER = single(er);
-        MZR = single(mzr);
-        MXR = single(mxr);
-        // A resultant without a horizontal part stands vertical.
-        A3.OMR = A3.ERH != 0 ? single(std::atan(d(A3.ERV) / d(A3.ERH)))
-                             : (A3.ERV == 0 ? 0.0f : single(std::copysign(90.0, d(A3.ERV)) * d(kRad)));
-        A3.ZR = A3.ERH != 0 ? single(d(MZR) / d(A3.ERH)) : 0.0f;
-        A3.XR = A3.ERV != 0 ? single(d(MXR) / d(A3.ERV)) : 0.0f;
-    });
+bool clsBERECHNEN::resultante(ErrorTrap& trap)
+{
+    if (!trap.step([&] {
+            const int n = A2.ZE.UBound(2);
+            double erh = 0, erv = 0, er = 0, mzr = 0, mxr = 0;
+            for (int i = 0; i < n; ++i) {
+                const double z1 = d(A2.ZE(1, i)), dz = d(A2.ZE(0, i + 1)) - z1;
+                // The moment of a linear ordinate about the wall top: the
+                // trapezoid's area at its centroid, written so that it also
+                // holds for a segment whose ordinates cancel (tension above,
+                // pressure below), which has no centroid.
+                auto moment = [&](double e1, double e2) {
+                    return dz * (z1 * (e1 + e2) * 0.5 + dz * (e1 + 2 * e2) / 6);
+                };
+                erh += (d(A2.EH(1, i)) + d(A2.EH(0, i + 1))) * 0.5 * dz;
+                erv += (d(A2.EV(1, i)) + d(A2.EV(0, i + 1))) * 0.5 * dz;
+                er += (d(A2.E(1, i)) + d(A2.E(0, i + 1))) * 0.5 * dz;
+                mzr += moment(d(A2.EH(1, i)), d(A2.EH(0, i + 1)));
+                mxr += moment(d(A2.EV(1, i)), d(A2.EV(0, i + 1))) * std::tan(d(ALRAD));
+            }
+            A3.ERH = single(erh);
+            A3.ERV = single(erv);
+            A3.ER = single(er);
+            MZR = single(mzr);
+            MXR = single(mxr);
+        }))
+        return false;
+    // A resultant without a horizontal part has no inclination: the error
+    // box says so, and OMR stays 0 after OK.
+    return trap.step([&] { A3.OMR = single(std::atan(div(d(A3.ERV), d(A3.ERH)))); })
+           && trap.step([&] {
+                  A3.ZR = A3.ERH != 0 ? single(d(MZR) / d(A3.ERH)) : 0.0f;
+                  A3.XR = A3.ERV != 0 ? single(d(MXR) / d(A3.ERV)) : 0.0f;
+              });
 }
 
 void clsBERECHNEN::streifenfigur(int j)
