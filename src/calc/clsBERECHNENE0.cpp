@@ -1,10 +1,411 @@
+// The at-rest earth pressure after Günther of clsBERECHNEN: the at-rest
+// coefficient of every soil layer, the pressure of self weight and uniform
+// surcharge at the layer boundaries, the compaction pressure of a roller
+// and the pressure of strip loads, by general formulas at depth steps or as
+// approximation triangles.
 #include "clsBERECHNEN.h"
 
-bool clsBERECHNEN::ruhedruck(ErrorTrap&)
+#include "Checked.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "clsDATEN.h"
+#include "vb.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using checked::div;
+using checked::single;
+
+double d(float x)
 {
-    return nichtVerfuegbar();
+    return static_cast<double>(x);
+}
+
+// π as the at-rest figures have always been computed: the Single one step
+// below the nearest Single to π.
+constexpr double kPi = static_cast<double>(3.1415925f);
+
+// The general formulas fill this many depth steps, 0..100.
+constexpr std::size_t kStufen = 101;
+
+// Refusals the user can act on: the input, not the program, is at fault.
+void hinweis(const QString& text)
+{
+    Dialogs::current().msgBox(text, Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"));
+}
+
+void meldung(const QString& text)
+{
+    Dialogs::current().msgBox(text, Dialogs::OKOnly, Dialogs::NoIcon, QStringLiteral("OXA"));
+}
+
+bool unbelastet(float p0, float p1)
+{
+    return p0 == 0 && p1 == 0;
+}
+
+} // namespace
+
+float clsBERECHNEN::LININT(float x1, float x2, float x, float y1, float y2)
+{
+    if (x1 == x2) {
+        Dialogs::current().msgBox(QStringLiteral("Division durch Null!"), Dialogs::OKOnly, Dialogs::NoIcon,
+                                  QStringLiteral("LININT"));
+        return 0;
+    }
+    return checked::sub(y2, checked::div(checked::mul(checked::sub(y2, y1), checked::sub(x2, x)),
+                                         checked::sub(x2, x1)));
+}
+
+void clsBERECHNEN::resultante(int j, const VbArray2<float>& p, float& x, float& Q)
+{
+    const float b = checked::sub(XPS(1, j), XPS(0, j));
+    const double p0 = d(p(0, j)), p1 = d(p(1, j));
+    x = single(d(XPS(0, j)) + div(d(b) * (2 * p1 + p0), 3 * (p0 + p1)));
+    // The load ordinate at the resultant times the width.
+    Q = checked::mul(LININT(XPS(0, j), XPS(1, j), x, p(0, j), p(1, j)), b);
+}
+
+bool clsBERECHNEN::ruhedruck(ErrorTrap& trap)
+{
+    if (E3_1.AL != 0) {
+        hinweis(QStringLiteral("Beim Ruhedruck nach Günther muss die Wand vertikal sein!"));
+        return false;
+    }
+    // The upper side of every boundary below the top needs the layer above it.
+    if (IZMAX - 1 > ISMAX) {
+        hinweis(QStringLiteral("Beim Ruhedruck nach Günther braucht jede Schicht zwischen zwei Schichtgrenzen "
+                               "ihre Bodenkennwerte: Bei %1 Schichtgrenzen sind %2 Bodenschichten nötig, "
+                               "eingegeben sind %3.")
+                    .arg(IZMAX + 1)
+                    .arg(IZMAX)
+                    .arg(ISMAX + 1));
+        return false;
+    }
+
+    // At-rest coefficients; on horizontal terrain 1 − sin φ.
+    if (!trap.step([&] { K0.ReDim(ISMAX); }))
+        return false;
+    const double sb = std::sin(d(BERAD)), cb = std::cos(d(BERAD));
+    for (int s = 0; s <= ISMAX; ++s) {
+        const bool goOn =
+            trap.step([&] {
+                const double sp = std::sin(d(PHRAD(s)));
+                K0(s) = single(div(cb * cb * (sp - sp * sp), sp - sb * sb));
+            })
+            && trap.step([&] {
+                   const double sp = std::sin(d(PHRAD(s)));
+                   const double W = div((1 - sp) * sp, (sb * sb + 1) * sp - sb * sb * (sp * sp + 1));
+                   K0(s) = single(d(K0(s)) * (1 + sb * checked::sqrt(W)));
+               });
+        if (!goOn)
+            return false;
+    }
+
+    // Self weight and surcharge on both sides of every boundary. The
+    // vertical stress is that of the layers above, each with its own unit
+    // weight over its own thickness; only the coefficient changes across a
+    // boundary.
+    if (!trap.step([&] {
+            A9.Z.ReDim(1, IZMAX);
+            A9.EEGH.ReDim(1, IZMAX);
+        }))
+        return false;
+    float sigma = 0;
+    for (int i = 0; i <= IZMAX; ++i) {
+        const bool goOn =
+            trap.step([&] { A9.Z(0, i) = A9.Z(1, i) = E3_2.Z(i); })
+            && trap.step([&] {
+                   sigma = i == 0 ? single(d(E4_1.GAZ(0)) * d(E3_2.Z(0)) + d(E5_1.PV))
+                                  : single(d(sigma) + d(E4_1.GAZ(i - 1)) * (d(E3_2.Z(i)) - d(E3_2.Z(i - 1))));
+               })
+            && (i == 0 || trap.step([&] { A9.EEGH(0, i) = single(d(sigma) * d(K0(i - 1))); }))
+            && (i > ISMAX || trap.step([&] { A9.EEGH(1, i) = single(d(sigma) * d(K0(i))); }));
+        if (!goOn)
+            return false;
+    }
+
+    // Compaction by a roller of equivalent weight P.
+    if (!trap.step([&] {
+            A9.ZCR.ReDim(ISMAX + 1);
+            A9.EC.ReDim(ISMAX + 1);
+            tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("P"), E2.P);
+        }))
+        return false;
+    if (E2.P != 0)
+        for (int s = 0; s <= ISMAX; ++s) {
+            const bool goOn =
+                trap.step([&] {
+                    const double k0 = d(K0(s));
+                    A9.ZCR(s + 1) = single(checked::sqrt(
+                        div(2 * d(E2.P) * k0 * k0, (1 - k0 * k0) * d(E4_1.GAZ(s)) * kPi)));
+                })
+                && trap.step([&] { A9.EC(s + 1) = single(div(d(E4_1.GAZ(s)) * d(A9.ZCR(s + 1)), d(K0(s)))); });
+            if (!goOn)
+                return false;
+        }
+
+    // Strip loads.
+    if (!trap.step([&] {
+            Integer first = 0, last = 0;
+            tabelle(QStringLiteral("E5_2")).INDEX(first, last, NSTR, {"I2", 0, "I1"});
+            tabelle(QStringLiteral("E2")).DTVI(QStringLiteral("STLE0"), E2.STLE0);
+        }))
+        return false;
+    if (NSTR == 0)
+        return true;
+    if (!trap.step([&] {
+            clsDATEN& e52 = tabelle(QStringLiteral("E5_2"));
+            for (VbArray2<float>* a : {&XPS, &PVS, &PHS})
+                a->ReDim(1, NSTR - 1);
+            for (int j = 0; j < NSTR; ++j)
+                for (int k = 0; k <= 1; ++k) {
+                    const SPI keys{"I2", k, "I1", j};
+                    e52.DTVS(QStringLiteral("XPS"), XPS(k, j), keys);
+                    e52.DTVS(QStringLiteral("PVS"), PVS(k, j), keys);
+                    e52.DTVS(QStringLiteral("PHS"), PHS(k, j), keys);
+                }
+        }))
+        return false;
+    // The input form keeps one strip of zeros when there is no strip load.
+    if (NSTR == 1 && XPS(0, 0) == 0 && XPS(1, 0) == 0 && unbelastet(PVS(0, 0), PVS(1, 0))
+        && unbelastet(PHS(0, 0), PHS(1, 0))) {
+        NSTR = 0;
+        return true;
+    }
+    if (E3_1.BE != 0) {
+        hinweis(QStringLiteral("Beim Ruhedruck nach Günther mit Streifenlasten muss das Gelände horizontal sein!"));
+        return false;
+    }
+    for (int j = 0; j < NSTR; ++j)
+        if (XPS(0, j) == XPS(1, j)) {
+            meldung(QStringLiteral("Anfang und Ende der Streifenlast dürfen nicht ident sein!"));
+            return false;
+        }
+    if (E2.STLE0 == 0)
+        return streifenFormeln(trap);
+    if (E2.STLE0 == 1)
+        return streifenDreieck(trap);
+    return true;
+}
+
+bool clsBERECHNEN::streifenFormeln(ErrorTrap& trap)
+{
+    // The depth steps: a hundredth of the wall height rounded to 0.1 mm,
+    // each depth rounded likewise before the next step is added.
+    const float zmax = E3_2.Z(IZMAX);
+    float dz = 0;
+    std::vector<float> stufen;
+    if (!trap.step([&] {
+            dz = single(vb::roundHalfEven(d(checked::div(zmax, 100.0f)), 4));
+            // A step of 0 would never reach the foot; more steps than the
+            // arrays hold are not taken either.
+            for (float z = 0; dz != 0 && z <= zmax && stufen.size() <= kStufen; z = checked::add(stufen.back(), dz))
+                stufen.push_back(single(vb::roundHalfEven(d(z), 4)));
+        }))
+        return false;
+    if (dz == 0) {
+        hinweis(QStringLiteral("Die Wandhöhe von %1 m ist für Streifenlasten nach allgemeinen Formeln zu klein: "
+                               "Die Tiefenschritte (ein Hundertstel der Wandhöhe, auf 0,0001 m gerundet) wären 0 m. "
+                               "Bitte die Wandhöhe prüfen oder das Näherungsdreieck wählen.")
+                    .arg(vb::singleToText(zmax)));
+        return false;
+    }
+    if (stufen.size() > kStufen) {
+        hinweis(QStringLiteral("Bei der Wandhöhe von %1 m ergeben Tiefenschritte von %2 m (ein Hundertstel der "
+                               "Wandhöhe, auf 0,0001 m gerundet) mehr als die %3 Tiefenschritte der allgemeinen "
+                               "Formeln. Bitte die Wandhöhe prüfen oder das Näherungsdreieck wählen.")
+                    .arg(vb::singleToText(zmax), vb::singleToText(dz))
+                    .arg(kStufen));
+        return false;
+    }
+    const int n = static_cast<int>(stufen.size());
+
+    if (!trap.step([&] {
+            for (VbArray2<float>* a : {&A10.E0PV, &A10.ZE0PV, &A10.E0PH, &A10.ZE0PH})
+                a->ReDim(NSTR - 1, static_cast<int>(kStufen) - 1);
+        }))
+        return false;
+
+    // Vertical loads: the elastic pressure of a uniform strip, Boussinesq's
+    // for ν = 3, Fröhlich's for ν = 4.
+    for (int j = 0; j < NSTR; ++j) {
+        const bool belastet = !unbelastet(PVS(0, j), PVS(1, j));
+        if (belastet && PVS(0, j) != PVS(1, j)) {
+            meldung(QStringLiteral("Bei Berechnung mit allgemeinen Formeln müssen die Streifenlasten links und rechts "
+                                   "gleich groß und ungleich Null sein"));
+            return false;
+        }
+        for (int k = 0; k < n; ++k) {
+            const bool goOn =
+                (!belastet || trap.step([&] {
+                    const double z = d(stufen[static_cast<std::size_t>(k)]);
+                    double f = 0;
+                    if (z != 0) {
+                        const double t1 = std::atan(div(d(XPS(0, j)), z)), t2 = std::atan(div(d(XPS(1, j)), z));
+                        if (E2.NU == 3)
+                            f = (t2 - t1) / kPi - (std::sin(2 * t2) - std::sin(2 * t1)) / (2 * kPi);
+                        else if (E2.NU == 4)
+                            f = (std::pow(std::sin(t2), 3) - std::pow(std::sin(t1), 3)) / 4;
+                    }
+                    A10.E0PV(j, k) = single(f * d(PVS(0, j)) * d(E2.EFR));
+                }))
+                && trap.step([&] { A10.ZE0PV(j, k) = stufen[static_cast<std::size_t>(k)]; });
+            if (!goOn)
+                return false;
+        }
+    }
+
+    // Horizontal loads: the pressure of a horizontal line load at the
+    // strip's resultant.
+    for (int j = 0; j < NSTR; ++j) {
+        const bool belastet = !unbelastet(PHS(0, j), PHS(1, j));
+        float xh = 0, Qh = 0;
+        if (belastet && !trap.step([&] { resultante(j, PHS, xh, Qh); }))
+            return false;
+        for (int k = 0; k < n; ++k) {
+            const bool goOn =
+                (!belastet || xh == 0 || trap.step([&] {
+                    const double z = d(stufen[static_cast<std::size_t>(k)]), x = d(xh);
+                    const double r2 = z * z + x * x;
+                    A10.E0PH(j, k) = single(div(2 * d(Qh) * x * x * x, r2 * r2 * kPi) * d(E2.EFR));
+                }))
+                && trap.step([&] { A10.ZE0PH(j, k) = stufen[static_cast<std::size_t>(k)]; });
+            if (!goOn)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool clsBERECHNEN::streifenDreieck(ErrorTrap& trap)
+{
+    const float zmax = E3_2.Z(IZMAX);
+    if (!trap.step([&] {
+            for (VbArray2<float>* a : {&A10.E0PV, &A10.ZE0PV, &A10.E0PH})
+                a->ReDim(NSTR - 1, 0);
+            for (VbArray<float>* a : {&A10.EUPV, &A10.ZUPV, &A10.EUPH, &A10.ZUPH})
+                a->ReDim(NSTR - 1);
+        }))
+        return false;
+
+    // Vertical loads: a triangle rising to its peak and falling to its end,
+    // both depths and the peak proportional to the resultant's distance.
+    struct Dreieck {
+        double spitze, tiefe, ende;
+    };
+    std::optional<Dreieck> dreieck;
+    if (E2.NU == 3)
+        dreieck = Dreieck{0.207, 0.577, 3.079};
+    else if (E2.NU == 4)
+        dreieck = Dreieck{0.139, 0.816, 3.586};
+    for (int j = 0; j < NSTR; ++j) {
+        if (unbelastet(PVS(0, j), PVS(1, j)))
+            continue;
+        float xv = 0, Qv = 0;
+        if (!trap.step([&] { resultante(j, PVS, xv, Qv); }))
+            return false;
+        if (xv == 0)
+            continue;
+        const bool goOn =
+            (!dreieck
+             || (trap.step([&] { A10.E0PV(j, 0) = single(dreieck->spitze * d(Qv) / d(xv) * d(E2.EFR)); })
+                 && trap.step([&] { A10.ZE0PV(j, 0) = single(dreieck->tiefe * d(xv)); })
+                 && trap.step([&] { A10.ZUPV(j) = single(dreieck->ende * d(xv)); })))
+            && trap.step([&] {
+                   if (!(A10.ZUPV(j) > zmax))
+                       return;
+                   if (A10.ZE0PV(j, 0) != A10.ZUPV(j))
+                       A10.EUPV(j) = LININT(A10.ZE0PV(j, 0), A10.ZUPV(j), zmax, A10.E0PV(j, 0), 0);
+                   A10.ZUPV(j) = zmax;
+               });
+        if (!goOn)
+            return false;
+    }
+
+    // Horizontal loads: a triangle falling from the top, its area the load.
+    for (int j = 0; j < NSTR; ++j) {
+        float xh = 0, Qh = 0;
+        if (!unbelastet(PHS(0, j), PHS(1, j)) && !trap.step([&] { resultante(j, PHS, xh, Qh); }))
+            return false;
+        const bool goOn =
+            trap.step([&] {
+                A10.E0PH(j, 0) = xh != 0 ? single(div(2 * d(Qh), kPi * d(xh)) * d(E2.EFR))
+                                         : single(2 * d(Qh) / 0.1 * d(E2.EFR));
+            })
+            && trap.step([&] {
+                   A10.ZUPH(j) = xh != 0 ? single(div(2 * d(Qh), d(A10.E0PH(j, 0)))) : 0.1f;
+               })
+            && trap.step([&] {
+                   if (!(A10.ZUPH(j) > zmax))
+                       return;
+                   if (A10.ZUPH(j) != 0)
+                       A10.EUPH(j) = LININT(0, A10.ZUPH(j), zmax, A10.E0PH(j, 0), 0);
+                   A10.ZUPH(j) = zmax;
+               });
+        if (!goOn)
+            return false;
+    }
+    return true;
 }
 
 void clsBERECHNEN::ergebnisseE0()
 {
+    loeschen({"A9", "A10"});
+
+    clsDATEN& a9 = tabelle(QStringLiteral("A9"));
+    for (int j = 0; j <= IZMAX; ++j) {
+        for (int k = 0; k <= 1; ++k) {
+            const SPI keys{"OUE", k, "I1", j};
+            A9.Z(k, j) = oben(A9.Z(k, j));
+            a9.DVTS(QStringLiteral("Z"), A9.Z(k, j), keys);
+            a9.DVTS(QStringLiteral("EEGH"), A9.EEGH(k, j), keys);
+        }
+        const SPI keys{"OUE", 0, "I1", j};
+        A9.ZCR(j) = oben(A9.ZCR(j));
+        a9.DVTS(QStringLiteral("ZCR"), A9.ZCR(j), keys);
+        a9.DVTS(QStringLiteral("EC"), A9.EC(j), keys);
+    }
+
+    if (NSTR < 1)
+        return;
+    clsDATEN& a10 = tabelle(QStringLiteral("A10"));
+    if (E2.STLE0 == 0) {
+        // The first column makes a strip's rows, one per depth step; the
+        // others fill them a column at a time, in the order of I2, which
+        // takes a fraction of the time of a call per value.
+        for (int j = 0; j <= A10.E0PV.UBound(1); ++j) {
+            std::vector<float> e0ph, ze0pv, ze0ph;
+            for (int k = 0; k <= A10.E0PV.UBound(2); ++k) {
+                A10.ZE0PV(j, k) = oben(A10.ZE0PV(j, k));
+                A10.ZE0PH(j, k) = oben(A10.ZE0PH(j, k));
+                a10.DVTS(QStringLiteral("E0PV"), A10.E0PV(j, k), {"I1", j, "I2", k});
+                e0ph.push_back(A10.E0PH(j, k));
+                ze0pv.push_back(A10.ZE0PV(j, k));
+                ze0ph.push_back(A10.ZE0PH(j, k));
+            }
+            const SPI strip{"I1", j, "I2"};
+            a10.DVTSF(QStringLiteral("E0PH"), e0ph, strip);
+            a10.DVTSF(QStringLiteral("ZE0PV"), ze0pv, strip);
+            a10.DVTSF(QStringLiteral("ZE0PH"), ze0ph, strip);
+        }
+    } else if (E2.STLE0 == 1) {
+        for (int j = 0; j <= A10.E0PV.UBound(1); ++j) {
+            const SPI keys{"I1", j};
+            A10.ZE0PV(j, 0) = oben(A10.ZE0PV(j, 0));
+            A10.ZUPV(j) = oben(A10.ZUPV(j));
+            A10.ZUPH(j) = oben(A10.ZUPH(j));
+            a10.DVTS(QStringLiteral("E0PV"), A10.E0PV(j, 0), keys);
+            a10.DVTS(QStringLiteral("E0PH"), A10.E0PH(j, 0), keys);
+            a10.DVTS(QStringLiteral("ZE0PV"), A10.ZE0PV(j, 0), keys);
+            a10.DVTS(QStringLiteral("EUPV"), A10.EUPV(j), keys);
+            a10.DVTS(QStringLiteral("ZUPV"), A10.ZUPV(j), keys);
+            a10.DVTS(QStringLiteral("EUPH"), A10.EUPH(j), keys);
+            a10.DVTS(QStringLiteral("ZUPH"), A10.ZUPH(j), keys);
+        }
+    }
 }

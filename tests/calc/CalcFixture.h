@@ -21,6 +21,11 @@ struct DataSet {
     double BE = 0, AL = 0;
     std::vector<double> Z{0, 5};
     double GAZ = 18, GAX = 0, C = 0, PH = 30, AD = 0, DE = 0;
+    // Soil layers below the first, whose values are the ones above.
+    struct Layer {
+        double GAZ, GAX, C, PH, AD, DE;
+    };
+    std::vector<Layer> lowerLayers;
     double FGA = 1, KAHMIN = 0.2;
     double PV = 0, PHL = 0;
     struct Piece {
@@ -28,6 +33,12 @@ struct DataSet {
     };
     // The input form stores "no strip load" as one piece of zeros.
     std::vector<Piece> pieces{{0, 0, 0, 0, 0, 0}};
+    // The strips as entered (E5_2), with the form's "no strip load".
+    std::vector<Piece> strips{{0, 0, 0, 0, 0, 0}};
+    // The at-rest method: strip-load factor, concentration factor, general
+    // formulas (0) or approximation triangle (1), roller weight.
+    double EFR = 1, NU = 3, P = 0;
+    int STLE0 = 0;
     double GAGAZ = 1, GAGAX = 1, GAC = 1, GAPH = 1, GAA = 1, GADE = 1;
 };
 
@@ -38,16 +49,21 @@ protected:
     {
         QStringList sql;
         sql << QStringLiteral("DELETE FROM E1; DELETE FROM E2; DELETE FROM E3_1; DELETE FROM E3_2; DELETE FROM E4_1;"
-                              "DELETE FROM E4_2; DELETE FROM E5_1; DELETE FROM E5_3; DELETE FROM E6;")
+                              "DELETE FROM E4_2; DELETE FROM E5_1; DELETE FROM E5_2; DELETE FROM E5_3; DELETE FROM E6;")
             << QStringLiteral("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'T1', 1);")
-            << QStringLiteral("INSERT INTO E2 (ID, ETYP, MINE, BVERF, NY, MAXDETH, GEOFL, GEOSCH, NVERF, ZKORR) "
-                              "VALUES (1, '%1', %2, '%3', %4, 180, '%5', '%6', '%7', %8);")
+            << QStringLiteral("INSERT INTO E2 (ID, ETYP, MINE, BVERF, NY, MAXDETH, GEOFL, GEOSCH, NVERF, ZKORR, "
+                              "EFR, NU, STLE0, P) VALUES (1, '%1', %2, '%3', %4, 180, '%5', '%6', '%7', %8, %9, %10, "
+                              "%11, %12);")
                    .arg(s.ETYP)
                    .arg(s.MINE)
                    .arg(s.BVERF)
                    .arg(s.NY)
                    .arg(s.GEOFL, s.GEOSCH, s.NVERF)
                    .arg(s.ZKORR)
+                   .arg(s.EFR)
+                   .arg(s.NU)
+                   .arg(s.STLE0)
+                   .arg(s.P)
             << QStringLiteral("INSERT INTO E3_1 (ID, BE, AL) VALUES (1, %1, %2);").arg(s.BE).arg(s.AL);
         for (std::size_t i = 0; i < s.Z.size(); ++i)
             sql << QStringLiteral("INSERT INTO E3_2 (ID, I1, Z) VALUES (1, %1, %2);").arg(i).arg(s.Z[i]);
@@ -57,12 +73,36 @@ protected:
                    .arg(s.C)
                    .arg(s.PH)
                    .arg(s.AD)
-                   .arg(s.DE)
-            << QStringLiteral("INSERT INTO E4_2 (ID, FGA, KAHMIN) VALUES (1, %1, %2);").arg(s.FGA).arg(s.KAHMIN)
+                   .arg(s.DE);
+        for (std::size_t i = 0; i < s.lowerLayers.size(); ++i) {
+            const DataSet::Layer& l = s.lowerLayers[i];
+            sql << QStringLiteral("INSERT INTO E4_1 (ID, I1, GAZ, GAX, C, PH, AD, DE) "
+                                  "VALUES (1, %1, %2, %3, %4, %5, %6, %7);")
+                       .arg(i + 1)
+                       .arg(l.GAZ)
+                       .arg(l.GAX)
+                       .arg(l.C)
+                       .arg(l.PH)
+                       .arg(l.AD)
+                       .arg(l.DE);
+        }
+        sql << QStringLiteral("INSERT INTO E4_2 (ID, FGA, KAHMIN) VALUES (1, %1, %2);").arg(s.FGA).arg(s.KAHMIN)
             << QStringLiteral("INSERT INTO E5_1 (ID, PV, PH) VALUES (1, %1, %2);").arg(s.PV).arg(s.PHL);
         for (std::size_t i = 0; i < s.pieces.size(); ++i) {
             const DataSet::Piece& p = s.pieces[i];
             sql << QStringLiteral("INSERT INTO E5_3 (ID, I1, I2, XPS, PVS, PHS) VALUES (1, %1, 0, %2, %3, %4),"
+                                  "(1, %1, 1, %5, %6, %7);")
+                       .arg(i)
+                       .arg(p.x0)
+                       .arg(p.pv0)
+                       .arg(p.ph0)
+                       .arg(p.x1)
+                       .arg(p.pv1)
+                       .arg(p.ph1);
+        }
+        for (std::size_t i = 0; i < s.strips.size(); ++i) {
+            const DataSet::Piece& p = s.strips[i];
+            sql << QStringLiteral("INSERT INTO E5_2 (ID, I1, I2, XPS, PVS, PHS) VALUES (1, %1, 0, %2, %3, %4),"
                                   "(1, %1, 1, %5, %6, %7);")
                        .arg(i)
                        .arg(p.x0)

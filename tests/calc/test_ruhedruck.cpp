@@ -1,0 +1,369 @@
+#include "CalcFixture.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double sinDeg(double degrees)
+{
+    return std::sin(degrees * kPi / 180);
+}
+
+// Simpson's rule with n (even) intervals.
+double simpson(const std::function<double(double)>& f, double a, double b, int n = 4000)
+{
+    const double h = (b - a) / n;
+    double sum = f(a) + f(b);
+    for (int i = 1; i < n; ++i)
+        sum += f(a + i * h) * (i % 2 ? 4 : 2);
+    return sum * h / 3;
+}
+
+// The horizontal stress at depth z on the line x = 0 under a uniform strip
+// load q from x1 to x2, by summing line loads q dx whose stress spreads
+// radially as cos^(ν−2) of the angle ψ from the vertical (Fröhlich; ν = 3 is
+// Boussinesq's). The constant makes the vertical stresses of a line load
+// carry the load.
+double stripStress(double nu, double q, double x1, double x2, double z)
+{
+    const double c = 1 / simpson([&](double psi) { return std::pow(std::cos(psi), nu - 1); }, -kPi / 2, kPi / 2);
+    return simpson(
+        [&](double x) {
+            const double r = std::hypot(x, z);
+            const double cosPsi = z / r, sinPsi = x / r;
+            return c * q / r * std::pow(cosPsi, nu - 2) * sinPsi * sinPsi;
+        },
+        x1, x2);
+}
+
+class RuhedruckTest : public CalcFixture {
+protected:
+    // Sand over a 5 m wall, horizontal terrain, a uniform surcharge.
+    static DataSet ruhedruck()
+    {
+        DataSet s;
+        s.BVERF = QStringLiteral("E0");
+        s.GAZ = 20;
+        s.PV = 10;
+        return s;
+    }
+
+    double a9(const char* column, int oue, int i1)
+    {
+        return number(QStringLiteral("SELECT %1 FROM A9 WHERE OUE=%2 AND I1=%3").arg(column).arg(oue).arg(i1));
+    }
+    double a10(const char* column, int i1, int i2 = 0)
+    {
+        return number(QStringLiteral("SELECT %1 FROM A10 WHERE I1=%2 AND I2=%3").arg(column).arg(i1).arg(i2));
+    }
+    QStringList rows(const char* table)
+    {
+        return column(QStringLiteral("SELECT printf('%d/%d', OUE, I1) FROM %1 ORDER BY 1").arg(table));
+    }
+};
+
+TEST_F(RuhedruckTest, SelfWeightAndSurchargeOnOneLayer)
+{
+    DataSet s = ruhedruck();
+    s.ZKORR = 1.5;
+    s.Z = {1.5, 6.5};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_EQ(context.progress, (std::vector<int>{0, 20, 50, 100}));
+    // K0 = 1 − sin 30° = 0.5.
+    EXPECT_CLOSE(a9("EEGH", 0, 0), 0, 1e-6);
+    EXPECT_CLOSE(a9("EEGH", 1, 0), 5, 1e-3);
+    EXPECT_CLOSE(a9("EEGH", 0, 1), 55, 1e-3);
+    EXPECT_CLOSE(a9("EEGH", 1, 1), 0, 1e-6) << "no soil below the foot";
+    EXPECT_EQ(column(QStringLiteral("SELECT Z FROM A9 ORDER BY I1, OUE")), (QStringList{"1,5", "1,5", "6,5", "6,5"}));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A10")), 0) << "the form's strip of zeros is no strip load";
+}
+
+TEST_F(RuhedruckTest, AtRestCoefficientFollowsFrictionAndTerrain)
+{
+    const struct {
+        double ph, be, k0;
+    } cases[] = {
+        {30, 0, 1 - sinDeg(30)},
+        {40, 0, 1 - sinDeg(40)},
+        // Inclined terrain, by hand: cos²β (sin φ − sin²φ) / (sin φ − sin²β)
+        // = 0.576352, times 1 + sin β √W with W = 0.606405.
+        {30, 20, 0.729856},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "phi " << c.ph << " beta " << c.be);
+        DataSet s = ruhedruck();
+        s.PH = c.ph;
+        s.BE = c.be;
+        ASSERT_TRUE(calculate(s));
+        EXPECT_CLOSE(a9("EEGH", 1, 0), 10 * c.k0, 1e-3);
+        EXPECT_CLOSE(a9("EEGH", 0, 1), 110 * c.k0, 1e-3);
+    }
+}
+
+TEST_F(RuhedruckTest, LayeredSoilCarriesTheWeightOfEveryLayerAbove)
+{
+    // 3 m of sand (γ 18, φ 30°) over 4 m of submerged gravel (γ' 10, φ 35°),
+    // p = 10: σv = 64 at the inner boundary and 64 + 4 · 10 = 104 at the foot.
+    DataSet s = ruhedruck();
+    s.GAZ = 18;
+    s.lowerLayers = {{10, 0, 0, 35, 0, 0}};
+    s.Z = {0, 3, 7};
+    ASSERT_TRUE(calculate(s));
+    const double k1 = 1 - sinDeg(35);
+    EXPECT_CLOSE(a9("EEGH", 1, 0), 10 * 0.5, 1e-3);
+    EXPECT_CLOSE(a9("EEGH", 0, 1), 64 * 0.5, 1e-3);
+    EXPECT_CLOSE(a9("EEGH", 1, 1), 64 * k1, 1e-3);
+    EXPECT_CLOSE(a9("EEGH", 0, 2), 104 * k1, 1e-3);
+    EXPECT_CLOSE(a9("EEGH", 1, 2), 0, 1e-6);
+}
+
+TEST_F(RuhedruckTest, CompactionDepthAndPressureStandAtTheLowerBoundaryOfTheirLayer)
+{
+    // z_cr = √(2 P K0² / ((1 − K0²) γ π)), e_c = γ z_cr / K0.
+    auto zcr = [](double P, double k0, double gamma) {
+        return std::sqrt(2 * P * k0 * k0 / ((1 - k0 * k0) * gamma * kPi));
+    };
+    DataSet s = ruhedruck();
+    s.P = 100;
+    s.ZKORR = 2;
+    s.Z = {2, 5, 9};
+    s.lowerLayers = {{18, 0, 0, 35, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(a9("ZCR", 0, 1), 2 + 1.0301, 1e-3);
+    EXPECT_CLOSE(a9("EC", 0, 1), 41.20, 1e-3);
+    const double k1 = 1 - sinDeg(35);
+    EXPECT_CLOSE(a9("ZCR", 0, 2), 2 + zcr(100, k1, 18), 1e-3);
+    EXPECT_CLOSE(a9("EC", 0, 2), 18 * zcr(100, k1, 18) / k1, 1e-3);
+    EXPECT_CLOSE(a9("EC", 0, 0), 0, 1e-6);
+    EXPECT_TRUE(std::isnan(a9("EC", 1, 1))) << "only the OUE 0 row holds the compaction";
+
+    s.P = 0;
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(a9("EC", 0, 1), 0, 1e-6);
+    EXPECT_CLOSE(a9("ZCR", 0, 1), 2, 1e-6);
+}
+
+TEST_F(RuhedruckTest, VerticalStripGivesTheElasticPressureAtEveryDepthStep)
+{
+    const struct {
+        double nu, efr;
+    } cases[] = {{3, 1}, {4, 1}, {3, 1.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "nu " << c.nu << " EFR " << c.efr);
+        DataSet s = ruhedruck();
+        s.Z = {0, 10};
+        s.NU = c.nu;
+        s.EFR = c.efr;
+        s.strips = {{1, 3, 10, 10, 0, 0}};
+        ASSERT_TRUE(calculate(s));
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A10")), 101);
+        EXPECT_CLOSE(a10("E0PV", 0, 0), 0, 1e-6);
+        for (int k : {5, 20, 45, 100}) {
+            SCOPED_TRACE(k);
+            const double z = 0.1 * k;
+            EXPECT_CLOSE(a10("ZE0PV", 0, k), z, 1e-4);
+            EXPECT_CLOSE(a10("ZE0PH", 0, k), z, 1e-4);
+            EXPECT_CLOSE(a10("E0PV", 0, k), c.efr * stripStress(c.nu, 10, 1, 3, z), 1e-3);
+            EXPECT_CLOSE(a10("E0PH", 0, k), 0, 1e-6);
+        }
+    }
+    // The textbook figures at z = 2 m.
+    EXPECT_NEAR(stripStress(3, 10, 1, 3, 2), 1.4566, 1e-4);
+    EXPECT_NEAR(stripStress(4, 10, 1, 3, 2), 1.2165, 1e-4);
+}
+
+TEST_F(RuhedruckTest, DepthStepsOfAnUnevenWallLeaveTheLastStepEmpty)
+{
+    // 7.777 / 100 rounds to 0.0778: steps 0 … 99 · 0.0778 = 7.7022.
+    DataSet s = ruhedruck();
+    s.ZKORR = 1;
+    s.Z = {1, 8.777};
+    s.strips = {{1, 3, 10, 10, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(a10("ZE0PV", 0, 99), 1 + 7.7022, 1e-5);
+    EXPECT_CLOSE(a10("E0PV", 0, 99), stripStress(3, 10, 1, 3, 7.7022), 1e-3);
+    EXPECT_CLOSE(a10("ZE0PV", 0, 100), 1, 1e-6);
+    EXPECT_CLOSE(a10("E0PV", 0, 100), 0, 1e-6);
+}
+
+TEST_F(RuhedruckTest, HorizontalStripActsAsALineLoadAtItsResultant)
+{
+    // A strip acts as the line load Q at the centroid x of its load, Q taken
+    // as the ordinate there times the width. Uniform (10 kN/m² from 1 to
+    // 3 m): Q = 20 kN/m at 2 m. Triangular (0 to 10 kN/m² from 1 to 4 m):
+    // x = 3 m, Q = 6.667 · 3 = 20 kN/m. A horizontal line load Q at distance
+    // x gives 2 Q x³ / (π R⁴) on the wall (Flamant).
+    auto flamant = [](double Q, double x, double z) {
+        const double r2 = x * x + z * z;
+        return 2 * Q * x * x * x / (kPi * r2 * r2);
+    };
+    DataSet s = ruhedruck();
+    s.Z = {0, 10};
+    s.strips = {{1, 3, 0, 0, 10, 10}, {1, 4, 0, 0, 0, 10}};
+    ASSERT_TRUE(calculate(s)) << "a strip without vertical load passes the equality check";
+    EXPECT_CLOSE(a10("E0PH", 0, 0), 6.366, 1e-3);
+    for (int k : {0, 20, 60}) {
+        SCOPED_TRACE(k);
+        EXPECT_CLOSE(a10("E0PH", 0, k), flamant(20, 2, 0.1 * k), 1e-3);
+        EXPECT_CLOSE(a10("E0PH", 1, k), flamant(20, 3, 0.1 * k), 1e-3);
+        EXPECT_CLOSE(a10("E0PV", 1, k), 0, 1e-6);
+    }
+}
+
+TEST_F(RuhedruckTest, ApproximationTriangles)
+{
+    // Vertical: peak a · Q / x · EFR at b · x, end c · x, with (a, b, c)
+    // (0.207, 0.577, 3.079) for ν = 3 and (0.139, 0.816, 3.586) for ν = 4.
+    // Horizontal: 2 Q / (π x) · EFR at the top, falling to 2 Q / top.
+    DataSet s = ruhedruck();
+    s.STLE0 = 1;
+    s.EFR = 2;
+    s.strips = {{1, 3, 10, 10, 0, 0}, {1, 3, 0, 0, 10, 10}, {1, 4, 0, 10, 0, 0}};
+    ASSERT_TRUE(calculate(s)) << "unequal ordinates are allowed here";
+    EXPECT_EQ(column(QStringLiteral("SELECT I1 FROM A10 ORDER BY I1")), (QStringList{"0", "1", "2"}));
+    // Q = 20 at x = 2; the end 6.158 lies below the 5 m wall and is cut.
+    EXPECT_CLOSE(a10("E0PV", 0), 4.14, 1e-3);
+    EXPECT_CLOSE(a10("ZE0PV", 0), 1.154, 1e-3);
+    EXPECT_CLOSE(a10("ZUPV", 0), 5, 1e-6);
+    EXPECT_CLOSE(a10("EUPV", 0), 4.14 * (6.158 - 5) / (6.158 - 1.154), 1e-3);
+    EXPECT_CLOSE(a10("E0PH", 0), 0, 1e-6);
+    EXPECT_CLOSE(a10("ZUPH", 0), 0.1, 1e-6);
+    EXPECT_CLOSE(a10("EUPH", 0), 0, 1e-6);
+    EXPECT_CLOSE(a10("E0PH", 1), 2 * 20 / (kPi * 2) * 2, 1e-3);
+    EXPECT_CLOSE(a10("ZUPH", 1), kPi, 1e-3);
+    EXPECT_CLOSE(a10("E0PV", 1), 0, 1e-6);
+    // Triangular load: x = 3 at its centroid, Q = 6.667 · 3 = 20, the
+    // ordinate there times the width.
+    EXPECT_CLOSE(a10("E0PV", 2), 0.207 * 20 / 3 * 2, 1e-3);
+    EXPECT_CLOSE(a10("ZE0PV", 2), 0.577 * 3, 1e-3);
+    EXPECT_CLOSE(a10("ZUPV", 2), 5, 1e-6);
+
+    s.NU = 4;
+    s.Z = {0, 10};
+    s.ZKORR = 0;
+    s.strips = {{1, 3, 10, 10, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(a10("E0PV", 0), 2.78, 1e-3);
+    EXPECT_CLOSE(a10("ZE0PV", 0), 1.632, 1e-3);
+    EXPECT_CLOSE(a10("ZUPV", 0), 7.172, 1e-3);
+    EXPECT_CLOSE(a10("EUPV", 0), 0, 1e-6) << "not cut above the foot";
+}
+
+TEST_F(RuhedruckTest, NoRowOfAnEarlierRunStays)
+{
+    DataSet s = ruhedruck();
+    s.Z = {0, 3, 7};
+    s.lowerLayers = {{18, 0, 0, 35, 0, 0}};
+    s.strips = {{1, 3, 10, 10, 0, 0}, {4, 5, 0, 0, 5, 5}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_EQ(rows("A9").size(), 6);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A10")), 202);
+
+    s.STLE0 = 1;
+    s.strips = {{1, 3, 10, 10, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A10")), 1);
+
+    s = ruhedruck();
+    ASSERT_TRUE(calculate(s));
+    EXPECT_EQ(rows("A9"), (QStringList{"0/0", "0/1", "1/0", "1/1"}));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A10")), 0);
+}
+
+TEST_F(RuhedruckTest, InclinedTerrainWithoutStripLoadIsComputed)
+{
+    DataSet s = ruhedruck();
+    s.BE = 20;
+    s.STLE0 = 0;
+    ASSERT_TRUE(calculate(s)) << "the form's strip of zeros must not count as a strip on inclined terrain";
+    EXPECT_CLOSE(a9("EEGH", 1, 0), 10 * 0.729856, 1e-3);
+}
+
+TEST_F(RuhedruckTest, RefusedDataSetSaysWhyAndLeavesTheResultsAlone)
+{
+    const struct {
+        const char* name;
+        std::function<void(DataSet&)> change;
+        const char* text;
+        const char* title;
+        Dialogs::Icon icon;
+    } cases[] = {
+        {"inclined wall", [](DataSet& s) { s.AL = 5; }, "Beim Ruhedruck nach Günther muss die Wand vertikal sein!",
+         "Hinweis", Dialogs::Exclamation},
+        {"strip on inclined terrain", [](DataSet& s) { s.BE = 10; },
+         "Beim Ruhedruck nach Günther mit Streifenlasten muss das Gelände horizontal sein!", "Hinweis",
+         Dialogs::Exclamation},
+        {"strip without width", [](DataSet& s) { s.strips = {{1, 3, 10, 10, 0, 0}, {2, 2, 10, 10, 0, 0}}; },
+         "Anfang und Ende der Streifenlast dürfen nicht ident sein!", "OXA", Dialogs::NoIcon},
+        {"unequal vertical ordinates", [](DataSet& s) { s.strips = {{1, 3, 10, 20, 0, 0}}; },
+         "Bei Berechnung mit allgemeinen Formeln müssen die Streifenlasten links und rechts gleich groß und "
+         "ungleich Null sein",
+         "OXA", Dialogs::NoIcon},
+        {"depth step rounds to 0", [](DataSet& s) { s.Z = {0, 0.004}; }, "wären 0 m", "Hinweis",
+         Dialogs::Exclamation},
+        {"more than 101 depth steps", [](DataSet& s) { s.Z = {0, 0.0149}; }, "mehr als die 101 Tiefenschritte",
+         "Hinweis", Dialogs::Exclamation},
+        {"boundary without its layer", [](DataSet& s) { s.Z = {0, 2, 5}; },
+         "Bei 3 Schichtgrenzen sind 2 Bodenschichten nötig, eingegeben sind 1.", "Hinweis", Dialogs::Exclamation},
+    };
+    DataSet earlier = ruhedruck();
+    earlier.strips = {{1, 3, 10, 10, 0, 0}};
+    ASSERT_TRUE(calculate(earlier));
+    const QString all = QStringLiteral("SELECT group_concat(printf('%g', %1)) FROM %2");
+    const QStringList a9 = column(all.arg("EEGH", "A9")), a10 = column(all.arg("E0PV", "A10"));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s = earlier;
+        c.change(s);
+        context.progress.clear();
+        dialogs.shown.clear();
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.text), QString::fromUtf8(c.title));
+        EXPECT_FALSE(calculate(s));
+        dialogs.verifyConsumed();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].icon, c.icon);
+        EXPECT_EQ(dialogs.shown[0].buttons, Dialogs::OKOnly);
+        EXPECT_EQ(context.progress, (std::vector<int>{0, 20}));
+        EXPECT_EQ(column(all.arg("EEGH", "A9")), a9);
+        EXPECT_EQ(column(all.arg("E0PV", "A10")), a10);
+    }
+}
+
+TEST_F(RuhedruckTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
+{
+    // φ = 0 on horizontal terrain makes K0 0/0.
+    DataSet s = ruhedruck();
+    s.PH = 0;
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler in clsBERECHNEN, Nr. 6"),
+                         QStringLiteral("Auswerten/Neuberechnen"));
+    EXPECT_FALSE(calculate(s));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A9")), 0);
+
+    // Going on with OK: the two coefficient formulas, the compaction
+    // pressure over K0 = 0 and the resultant of opposite edge loads fail.
+    dialogs.answerAllWithOk();
+    dialogs.shown.clear();
+    s.P = 100;
+    s.strips = {{1, 3, 10, 10, 5, -5}};
+    EXPECT_TRUE(calculate(s));
+    QStringList boxes;
+    for (const ScriptedDialogs::Box& box : dialogs.shown)
+        boxes << box.text.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(boxes, (QStringList{"Fehler in clsBERECHNEN, Nr. 6", "Fehler in clsBERECHNEN, Nr. 6",
+                                  "Fehler in clsBERECHNEN, Nr. 6", "Fehler in clsBERECHNEN, Nr. 11"}));
+    for (const char* table : {"A9", "A10"}) {
+        Recordset rs(cnn, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
+        for (; !rs.eof(); rs.MoveNext())
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                const QString v = rs.value(i).isNull() ? QString() : rs.value(i).toString().toLower();
+                EXPECT_FALSE(v.contains(QLatin1String("inf")) || v.contains(QLatin1String("nan"))) << table;
+            }
+    }
+}
+
+} // namespace
