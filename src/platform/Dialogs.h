@@ -26,6 +26,14 @@ public:
     virtual ~Dialogs() = default;
 
     virtual Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    // The same box with a Help button that opens helpFile and leaves the box
+    // up. Without a help viewer of its own it is the plain box.
+    virtual Result msgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                                  const QString& helpFile)
+    {
+        Q_UNUSED(helpFile);
+        return msgBox(text, buttons, icon, title);
+    }
     // The text entered, or nothing when the user cancelled.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;

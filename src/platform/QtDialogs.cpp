@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace {
 
@@ -66,6 +68,19 @@ Dialogs::Result QtDialogs::msgBox(const QString& text, Buttons buttons, Icon ico
 {
     QMessageBox box(messageIcon(icon), title, text, standardButtons(buttons), parentWindow());
     return result(box.exec());
+}
+
+Dialogs::Result QtDialogs::msgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                                          const QString& helpFile)
+{
+    QMessageBox box(messageIcon(icon), title, text, standardButtons(buttons) | QMessageBox::Help, parentWindow());
+    // Every button closes a message box; Help opens the help and asks again.
+    for (;;) {
+        const int button = box.exec();
+        if (button != QMessageBox::Help)
+            return result(button);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+    }
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)

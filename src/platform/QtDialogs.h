@@ -7,6 +7,8 @@
 class QtDialogs : public Dialogs {
 public:
     Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Result msgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                          const QString& helpFile) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;

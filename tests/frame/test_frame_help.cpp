@@ -1,0 +1,100 @@
+#include "FrameFixture.h"
+
+#include <QDesktopServices>
+#include <QMenu>
+#include <QObject>
+#include <QUrl>
+
+namespace {
+
+// Stands in for the desktop's default applications: notes every document
+// it is asked to open.
+class DocumentRecorder : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url.toLocalFile(); }
+};
+
+class FrameHelp : public FrameFixture {
+public:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        start();
+        ASSERT_FALSE(frm->ended());
+    }
+
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        FrameFixture::TearDown();
+    }
+
+    void touch(const QString& name)
+    {
+        QFile file(program + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    void openHelpMenu() { emit frm->mnuFRAGEZEICHEN->aboutToShow(); }
+
+    DocumentRecorder recorder;
+};
+
+TEST_F(FrameHelp, MenuItemsFollowTheFilesBesideTheProgramAtEveryOpening)
+{
+    openHelpMenu();
+    EXPECT_FALSE(frm->mnuHILFE->isEnabled());
+    EXPECT_FALSE(frm->mnuREADME->isEnabled());
+    EXPECT_FALSE(frm->mnuHINWEISE->isEnabled());
+    EXPECT_TRUE(frm->mnuINFO->isEnabled());
+
+    // Names compare without regard to letter case.
+    touch(QStringLiteral("oxa.HLP"));
+    touch(QStringLiteral("OXA.doc"));
+    touch(QStringLiteral("oxa_h.DOC"));
+    openHelpMenu();
+    EXPECT_TRUE(frm->mnuHILFE->isEnabled());
+    EXPECT_TRUE(frm->mnuREADME->isEnabled());
+    EXPECT_TRUE(frm->mnuHINWEISE->isEnabled());
+
+    QFile::remove(program + QStringLiteral("/OXA.doc"));
+    openHelpMenu();
+    EXPECT_FALSE(frm->mnuREADME->isEnabled());
+    EXPECT_TRUE(frm->mnuHINWEISE->isEnabled());
+}
+
+TEST_F(FrameHelp, DocumentsAndHelpOpenWithTheDesktop)
+{
+    touch(QStringLiteral("OXA.doc"));
+    touch(QStringLiteral("oxa_h.DOC"));
+    touch(QStringLiteral("OXA.hlp"));
+    frm->mnuREADME->trigger();
+    frm->mnuREADME->trigger();
+    frm->mnuHINWEISE->trigger();
+    frm->mnuHILFE_Click();
+    EXPECT_EQ(recorder.opened,
+              (QStringList{program + QStringLiteral("/OXA.doc"), program + QStringLiteral("/OXA.doc"),
+                           program + QStringLiteral("/oxa_h.DOC"), program + QStringLiteral("/OXA.hlp")}));
+}
+
+TEST_F(FrameHelp, MissingFilesAreReportedAndTheProgramGoesOn)
+{
+    // The scale dialog's F1 reaches the help without the menu's check.
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Die Hilfedatei "), QStringLiteral("?/Hilfe"));
+    frm->mnuHILFE_Click();
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 53"), QStringLiteral("?/ReadMe"));
+    frm->mnuREADME->trigger();
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 53"), QStringLiteral("?/Hinweise"));
+    frm->mnuHINWEISE->trigger();
+    EXPECT_TRUE(recorder.opened.isEmpty());
+    EXPECT_FALSE(frm->ended());
+}
+
+} // namespace
+
+#include "test_frame_help.moc"

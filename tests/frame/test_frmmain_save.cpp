@@ -1,0 +1,169 @@
+#include "FrameFixture.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+class FrmMainSave : public FrameFixture {
+public:
+    // Pads the project database with zero bytes to size; the database
+    // reads the same, as it keeps its own page count.
+    void padProject(qint64 size)
+    {
+        QFile file(projectDatabase());
+        ASSERT_TRUE(file.resize(size));
+    }
+
+    static QByteArray digest(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+
+    QString scratch() const { return root + QStringLiteral("/BENUTZER/") + user + QStringLiteral("/OXATEMP.mdb"); }
+};
+
+TEST_F(FrmMainSave, SaveCopiesTheWorkCopyBackAndClosingAsksNoMore)
+{
+    frmMAIN& main = start();
+    main.cnnX()->execute(QStringLiteral("INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'NEU', 0)"));
+
+    main.mnuSPEICHERN->trigger();
+
+    EXPECT_EQ(names(projectDatabase()), QStringLiteral("BSP1,NEU"));
+    EXPECT_EQ(digest(projectDatabase()), digest(workCopy()));
+    // No stray temporary file beside the project database.
+    EXPECT_EQ(QDir(projects + QStringLiteral("/PRJ1")).entryList(QDir::Files), QStringList{QStringLiteral("OXA.mdb")});
+    EXPECT_TRUE(main.cnnX()->isOpen());
+    main.close(); // no question expected
+    EXPECT_TRUE(main.ended());
+}
+
+TEST_F(FrmMainSave, OffersToCompactAboveTenMegabytes)
+{
+    struct Case {
+        qint64 bytes;
+        bool offer;
+    };
+    for (const Case c : {Case{10'040'000, false}, Case{10'060'000, true}}) {
+        SCOPED_TRACE(c.bytes);
+        padProject(c.bytes);
+        frmMAIN& main = start();
+        ASSERT_FALSE(main.ended());
+        if (c.offer)
+            dialogs.expectMsgBox(Dialogs::No,
+                                 QStringLiteral("Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"),
+                                 QStringLiteral("&Speichern"));
+        main.mnuSPEICHERN->trigger();
+        dialogs.verifyConsumed();
+        EXPECT_EQ(QFileInfo(projectDatabase()).size(), c.bytes) << "saved without compacting";
+        main.close();
+        frm.reset();
+    }
+}
+
+TEST_F(FrmMainSave, CompactingOnTheOfferReportsAndSavesTheCompactedCopy)
+{
+    padProject(12'000'000);
+    vb::setUserLocale(english);
+    frmMAIN& main = start();
+    Connection* borrowed = main.cnnX();
+
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("Database reaches 12 MB! \nDo you want to compact the file?"),
+                         QStringLiteral("&Save"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Database was compact about "),
+                         QStringLiteral("Compact Database"));
+    main.mnuSPEICHERN->trigger();
+    dialogs.verifyConsumed();
+
+    const qint64 after = QFileInfo(workCopy()).size();
+    EXPECT_LT(after, 1'000'000);
+    const QString report = dialogs.shown.back().text;
+    const QString size = vb::singleToText(vb::CSng(vb::roundHalfEven(static_cast<double>(after) / 1e6, 1)));
+    EXPECT_TRUE(report.endsWith(QStringLiteral(" % to ") + size + QStringLiteral(" MB!"))) << report.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(scratch()));
+    EXPECT_EQ(digest(projectDatabase()), digest(workCopy()));
+    // Objects that borrowed the connection keep a working one.
+    EXPECT_EQ(main.cnnX(), borrowed);
+    ASSERT_TRUE(borrowed->isOpen());
+    EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1"));
+    Recordset rs(*borrowed, QStringLiteral("SELECT KEN FROM E1"));
+    EXPECT_EQ(rs.value(0).text(), QStringLiteral("BSP1"));
+}
+
+TEST_F(FrmMainSave, CompactionReportsPercentageAndSize)
+{
+    frmMAIN& main = start();
+    // Grow the work copy with rows, then drop them: the space stays until
+    // the file is compacted.
+    main.cnnX()->execute(QStringLiteral("CREATE TABLE BALLAST (B BLOB)"));
+    for (int i = 0; i < 30; ++i)
+        main.cnnX()->execute(QStringLiteral("INSERT INTO BALLAST VALUES (zeroblob(100000))"));
+    main.cnnX()->execute(QStringLiteral("DROP TABLE BALLAST"));
+    const float before = vb::CSng(vb::roundHalfEven(static_cast<double>(QFileInfo(workCopy()).size()) / 1e6, 1));
+    ASSERT_GT(before, 3.0f);
+
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datenbank wurde um "), QStringLiteral("&Komprimieren"));
+    main.mnuKOMPRIMIEREN->trigger();
+
+    const float after = vb::CSng(vb::roundHalfEven(static_cast<double>(QFileInfo(workCopy()).size()) / 1e6, 1));
+    const float percent = vb::CSng(vb::roundHalfEven((before - after) * 100.0f / before, 1));
+    EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Datenbank wurde um %1 % auf %2 MB komprimiert !")
+                                             .arg(vb::singleToText(percent), vb::singleToText(after)));
+    EXPECT_FALSE(QFileInfo::exists(scratch()));
+    EXPECT_TRUE(main.cnnX()->isOpen());
+    EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1"));
+}
+
+TEST_F(FrmMainSave, FailedCompactionLeavesTheWorkCopyAndReconnects)
+{
+    frmMAIN& main = start();
+    const QByteArray before = digest(workCopy());
+    // Something that is no file sits where the scratch file goes.
+    QDir().mkpath(scratch() + QStringLiteral("/x"));
+
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 75"), QStringLiteral("&Komprimieren"));
+    main.mnuKOMPRIMIEREN->trigger();
+
+    EXPECT_EQ(digest(workCopy()), before);
+    ASSERT_TRUE(main.cnnX()->isOpen());
+    EXPECT_EQ(main.cnnX()->path(), workCopy());
+    EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1"));
+}
+
+TEST_F(FrmMainSave, TinyWorkCopyShowsTheArithmeticErrorThenAZeroPercentage)
+{
+    // A project database of a few kilobytes measures 0.0 MB.
+    QFile::remove(projectDatabase());
+    run(projectDatabase(), "CREATE TABLE E1 (ID Long, KEN Text(8), KOM Text(50), AKT Boolean);");
+    frmMAIN& main = start();
+    ASSERT_FALSE(main.ended());
+
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 6"), QStringLiteral("&Komprimieren"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datenbank wurde um 0 % auf 0 MB komprimiert !"));
+    main.mnuKOMPRIMIEREN->trigger();
+    EXPECT_TRUE(main.cnnX()->isOpen());
+}
+
+TEST_F(FrmMainSave, WorkCopyThatCannotBeReopenedEndsTheProgramAndStays)
+{
+    frmMAIN& main = start();
+    // The compaction's result can't be opened: simulated by a work copy
+    // replaced with something that is no database while it is closed.
+    main.cnnX()->close();
+    {
+        QFile file(workCopy());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("no database");
+    }
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN"), QStringLiteral("&Komprimieren"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("kann nicht wieder geöffnet werden"), QStringLiteral("OXA"));
+    main.mnuKOMPRIMIEREN->trigger();
+
+    EXPECT_TRUE(main.ended());
+    EXPECT_TRUE(QFileInfo::exists(workCopy()));
+    EXPECT_EQ(prog(), QStringLiteral("MONTRAX"));
+}
+
+} // namespace
