@@ -436,57 +436,47 @@ std::unique_ptr<Recordset> clsDATEN::indexQuery(const SPI& keys) const
                                                          + conditions + QStringLiteral(" ORDER BY ") + c);
 }
 
-void clsDATEN::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const SPI& keys)
+template <typename T, typename N, typename Value, typename Count>
+void clsDATEN::indexRange(const QString& title, T& MINI, T& MAXI, N& AN, const SPI& keys, Value value, Count count)
 {
-    ErrorTrap trap(kPrefix, QStringLiteral("Index"));
+    ErrorTrap trap(kPrefix, title);
     std::unique_ptr<Recordset> rs;
     if (!trap.step([&] { rs = indexQuery(keys); }) || !rs)
         return;
     if (rs->eof()) {
-        MINI = MAXI = AN = 0;
+        MINI = MAXI = T(std::int16_t{0});
+        AN = 0;
         return;
     }
-    if (!trap.step([&] { rs->MoveFirst(); MINI = rs->value(0).toInt(); }))
+    if (!trap.step([&] {
+            rs->MoveFirst();
+            MINI = value(rs->value(0));
+        }))
         return;
-    if (!trap.step([&] { rs->MoveLast(); MAXI = rs->value(0).toInt(); }))
+    if (!trap.step([&] {
+            rs->MoveLast();
+            MAXI = value(rs->value(0));
+        }))
         return;
-    trap.step([&] { AN = vb::CInt(rs->RecordCount()); });
+    trap.step([&] { AN = count(rs->RecordCount()); });
+}
+
+void clsDATEN::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const SPI& keys)
+{
+    indexRange(QStringLiteral("Index"), MINI, MAXI, AN, keys, [](const Variant& v) { return v.toInt(); },
+               [](int n) { return vb::CInt(n); });
 }
 
 void clsDATEN::INDEXL(std::int32_t& MINI, std::int32_t& MAXI, std::int32_t& AN, const SPI& keys)
 {
-    ErrorTrap trap(kPrefix, kDataError);
-    std::unique_ptr<Recordset> rs;
-    if (!trap.step([&] { rs = indexQuery(keys); }) || !rs)
-        return;
-    if (rs->eof()) {
-        MINI = MAXI = AN = 0;
-        return;
-    }
-    if (!trap.step([&] { rs->MoveFirst(); MINI = rs->value(0).toLong(); }))
-        return;
-    if (!trap.step([&] { rs->MoveLast(); MAXI = rs->value(0).toLong(); }))
-        return;
-    AN = rs->RecordCount();
+    indexRange(kDataError, MINI, MAXI, AN, keys, [](const Variant& v) { return v.toLong(); },
+               [](int n) { return n; });
 }
 
 void clsDATEN::INDEXV(Variant& MINI, Variant& MAXI, std::int16_t& AN, const SPI& keys)
 {
-    ErrorTrap trap(kPrefix, QStringLiteral("Index"));
-    std::unique_ptr<Recordset> rs;
-    if (!trap.step([&] { rs = indexQuery(keys); }) || !rs)
-        return;
-    if (rs->eof()) {
-        MINI = Variant(std::int16_t{0});
-        MAXI = Variant(std::int16_t{0});
-        AN = 0;
-        return;
-    }
-    rs->MoveFirst();
-    MINI = rs->value(0);
-    rs->MoveLast();
-    MAXI = rs->value(0);
-    trap.step([&] { AN = vb::CInt(rs->RecordCount()); });
+    indexRange(QStringLiteral("Index"), MINI, MAXI, AN, keys, [](const Variant& v) { return v; },
+               [](int n) { return vb::CInt(n); });
 }
 
 void clsDATEN::LID(std::vector<std::int32_t>& ID, bool AKT)

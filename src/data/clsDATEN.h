@@ -187,8 +187,15 @@ private:
     // Reads every selected row into the caller's array through convert.
     template <typename T, typename Convert>
     bool readArray(const QString& SPV, std::vector<T>& target, const SPI& keys, Convert convert);
-    // The query of INDEX, INDEXL and INDEXV over the innermost index column.
+    // The query of INDEX, INDEXL and INDEXV over the innermost index column,
+    // and their common run with its own conversions of values and count.
     std::unique_ptr<Recordset> indexQuery(const SPI& keys) const;
+    template <typename T, typename N, typename Value, typename Count>
+    void indexRange(const QString& title, T& MINI, T& MAXI, N& AN, const SPI& keys, Value value, Count count);
+    // Shows the first selected row's value through apply, Empty for no row
+    // or Null; false after the reading warning when it can't be read.
+    template <typename Apply>
+    bool zeigen(const QString& SPV, const SPI& keys, Apply apply);
     // The error box of the grid members; true for OK.
     bool gridError(const QString& SPV, const FlexGrid& msgFLX, const QString& SPNR, const QString& ending,
                    const RuntimeError& error) const;

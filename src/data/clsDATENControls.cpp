@@ -129,94 +129,86 @@ bool clsDATEN::DFTTT(const QString& SPV, QLineEdit& txtX, const SPI& keys) { ret
 // Column to control: the value of the first selected row, Empty for no row
 // or Null; an error of the control itself reaches the caller -----------------
 
-bool clsDATEN::DTFC(const QString& SPV, QCheckBox& chkX, const SPI& keys)
+template <typename Apply>
+bool clsDATEN::zeigen(const QString& SPV, const SPI& keys, Apply apply)
 {
     Variant value;
     if (!readValue(SPV, value, keys))
         return false;
-    controls::setCheckValue(chkX, value.toInt());
+    apply(value);
     return true;
+}
+
+bool clsDATEN::DTFC(const QString& SPV, QCheckBox& chkX, const SPI& keys)
+{
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        controls::setCheckValue(chkX, value.toInt());
+    });
 }
 bool clsDATEN::DTFCV(const QString& SPV, QCheckBox& chkX, const SPI& keys) { return DTFC(SPV, chkX, keys); }
 bool clsDATEN::DTFCC(const QString& SPV, QCheckBox& chkX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    chkX.setText(value.toString());
-    return true;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        chkX.setText(value.toString());
+    });
 }
 
 bool clsDATEN::DTFI(const QString& SPV, QListWidget& lstX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    lstX.addItem(value.toString());
-    return true;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        lstX.addItem(value.toString());
+    });
 }
 bool clsDATEN::DTFIS(const QString& SPV, QListWidget& lstX, const SPI& keys) { return DTFI(SPV, lstX, keys); }
 bool clsDATEN::DTFIL(const QString& SPV, QListWidget& lstX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    if (lstX.count() > 0)
-        controls::setListIndex(lstX, value.toInt());
-    return true;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        if (lstX.count() > 0)
+            controls::setListIndex(lstX, value.toInt());
+    });
 }
 
 bool clsDATEN::DTFL(const QString& SPV, QLabel& lblX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    lblX.setText(value.toString());
-    return true;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        lblX.setText(value.toString());
+    });
 }
 bool clsDATEN::DTFLC(const QString& SPV, QLabel& lblX, const SPI& keys) { return DTFL(SPV, lblX, keys); }
 
 bool clsDATEN::DTFM(const QString& SPV, QComboBox& cboX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    setComboText(cboX, value.toString());
-    return true;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        setComboText(cboX, value.toString());
+    });
 }
 bool clsDATEN::DTFML(const QString& SPV, QComboBox& cboX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    if (cboX.count() > 0)
-        controls::setListIndex(cboX, value.toInt());
-    return true;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        if (cboX.count() > 0)
+            controls::setListIndex(cboX, value.toInt());
+    });
 }
 bool clsDATEN::DTFMS(const QString& SPV, QComboBox& cboX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    cboX.addItem(value.toString());
-    return true;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        cboX.addItem(value.toString());
+    });
 }
 bool clsDATEN::DTFMT(const QString& SPV, QComboBox& cboX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    const QString text = value.toString();
-    if (!controls::isDropDownList(cboX)) {
-        cboX.setEditText(text);
-        return true;
-    }
-    for (int i = 0; i < cboX.count(); ++i)
-        if (cboX.itemText(i) == text) {
-            cboX.setCurrentIndex(i);
-            break;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        const QString text = value.toString();
+        if (!controls::isDropDownList(cboX)) {
+            cboX.setEditText(text);
+            return;
         }
-    return true;
+        for (int i = 0; i < cboX.count(); ++i)
+            if (cboX.itemText(i) == text) {
+                cboX.setCurrentIndex(i);
+                break;
+            }
+    });
 }
 
 bool clsDATEN::DTFMM(const QString& SPV, QComboBox& cboX, const SPI& keys)
@@ -251,29 +243,23 @@ bool clsDATEN::DTFMM(const QString& SPV, QComboBox& cboX, const SPI& keys)
 
 bool clsDATEN::DTFO(const QString& SPV, QRadioButton& optX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    setOptionValue(optX, value.toBool());
-    return true;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        setOptionValue(optX, value.toBool());
+    });
 }
 bool clsDATEN::DTFOV(const QString& SPV, QRadioButton& optX, const SPI& keys) { return DTFO(SPV, optX, keys); }
 bool clsDATEN::DTFOC(const QString& SPV, QRadioButton& optX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    optX.setText(value.toString());
-    return true;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        optX.setText(value.toString());
+    });
 }
 
 bool clsDATEN::DTFT(const QString& SPV, QLineEdit& txtX, const SPI& keys)
 {
-    Variant value;
-    if (!readValue(SPV, value, keys))
-        return false;
-    txtX.setText(value.toString());
-    return true;
+    return zeigen(SPV, keys, [&](const Variant& value) {
+        txtX.setText(value.toString());
+    });
 }
 bool clsDATEN::DTFTT(const QString& SPV, QLineEdit& txtX, const SPI& keys) { return DTFT(SPV, txtX, keys); }
 
