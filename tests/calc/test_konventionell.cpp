@@ -1,7 +1,6 @@
 #include "CalcFixture.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <cmath>
 #include <optional>
 #include <gtest/gtest.h>
@@ -242,28 +241,6 @@ TEST_F(KonventionellTest, SafetyFactorOfZeroLeavesItsAngleAndAppliesTheOthers)
     ASSERT_TRUE(calculate(s));
     const double de = std::atan(std::tan(rad(20)) / 2);
     EXPECT_CLOSE(number(QStringLiteral("SELECT KGZ FROM A4")), extremumOverSlipPlanes(true, 0, 0, rad(30), de), 1e-3);
-}
-
-TEST_F(KonventionellTest, DriverComputesAStoredDataSetEndToEnd)
-{
-    DataSet s;
-    s.DE = 20;
-    store(s);
-    cnn.close();
-    QProcess calc;
-    calc.start(QStringLiteral(OXA_BIN_DIR "/oxa-calc"), {db.path(), QStringLiteral("1")});
-    ASSERT_TRUE(calc.waitForFinished(30000));
-    EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
-    cnn.open(db.path());
-    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 66.90, 1e-3);
-    EXPECT_EQ(number(QStringLiteral("SELECT BONEU FROM A1 WHERE ID=1")), 0);
-
-    for (const QStringList& args : {QStringList{db.path(), QStringLiteral("7")}, QStringList{db.path()},
-                                    QStringList{db.folder() + QStringLiteral("/FEHLT.mdb"), QStringLiteral("1")}}) {
-        calc.start(QStringLiteral(OXA_BIN_DIR "/oxa-calc"), args);
-        ASSERT_TRUE(calc.waitForFinished(30000));
-        EXPECT_EQ(calc.exitCode(), 2) << args.join(' ').toStdString();
-    }
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#include "CalcFixture.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OxaCalcTest : public CalcFixture {
+protected:
+    // Runs the driver on the test's database, closed meanwhile as it would
+    // be by another program; the exit status.
+    int run(const QStringList& args)
+    {
+        cnn.close();
+        QProcess calc;
+        calc.start(QStringLiteral(OXA_BIN_DIR "/oxa-calc"), args);
+        EXPECT_TRUE(calc.waitForFinished(30000));
+        error_ = QString::fromUtf8(calc.readAllStandardError());
+        cnn.open(db.path());
+        return calc.exitCode();
+    }
+
+    QString error_;
+};
+
+TEST_F(OxaCalcTest, ComputesEveryMethodEndToEnd)
+{
+    // Each method on the wall in sand of the fixture (H = 5 m, γ = 18 kN/m³,
+    // φ = 30°, smooth), with the resultant the method must reach: Coulomb's
+    // and Rankine's γH²K/2 with K = 1/3, the at-rest K0 = 1 − sin φ = 0.5.
+    const struct {
+        const char* method;
+        const char* table;
+        double resultant;
+    } cases[] = {
+        {"KE", "SELECT ERH FROM A3", 75},
+        {"AE", "SELECT ERH FROM A3", 75},
+        {"CH", "SELECT ERH FROM A3", 75},
+        {"E0", "SELECT MAX(EEGH) FROM A9", 18 * 5 * 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        DataSet s;
+        s.BVERF = QString::fromLatin1(c.method);
+        store(s);
+        ASSERT_EQ(run({db.path(), QStringLiteral("1")}), 0) << error_.toStdString();
+        EXPECT_CLOSE(number(QString::fromLatin1(c.table)), c.resultant, 1e-3);
+        EXPECT_EQ(number(QStringLiteral("SELECT BONEU FROM A1 WHERE ID=1")), 0);
+    }
+}
+
+TEST_F(OxaCalcTest, ReportsARefusedDataSetAndUnusableArguments)
+{
+    DataSet s;
+    s.BVERF = QStringLiteral("KR");
+    store(s);
+    EXPECT_EQ(run({db.path(), QStringLiteral("1")}), 1);
+    EXPECT_TRUE(error_.contains(QLatin1String("[Hinweis]"))) << error_.toStdString();
+    EXPECT_NE(number(QStringLiteral("SELECT BONEU FROM A1 WHERE ID=1")), 0) << "a failed run leaves BONEU set";
+
+    for (const QStringList& args : {QStringList{db.path(), QStringLiteral("7")}, QStringList{db.path()},
+                                    QStringList{db.path(), QStringLiteral("eins")},
+                                    QStringList{db.folder() + QStringLiteral("/FEHLT.mdb"), QStringLiteral("1")}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(run(args), 2);
+    }
+}
+
+} // namespace
