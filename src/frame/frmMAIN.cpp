@@ -44,12 +44,10 @@ const QString kTemplate = QStringLiteral("OXA.mdb");
 
 // Error numbers users know from the error box for files.
 constexpr long kBadFileName = 52;
-constexpr long kPathFileAccess = 75;
 // No program can be started to show a document.
 constexpr long kCannotStartApplication = 429;
-// Errors the command panels end on silently: an invalid property value and
-// a printer dialog the user cancelled.
-constexpr long kInvalidPropertyValue = 380;
+// A printer dialog the user cancelled: one of the errors the command panels
+// end on silently.
 constexpr long kPrintCancelled = 32755;
 
 // The user name and the project name come from outside the program and
@@ -85,7 +83,7 @@ QString scratchPath(const QString& workCopy)
 void compactInto(const QString& source, const QString& target)
 {
     if (QFileInfo::exists(target) && !QFile::remove(target))
-        throw RuntimeError(kPathFileAccess,
+        throw RuntimeError(RuntimeError::PathFileAccess,
                            QStringLiteral("Die Hilfsdatei %1 kann nicht gelöscht werden.").arg(target));
     try {
         Connection database(source);
@@ -102,7 +100,7 @@ void renameOver(const QString& source, const QString& target)
 {
     if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(source);
-        throw RuntimeError(kPathFileAccess,
+        throw RuntimeError(RuntimeError::PathFileAccess,
                            QStringLiteral("%1 kann nicht durch %2 ersetzt werden.").arg(target, source));
     }
 }
@@ -337,7 +335,7 @@ QString frmMAIN::XMDBPFAD() const
     const QString folder =
         files::joinPath({files::parentFolder(programFolder_), QStringLiteral("BENUTZER"), user});
     if (!QDir().mkpath(folder))
-        throw RuntimeError(kPathFileAccess, QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(folder));
+        throw RuntimeError(RuntimeError::PathFileAccess, QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(folder));
     return files::joinPath({folder, kTemplate});
 }
 
@@ -556,7 +554,7 @@ void frmMAIN::removeWorkCopy()
 {
     const QString path = XMDBPFAD();
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw RuntimeError(kPathFileAccess,
+        throw RuntimeError(RuntimeError::PathFileAccess,
                            QStringLiteral("Die Arbeitskopie %1 kann nicht gelöscht werden.").arg(path));
 }
 
@@ -910,7 +908,7 @@ void frmMAIN::stbMAIN_PanelClick(StatusPanel* PANEL)
             f();
             return true;
         } catch (const RuntimeError& error) {
-            if (error.number() == kInvalidPropertyValue || error.number() == kPrintCancelled)
+            if (error.number() == RuntimeError::InvalidPropertyValue || error.number() == kPrintCancelled)
                 return false;
             return ErrorBox::show(kPrefix, error, title);
         }

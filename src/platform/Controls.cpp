@@ -13,7 +13,7 @@ namespace {
 
 [[noreturn]] void invalidValue(int value)
 {
-    throw RuntimeError(InvalidPropertyValue, QStringLiteral("Ungültiger Eigenschaftswert (%1)").arg(value));
+    throw RuntimeError(RuntimeError::InvalidPropertyValue, QStringLiteral("Ungültiger Eigenschaftswert (%1)").arg(value));
 }
 
 const char* const kIndexProperty = "Index";
@@ -94,7 +94,7 @@ int controlIndex(const QObject& control)
 {
     const QVariant index = control.property(kIndexProperty);
     if (!index.isValid())
-        throw RuntimeError(NotAControlArray,
+        throw RuntimeError(RuntimeError::NotAControlArray,
                            QStringLiteral("Das Steuerelement %1 gehört zu keinem Steuerelementfeld.")
                                .arg(control.objectName()));
     return index.toInt();

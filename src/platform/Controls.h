@@ -15,9 +15,6 @@ class QObject;
 // controls did, so that the caller's error trap sees it.
 namespace controls {
 
-constexpr long InvalidPropertyValue = 380;
-constexpr long NotAControlArray = 343;
-
 std::int16_t checkValue(const QCheckBox& box);
 void setCheckValue(QCheckBox& box, int value);
 

@@ -11,12 +11,9 @@ namespace files {
 
 namespace {
 
-// The number the error box shows for a file that cannot be read or written.
-constexpr long PathFileAccessError = 75;
-
 [[noreturn]] void copyFailed(const QString& source, const QString& target, const QString& reason)
 {
-    throw RuntimeError(PathFileAccessError,
+    throw RuntimeError(RuntimeError::PathFileAccess,
                        QStringLiteral("Kopieren von %1 nach %2 fehlgeschlagen: %3").arg(source, target, reason));
 }
 

@@ -18,7 +18,10 @@ public:
         TypeMismatch = 13,
         InvalidUseOfNull = 94,
         FileNotFound = 53,
+        PathFileAccess = 75,
         PathNotFound = 76,
+        NotAControlArray = 343,
+        InvalidPropertyValue = 380,
         // Database errors keep the numbers of the database engine's error box.
         DbUnspecified = -2147467259,     // cannot open, damaged file, rejected query
         DbTypeMismatch = -2147217913,    // value does not fit the column's type

@@ -502,18 +502,18 @@ TEST_F(ControlsTest, AValueTheControlRefusesRaisesError380)
 {
     db.run(QStringLiteral("INSERT INTO A1 (ID, BO0, BO1) VALUES (7,5,3);"));
     QCheckBox chk;
-    expectError(controls::InvalidPropertyValue, [&] { on(QStringLiteral("A1")).DTFC(QStringLiteral("BO0"), chk); });
+    expectError(RuntimeError::InvalidPropertyValue, [&] { on(QStringLiteral("A1")).DTFC(QStringLiteral("BO0"), chk); });
     EXPECT_EQ(chk.checkState(), Qt::Unchecked);
     QListWidget lst;
     lst.addItems({"a", "b", "c"});
-    expectError(controls::InvalidPropertyValue, [&] { on(QStringLiteral("A1")).DTFIL(QStringLiteral("BO1"), lst); });
+    expectError(RuntimeError::InvalidPropertyValue, [&] { on(QStringLiteral("A1")).DTFIL(QStringLiteral("BO1"), lst); });
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ControlsTest, LabelStoresItsNumberInTheControlArrayAndHasNoneOutsideOne)
 {
     QLabel lbl;
-    expectError(controls::NotAControlArray, [&] { on(QStringLiteral("E2")).DFTLI(QStringLiteral("NY"), lbl); });
+    expectError(RuntimeError::NotAControlArray, [&] { on(QStringLiteral("E2")).DFTLI(QStringLiteral("NY"), lbl); });
     EXPECT_TRUE(column(QStringLiteral("SELECT NY FROM E2")).isEmpty());
 
     controls::setControlIndex(lbl, 3);

@@ -264,7 +264,7 @@ TEST_F(GridTest, AGridOutsideAControlArrayRaises343FromTheBox)
 {
     FlexGrid lone;
     lone.TextMatrix(1, 1, QStringLiteral("abc"));
-    expectError(controls::NotAControlArray, [&] { data->DFTF(QStringLiteral("XW"), lone, QStringLiteral("1")); });
+    expectError(RuntimeError::NotAControlArray, [&] { data->DFTF(QStringLiteral("XW"), lone, QStringLiteral("1")); });
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
