@@ -88,30 +88,25 @@ protected:
         }
         sql << QStringLiteral("INSERT INTO E4_2 (ID, FGA, KAHMIN) VALUES (1, %1, %2);").arg(s.FGA).arg(s.KAHMIN)
             << QStringLiteral("INSERT INTO E5_1 (ID, PV, PH) VALUES (1, %1, %2);").arg(s.PV).arg(s.PHL);
-        for (std::size_t i = 0; i < s.pieces.size(); ++i) {
-            const DataSet::Piece& p = s.pieces[i];
-            sql << QStringLiteral("INSERT INTO E5_3 (ID, I1, I2, XPS, PVS, PHS) VALUES (1, %1, 0, %2, %3, %4),"
-                                  "(1, %1, 1, %5, %6, %7);")
-                       .arg(i)
-                       .arg(p.x0)
-                       .arg(p.pv0)
-                       .arg(p.ph0)
-                       .arg(p.x1)
-                       .arg(p.pv1)
-                       .arg(p.ph1);
-        }
-        for (std::size_t i = 0; i < s.strips.size(); ++i) {
-            const DataSet::Piece& p = s.strips[i];
-            sql << QStringLiteral("INSERT INTO E5_2 (ID, I1, I2, XPS, PVS, PHS) VALUES (1, %1, 0, %2, %3, %4),"
-                                  "(1, %1, 1, %5, %6, %7);")
-                       .arg(i)
-                       .arg(p.x0)
-                       .arg(p.pv0)
-                       .arg(p.ph0)
-                       .arg(p.x1)
-                       .arg(p.pv1)
-                       .arg(p.ph1);
-        }
+        // Strip loads as entered (E5_2) and cut into pieces (E5_3): two rows,
+        // near and far edge, per strip or piece.
+        auto edges = [&](const char* table, const std::vector<DataSet::Piece>& pieces) {
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const DataSet::Piece& p = pieces[i];
+                sql << QStringLiteral("INSERT INTO %1 (ID, I1, I2, XPS, PVS, PHS) VALUES (1, %2, 0, %3, %4, %5),"
+                                      "(1, %2, 1, %6, %7, %8);")
+                           .arg(QString::fromLatin1(table))
+                           .arg(i)
+                           .arg(p.x0)
+                           .arg(p.pv0)
+                           .arg(p.ph0)
+                           .arg(p.x1)
+                           .arg(p.pv1)
+                           .arg(p.ph1);
+            }
+        };
+        edges("E5_3", s.pieces);
+        edges("E5_2", s.strips);
         sql << QStringLiteral("INSERT INTO E6 (ID, GAGAZ, GAGAX, GAC, GAPH, GAA, GADE) "
                               "VALUES (1, %1, %2, %3, %4, %5, %6);")
                    .arg(s.GAGAZ)

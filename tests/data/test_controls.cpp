@@ -32,20 +32,6 @@ protected:
         return *data;
     }
 
-    // Every row of a query, its values joined by ':'; Null shows as "<Null>".
-    QStringList rows(const QString& sql)
-    {
-        QStringList result;
-        Recordset rs(cnn, sql);
-        for (; !rs.eof(); rs.MoveNext()) {
-            QStringList values;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                values << (rs.value(i).isNull() ? QStringLiteral("<Null>") : rs.value(i).toString());
-            result << values.join(u':');
-        }
-        return result;
-    }
-
     std::optional<clsDATEN> data;
 };
 

@@ -43,22 +43,10 @@ protected:
         return texts.join(QStringLiteral(" | ")).toStdString();
     }
 
-    // Every row of a query, its values joined by ':', the rows by " | ";
-    // Null shows as "<Null>".
-    std::string rows(const QString& sql)
-    {
-        QStringList result;
-        Recordset rs(cnn, sql);
-        for (; !rs.eof(); rs.MoveNext()) {
-            QStringList values;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                values << (rs.value(i).isNull() ? QStringLiteral("<Null>") : rs.value(i).toString());
-            result << values.join(u':');
-        }
-        return result.join(QStringLiteral(" | ")).toStdString();
-    }
+    // Every row of a query on one line, the rows separated by " | ".
+    std::string table(const QString& sql) { return rows(sql).join(QStringLiteral(" | ")).toStdString(); }
 
-    std::string wallBack() { return rows(QStringLiteral("SELECT ID, I1, XW FROM E3_3 ORDER BY rowid")); }
+    std::string wallBack() { return table(QStringLiteral("SELECT ID, I1, XW FROM E3_3 ORDER BY rowid")); }
 
     // Table rows of data set 7 with I1 and XW = 10 * I1, from I1 1 on, and
     // one row of data set 8 that no call may touch.
@@ -83,14 +71,14 @@ TEST_F(GridTest, SavingUpdatesTheSelectedRowsInOrderThenAppendsOrDeletes)
         db.run(QStringLiteral("DELETE FROM E3_3;"));
         storeRows(stored);
         const QString firstThree = QStringLiteral("SELECT rowid FROM E3_3 WHERE ID=7 ORDER BY rowid LIMIT 3");
-        const std::string kept = rows(firstThree);
+        const std::string kept = table(firstThree);
         fill(0, {"1", "2", "3", "4", "5"});
         fill(1, {"0,5", "1", "1,5", "2", "2,5"});
         ASSERT_TRUE(data->DFTF(QStringLiteral("I1"), grid, QStringLiteral("0")));
         ASSERT_TRUE(data->DFTFM(QStringLiteral("XW"), grid, QStringLiteral("1")));
         EXPECT_EQ(wallBack(), "8:1:80 | 7:1:0,5 | 7:2:1 | 7:3:1,5 | 7:4:2 | 7:5:2,5");
         // The rows that were there are updated, not replaced.
-        EXPECT_EQ(rows(firstThree), kept);
+        EXPECT_EQ(table(firstThree), kept);
     }
 }
 
@@ -123,7 +111,7 @@ TEST_F(GridTest, TextKeysAreWrittenIntoEverySavedRow)
     data->ESPK1W(QString());
     ASSERT_TRUE(data->DFTF(QStringLiteral("PX"), grid, QStringLiteral("1")));
     ASSERT_TRUE(data->DFTF(QStringLiteral("PX"), grid, QStringLiteral("1")));
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID, IFNULL(KEN, ''), PX FROM G2_2 ORDER BY IFNULL(KEN, ''), rowid")),
+    EXPECT_EQ(table(QStringLiteral("SELECT ID, IFNULL(KEN, ''), PX FROM G2_2 ORDER BY IFNULL(KEN, ''), rowid")),
               "7::4 | 7::5 | 7:Bild:4 | 7:Bild:5 | 7:Rahmen:3");
 }
 
