@@ -210,14 +210,18 @@ void clsBERECHNEN::ERGEBNISSE()
         ergebnisseE0();
 }
 
+bool clsBERECHNEN::hinweis(const QString& text)
+{
+    Dialogs::current().msgBox(text, Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"));
+    return false;
+}
+
 bool clsBERECHNEN::nichtVerfuegbar()
 {
     // A variant without a calculation must not pass for a calculated one.
-    Dialogs::current().msgBox(QStringLiteral("Diese Berechnungsvariante ist nicht verfügbar (Verfahren \"%1\", "
-                                             "Flächen \"%2\", Untergrund \"%3\"). Es wurde nichts berechnet.")
-                                  .arg(E2.BVERF, E2.GEOFL, E2.GEOSCH),
-                              Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"));
-    return false;
+    return hinweis(QStringLiteral("Diese Berechnungsvariante ist nicht verfügbar (Verfahren \"%1\", Flächen \"%2\", "
+                                  "Untergrund \"%3\"). Es wurde nichts berechnet.")
+                       .arg(E2.BVERF, E2.GEOFL, E2.GEOSCH));
 }
 
 float clsBERECHNEN::oben(float z) const

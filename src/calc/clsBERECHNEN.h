@@ -63,6 +63,9 @@ private:
     void schreibeResultante();
     // Says that the data set's variant has no calculation; false.
     bool nichtVerfuegbar();
+    // Refuses the data set with a message the user can act on (the input,
+    // not the program, is at fault); false.
+    bool hinweis(const QString& text);
     // A depth below the top as the result tables hold it: below the
     // reference level.
     float oben(float z) const;

@@ -6,7 +6,6 @@
 #include "clsBERECHNEN.h"
 
 #include "Checked.h"
-#include "Dialogs.h"
 #include "Einheiten.h"
 #include "ErrorBox.h"
 #include "clsDATEN.h"
@@ -27,13 +26,6 @@ double d(float x)
 // More sub-intervals than this per depth step would keep the program busy
 // for minutes without a better result.
 constexpr double kMaxSubIntervals = 10000;
-
-bool hinweis(const QString& text)
-{
-    Dialogs::current().msgBox(text + QStringLiteral(" Es wurde nichts berechnet."), Dialogs::OKOnly,
-                              Dialogs::Exclamation, QStringLiteral("Hinweis"));
-    return false;
-}
 
 // The forces and coefficients of the wedge on the slip plane θ at depth z.
 struct Keil {
@@ -145,11 +137,12 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
     // What the depth steps need of the input, asked before anything is
     // sized or searched.
     if (E2.NY < 1)
-        return hinweis(QStringLiteral("Die Unterteilung der Wandrückseite (NY = %1) muss mindestens 1 sein.")
+        return hinweis(QStringLiteral("Die Unterteilung der Wandrückseite (NY = %1) muss mindestens 1 sein. "
+                                      "Es wurde nichts berechnet.")
                            .arg(E2.NY));
     if (IZMAX < 1)
         return hinweis(QStringLiteral("Die allgemeine Erddrucktheorie braucht zwei Schichtgrenzen: Wandkopf und "
-                                      "Wandfuß."));
+                                      "Wandfuß. Es wurde nichts berechnet."));
 
     const bool prepared =
         trap.step([&] {
@@ -188,7 +181,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
     const double range = d(THO) - d(THU);
     if (!(DTHMAX > 0) || range / d(DTHMAX) > kMaxSubIntervals)
         return hinweis(QStringLiteral("Das größte Winkelintervall MAXDETH (%1°) ist zu klein; es muss mindestens "
-                                      "%2° betragen.")
+                                      "%2° betragen. Es wurde nichts berechnet.")
                            .arg(vb::singleToText(E2.MAXDETH),
                                 vb::Format(range / kMaxSubIntervals / d(kRad), QStringLiteral("0.000"))));
 

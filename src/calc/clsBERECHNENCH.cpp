@@ -5,7 +5,6 @@
 #include "clsBERECHNEN.h"
 
 #include "Checked.h"
-#include "Dialogs.h"
 #include "Einheiten.h"
 #include "ErrorBox.h"
 #include "clsDATEN.h"
@@ -113,13 +112,9 @@ bool clsBERECHNEN::charakteristiken(ErrorTrap& trap)
 {
     // The figure runs from the wall top (first boundary) to the foot of the
     // first layer (second boundary); without the second there is no wall.
-    if (IZMAX < 1) {
-        Dialogs::current().msgBox(QStringLiteral("Für das Charakteristikenverfahren sind mindestens zwei "
-                                                 "Schichtgrenzen (Wandkopf und Wandfuß) nötig. Es wurde nichts "
-                                                 "berechnet."),
-                                  Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"));
-        return false;
-    }
+    if (IZMAX < 1)
+        return hinweis(QStringLiteral("Für das Charakteristikenverfahren sind mindestens zwei Schichtgrenzen "
+                                      "(Wandkopf und Wandfuß) nötig. Es wurde nichts berechnet."));
 
     const bool aktiv = E2.ETYP == QLatin1String("AE");
     const bool passiv = E2.ETYP == QLatin1String("PE");

@@ -32,12 +32,6 @@ constexpr double kPi = static_cast<double>(3.1415925f);
 // The general formulas fill this many depth steps, 0..100.
 constexpr std::size_t kStufen = 101;
 
-// Refusals the user can act on: the input, not the program, is at fault.
-void hinweis(const QString& text)
-{
-    Dialogs::current().msgBox(text, Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"));
-}
-
 void meldung(const QString& text)
 {
     Dialogs::current().msgBox(text, Dialogs::OKOnly, Dialogs::NoIcon, QStringLiteral("OXA"));
