@@ -210,6 +210,18 @@ void clsBERECHNEN::ERGEBNISSE()
         ergebnisseE0();
 }
 
+void clsBERECHNEN::streifenLesen(const QString& table)
+{
+    clsDATEN& strips = tabelle(table);
+    for (int j = 0; j < NSTR; ++j)
+        for (int k = 0; k <= 1; ++k) {
+            const SPI keys{"I1", j, "I2", k};
+            strips.DTVS(QStringLiteral("XPS"), XPS(k, j), keys);
+            strips.DTVS(QStringLiteral("PVS"), PVS(k, j), keys);
+            strips.DTVS(QStringLiteral("PHS"), PHS(k, j), keys);
+        }
+}
+
 bool clsBERECHNEN::hinweis(const QString& text)
 {
     Dialogs::current().msgBox(text, Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"));

@@ -61,6 +61,9 @@ private:
     // resultant A3.
     void schreibeDiagramm();
     void schreibeResultante();
+    // Reads edges 0 and 1 of the strips or pieces 0..NSTR − 1 of a strip
+    // table (E5_2, E5_3) into XPS, PVS and PHS.
+    void streifenLesen(const QString& table);
     // Says that the data set's variant has no calculation; false.
     bool nichtVerfuegbar();
     // Refuses the data set with a message the user can act on (the input,

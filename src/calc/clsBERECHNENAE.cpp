@@ -188,16 +188,9 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
     // Strip loads; for creep pressure the creep wedge as one triangular piece.
     if (!trap.step([&] {
             if (KRIECH == 0) {
-                clsDATEN& e53 = tabelle(QStringLiteral("E5_3"));
                 Integer first = 0, last = 0;
-                e53.INDEX(first, last, NSTR, {"I2", 0, "I1"});
-                for (int i = 0; i < NSTR; ++i)
-                    for (int k = 0; k <= 1; ++k) {
-                        const SPI keys{"I1", i, "I2", k};
-                        e53.DTVS(QStringLiteral("XPS"), XPS(k, i), keys);
-                        e53.DTVS(QStringLiteral("PVS"), PVS(k, i), keys);
-                        e53.DTVS(QStringLiteral("PHS"), PHS(k, i), keys);
-                    }
+                tabelle(QStringLiteral("E5_3")).INDEX(first, last, NSTR, {"I2", 0, "I1"});
+                streifenLesen(QStringLiteral("E5_3"));
                 return;
             }
             NSTR = 1;

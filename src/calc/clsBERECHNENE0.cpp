@@ -153,16 +153,9 @@ bool clsBERECHNEN::ruhedruck(ErrorTrap& trap)
     if (NSTR == 0)
         return true;
     if (!trap.step([&] {
-            clsDATEN& e52 = tabelle(QStringLiteral("E5_2"));
             for (VbArray2<float>* a : {&XPS, &PVS, &PHS})
                 a->ReDim(1, NSTR - 1);
-            for (int j = 0; j < NSTR; ++j)
-                for (int k = 0; k <= 1; ++k) {
-                    const SPI keys{"I2", k, "I1", j};
-                    e52.DTVS(QStringLiteral("XPS"), XPS(k, j), keys);
-                    e52.DTVS(QStringLiteral("PVS"), PVS(k, j), keys);
-                    e52.DTVS(QStringLiteral("PHS"), PHS(k, j), keys);
-                }
+            streifenLesen(QStringLiteral("E5_2"));
         }))
         return false;
     // The input form keeps one strip of zeros when there is no strip load.

@@ -187,16 +187,9 @@ bool clsBERECHNEN::konventionell(ErrorTrap& trap)
 
     // Strip-load pieces.
     if (!trap.step([&] {
-            clsDATEN& e53 = tabelle(QStringLiteral("E5_3"));
             Integer first = 0, last = 0;
-            e53.INDEX(first, last, NSTR, {"I2", 0, "I1"});
-            for (int j = 0; j < NSTR; ++j)
-                for (int k = 0; k <= 1; ++k) {
-                    const SPI keys{"I1", j, "I2", k};
-                    e53.DTVS(QStringLiteral("XPS"), XPS(k, j), keys);
-                    e53.DTVS(QStringLiteral("PVS"), PVS(k, j), keys);
-                    e53.DTVS(QStringLiteral("PHS"), PHS(k, j), keys);
-                }
+            tabelle(QStringLiteral("E5_3")).INDEX(first, last, NSTR, {"I2", 0, "I1"});
+            streifenLesen(QStringLiteral("E5_3"));
             if (NSTR > 0)
                 for (VbArray<float>* a : {&A6.ZO, &A6.ZU, &A6.ESO, &A6.ESOV, &A6.ESOH, &A6.ESU, &A6.ESUV, &A6.ESUH})
                     a->ReDim(NSTR - 1);
