@@ -60,32 +60,31 @@ void ScriptedDialogs::expectMsgBox(Result answer, const QString& textContains, c
     expected_.push_back(e);
 }
 
-void ScriptedDialogs::expectInput(std::optional<QString> answer)
+void ScriptedDialogs::expectText(Kind kind, std::optional<QString> answer)
 {
-    Expected e{Kind::Input};
+    Expected e{kind};
     e.answerText = std::move(answer);
     expected_.push_back(e);
+}
+
+void ScriptedDialogs::expectInput(std::optional<QString> answer)
+{
+    expectText(Kind::Input, std::move(answer));
 }
 
 void ScriptedDialogs::expectOpenFile(std::optional<QString> answer)
 {
-    Expected e{Kind::OpenFile};
-    e.answerText = std::move(answer);
-    expected_.push_back(e);
+    expectText(Kind::OpenFile, std::move(answer));
 }
 
 void ScriptedDialogs::expectSaveFile(std::optional<QString> answer)
 {
-    Expected e{Kind::SaveFile};
-    e.answerText = std::move(answer);
-    expected_.push_back(e);
+    expectText(Kind::SaveFile, std::move(answer));
 }
 
 void ScriptedDialogs::expectFolder(std::optional<QString> answer)
 {
-    Expected e{Kind::Folder};
-    e.answerText = std::move(answer);
-    expected_.push_back(e);
+    expectText(Kind::Folder, std::move(answer));
 }
 
 void ScriptedDialogs::expectColor(std::optional<QColor> answer)

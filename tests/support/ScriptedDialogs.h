@@ -66,6 +66,8 @@ private:
         QString title;
     };
 
+    // Queues the answer of an input box, file or folder dialog.
+    void expectText(Kind kind, std::optional<QString> answer);
     // Records the box and takes the expected answer for it, if it matches.
     std::optional<Expected> take(const Box& box);
     std::optional<QString> answerPath(Kind kind, const QString& title, const QString& folder);
