@@ -24,7 +24,9 @@ public:
     QString TextMatrix(int row, int col) const;
     void TextMatrix(int row, int col, const QString& text);
 
-    bool Enabled() const { return isEnabled(); }
+    // The grid's own switch, not its window's: a grid on a tab page that is
+    // switched off still holds its table and must be saved as it stands.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void Enabled(bool enabled) { setEnabled(enabled); }
     QColor BackColor() const;
     void BackColor(const QColor& color);

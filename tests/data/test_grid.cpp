@@ -98,6 +98,22 @@ TEST_F(GridTest, SavingADisabledGridDeletesTheSelectedRows)
     EXPECT_EQ(wallBack(), "8:1:80");
 }
 
+TEST_F(GridTest, AGridOnASwitchedOffPageIsSavedAsItStands)
+{
+    // The input form switches whole tab pages off; the grids on them keep
+    // their tables.
+    storeRows(3);
+    QWidget page;
+    grid.setParent(&page);
+    page.setEnabled(false);
+    fill(0, {"1", "2"});
+    fill(1, {"1", "2"});
+    ASSERT_TRUE(grid.Enabled());
+    ASSERT_TRUE(data->DFTF(QStringLiteral("XW"), grid, QStringLiteral("1")));
+    EXPECT_EQ(wallBack(), "8:1:80 | 7:1:1 | 7:2:2");
+    grid.setParent(nullptr);
+}
+
 TEST_F(GridTest, TextKeysAreWrittenIntoEverySavedRow)
 {
     data->ETABELLE(QStringLiteral("G2_2"));
