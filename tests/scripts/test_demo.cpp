@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +67,31 @@ TEST_F(DemoTest, HandsOffTheCurrentUserAndAReadyProject)
     EXPECT_EQ(scalar(cnn, QStringLiteral("SELECT [BVERF] FROM [E2] WHERE [ID]=1")), QStringLiteral("KE"));
     EXPECT_EQ(scalar(cnn, QStringLiteral("SELECT COUNT(*) FROM [E3_2] WHERE [ID]=1")), QStringLiteral("2"));
     EXPECT_EQ(scalar(cnn, QStringLiteral("SELECT [PH] FROM [E4_1] WHERE [ID]=1 AND [I1]=0")), QStringLiteral("30"));
+}
+
+TEST_F(DemoTest, TheWorkedDataSetComputesCoulombsResultant)
+{
+    // Coulomb's active coefficient for a vertical wall, horizontal terrain,
+    // friction angle 30 degrees and wall friction 20 degrees, worked out here.
+    const double phi = 30 * M_PI / 180, delta = 20 * M_PI / 180, height = 5, gamma = 18;
+    const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi) / std::cos(delta));
+    const double ka = std::pow(std::cos(phi), 2) / (std::cos(delta) * std::pow(1 + root, 2));
+    const double resultant = gamma * height * height / 2 * ka;
+    ASSERT_NEAR(resultant, 66.90, 0.005);
+
+    const QString project = demo_ + QStringLiteral("/projekte/DEMO0001.00/OXA.mdb");
+    QProcess calc;
+    calc.start(QStringLiteral(OXA_BIN_DIR "/oxa-calc"), {project, QStringLiteral("1")});
+    ASSERT_TRUE(calc.waitForFinished(30000));
+    ASSERT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+
+    Connection cnn(project);
+    Recordset a3(cnn, QStringLiteral("SELECT [ER],[ERH],[ZR] FROM [A3] WHERE [ID]=1"));
+    ASSERT_FALSE(a3.eof());
+    EXPECT_NEAR(a3.value(0).toDouble(), resultant, 0.01);
+    EXPECT_NEAR(a3.value(1).toDouble(), resultant * std::cos(delta), 0.01);
+    EXPECT_NEAR(a3.value(1).toDouble(), 62.86, 0.005);
+    EXPECT_NEAR(a3.value(2).toDouble(), 2 * height / 3, 0.001);
 }
 
 TEST_F(DemoTest, PreparingAgainKeepsTheProjectAndRenewsTheHandOff)
