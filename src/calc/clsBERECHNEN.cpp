@@ -7,9 +7,12 @@
 #include "RunContext.h"
 #include "TransactionScope.h"
 #include "Einheiten.h"
-#include "clsDATEN.h"
+#include "Rechentabelle.h"
+#include "vb.h"
 
+#include <QStringList>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -22,25 +25,52 @@ const QString kTitle = QStringLiteral("Auswerten/Neuberechnen");
 clsBERECHNEN::clsBERECHNEN() = default;
 clsBERECHNEN::~clsBERECHNEN() = default;
 
-clsDATEN& clsBERECHNEN::tabelle(const QString& name)
+Rechentabelle& clsBERECHNEN::tabelle(const QString& name)
 {
-    std::unique_ptr<clsDATEN>& accessor = tabellen_[name];
-    if (!accessor) {
-        accessor = std::make_unique<clsDATEN>();
-        accessor->ETABELLE(name);
-    }
+    std::unique_ptr<Rechentabelle>& accessor = tabellen_[name];
+    if (!accessor)
+        accessor = std::make_unique<Rechentabelle>(name);
     return *accessor;
 }
 
 bool clsBERECHNEN::BERECHNUNG()
 {
+    // Nothing may escape the run into the caller's window: a value the data
+    // access refused ends it after that refusal's own box, any other error
+    // after the error box. The result transaction unwinds with it.
+    bool result = false;
+    try {
+        result = berechnen();
+    } catch (const Rechentabelle::Abbruch&) {
+    } catch (const RuntimeError& error) {
+        ErrorBox::show(kPrefix, error, kTitle);
+    } catch (const std::bad_alloc&) {
+        ErrorBox::show(kPrefix, RuntimeError::standard(RuntimeError::OutOfMemory), kTitle);
+    }
+    tabellen_.clear();
+    return result;
+}
+
+bool clsBERECHNEN::berechnen()
+{
     ErrorTrap trap(kPrefix, kTitle);
     RunContext& context = RunContext::current();
-    bool result = false;
+    // A step the run can't do without: after its box the run ends, whichever
+    // button was chosen, since what follows would build on what it left out.
+    auto unerlaesslich = [&](auto&& step) {
+        bool done = false;
+        trap.step([&] {
+            step();
+            done = true;
+        });
+        return done;
+    };
 
     if (!trap.step([&] { context.setProgress(0); }))
         return false;
-    if (!trap.step([&] { EINLESEN(); }))
+    if (!unerlaesslich([&] { EINLESEN(); }))
+        return false;
+    if (!eingabePruefen())
         return false;
     if (!trap.step([&] {
             BERAD = checked::mul(E3_1.BE, kRad);
@@ -106,26 +136,19 @@ bool clsBERECHNEN::BERECHNUNG()
 
     if (!trap.step([&] { context.setProgress(50); }))
         return false;
-    // The results reach the file together: a run given up half way leaves
-    // the results of the run before.
+    // The results reach the file together: a run given up half way, or a set
+    // written only in part, leaves the results of the run before.
     std::optional<TransactionScope> scope;
-    if (!trap.step([&] {
+    if (!unerlaesslich([&] {
             scope.emplace(*context.cnnX());
             ERGEBNISSE();
         }))
         return false;
-    if (!trap.step([&] {
-            if (scope)
-                scope->commit();
-        }))
+    if (!unerlaesslich([&] { scope->commit(); }))
         return false;
-    if (!trap.step([&] {
-            context.setProgress(100);
-            result = true;
-        }))
+    if (!trap.step([&] { context.setProgress(100); }))
         return false;
-    tabellen_.clear();
-    return result;
+    return true;
 }
 
 void clsBERECHNEN::EINLESEN()
@@ -133,18 +156,20 @@ void clsBERECHNEN::EINLESEN()
     for (const char* name : {"E2", "E3_1", "E3_2", "E4_1", "E4_2", "E5_1", "E5_2", "E5_3", "E6", "A2", "A3", "A4",
                              "A5", "A6", "A7", "A8", "A9", "A10"})
         tabelle(QString::fromLatin1(name));
+    fehlend_.clear();
 
-    Integer first = 0, count = 0;
-    tabelle(QStringLiteral("E3_2")).INDEX(first, IZMAX, count, {"I1"});
+    Integer first = 0;
+    tabelle(QStringLiteral("E3_2")).INDEX(first, IZMAX, grenzen_, {"I1"});
     E3_2.Z.ReDim(IZMAX);
-    tabelle(QStringLiteral("E4_1")).INDEX(first, ISMAX, count, {"I1"});
+    tabelle(QStringLiteral("E4_1")).INDEX(first, ISMAX, schichten_, {"I1"});
     for (VbArray<float>* soil : {&E4_1.GAZ, &E4_1.GAX, &E4_1.C, &E4_1.PH, &E4_1.AD, &E4_1.DE})
         soil->ReDim(ISMAX);
+    Integer count = 0;
     tabelle(QStringLiteral("E5_3")).INDEX(first, ISTMAX, count, {"I1"});
     for (VbArray2<float>* strip : {&XPS, &PVS, &PHS})
         strip->ReDim(1, ISTMAX);
 
-    clsDATEN& e2 = tabelle(QStringLiteral("E2"));
+    Rechentabelle& e2 = tabelle(QStringLiteral("E2"));
     e2.DTVT(QStringLiteral("ETYP"), E2.ETYP);
     e2.DTVI(QStringLiteral("MINE"), E2.MINE);
     e2.DTVT(QStringLiteral("GEOFL"), E2.GEOFL);
@@ -157,37 +182,122 @@ void clsBERECHNEN::EINLESEN()
     e2.DTVS(QStringLiteral("EFR"), E2.EFR);
     e2.DTVS(QStringLiteral("NU"), E2.NU);
 
-    clsDATEN& e31 = tabelle(QStringLiteral("E3_1"));
+    Rechentabelle& e31 = tabelle(QStringLiteral("E3_1"));
     e31.DTVS(QStringLiteral("BE"), E3_1.BE);
     e31.DTVS(QStringLiteral("AL"), E3_1.AL);
 
-    clsDATEN& e32 = tabelle(QStringLiteral("E3_2"));
+    // What is not there is noted for the input check; it reads as 0.
+    auto notieren = [&](bool present, const char* column, int i = -1) {
+        if (!present)
+            fehlend_.insert({QString::fromLatin1(column), i});
+    };
+    Rechentabelle& e32 = tabelle(QStringLiteral("E3_2"));
     for (int j = 0; j <= IZMAX; ++j) {
-        e32.DTVS(QStringLiteral("Z"), E3_2.Z(j), {"I1", j});
+        notieren(e32.DTVS(QStringLiteral("Z"), E3_2.Z(j), {"I1", j}), "Z", j);
         E3_2.Z(j) = checked::sub(E3_2.Z(j), E2.ZKORR);
     }
 
-    clsDATEN& e41 = tabelle(QStringLiteral("E4_1"));
-    for (int j = 0; j <= ISMAX; ++j) {
-        e41.DTVS(QStringLiteral("GAZ"), E4_1.GAZ(j), {"I1", j});
-        e41.DTVS(QStringLiteral("GAX"), E4_1.GAX(j), {"I1", j});
-        e41.DTVS(QStringLiteral("C"), E4_1.C(j), {"I1", j});
-        e41.DTVS(QStringLiteral("PH"), E4_1.PH(j), {"I1", j});
-        e41.DTVS(QStringLiteral("AD"), E4_1.AD(j), {"I1", j});
-        e41.DTVS(QStringLiteral("DE"), E4_1.DE(j), {"I1", j});
-    }
+    Rechentabelle& e41 = tabelle(QStringLiteral("E4_1"));
+    const std::pair<const char*, VbArray<float>*> soil[] = {{"GAZ", &E4_1.GAZ}, {"GAX", &E4_1.GAX},
+                                                            {"C", &E4_1.C},     {"PH", &E4_1.PH},
+                                                            {"AD", &E4_1.AD},   {"DE", &E4_1.DE}};
+    for (int j = 0; j <= ISMAX; ++j)
+        for (const auto& [column, values] : soil)
+            notieren(e41.DTVS(QString::fromLatin1(column), (*values)(j), {"I1", j}), column, j);
 
-    tabelle(QStringLiteral("E4_2")).DTVS(QStringLiteral("FGA"), E4_2.FGA);
-    tabelle(QStringLiteral("E4_2")).DTVS(QStringLiteral("KAHMIN"), E4_2.KAHMIN);
+    Rechentabelle& e42 = tabelle(QStringLiteral("E4_2"));
+    notieren(e42.DTVS(QStringLiteral("FGA"), E4_2.FGA), "FGA");
+    notieren(e42.DTVS(QStringLiteral("KAHMIN"), E4_2.KAHMIN), "KAHMIN");
     tabelle(QStringLiteral("E5_1")).DTVS(QStringLiteral("PV"), E5_1.PV);
     tabelle(QStringLiteral("E5_1")).DTVS(QStringLiteral("PH"), E5_1.PH);
-    clsDATEN& e6 = tabelle(QStringLiteral("E6"));
-    e6.DTVS(QStringLiteral("GAGAZ"), E6.GAGAZ);
-    e6.DTVS(QStringLiteral("GAGAX"), E6.GAGAX);
-    e6.DTVS(QStringLiteral("GAC"), E6.GAC);
-    e6.DTVS(QStringLiteral("GAPH"), E6.GAPH);
-    e6.DTVS(QStringLiteral("GAA"), E6.GAA);
-    e6.DTVS(QStringLiteral("GADE"), E6.GADE);
+    Rechentabelle& e6 = tabelle(QStringLiteral("E6"));
+    const std::pair<const char*, float*> factors[] = {{"GAGAZ", &E6.GAGAZ}, {"GAGAX", &E6.GAGAX},
+                                                      {"GAC", &E6.GAC},     {"GAPH", &E6.GAPH},
+                                                      {"GAA", &E6.GAA},     {"GADE", &E6.GADE}};
+    for (const auto& [column, value] : factors)
+        notieren(e6.DTVS(QString::fromLatin1(column), *value), column);
+}
+
+bool clsBERECHNEN::eingabePruefen()
+{
+    // The soil values each method computes with; a method without a branch
+    // is refused by the dispatch instead.
+    const bool planeHomogeneous = E2.GEOFL == QLatin1String("E") && E2.GEOSCH == QLatin1String("H");
+    QStringList soil;
+    if ((E2.BVERF == QLatin1String("KE") || E2.BVERF == QLatin1String("AE")) && planeHomogeneous)
+        soil = {"GAZ", "GAX", "C", "PH", "AD", "DE"};
+    else if (E2.BVERF == QLatin1String("CH"))
+        soil = {"GAZ", "C", "PH", "AD", "DE"};
+    else if (E2.BVERF == QLatin1String("E0"))
+        soil = {"GAZ", "PH"};
+    else
+        return true;
+    const bool wedge = E2.BVERF == QLatin1String("KE") || E2.BVERF == QLatin1String("AE");
+
+    static const std::map<QString, QString> names = {
+        {"Z", "Tiefe"},
+        {"GAZ", "vertikale Wichte"},
+        {"GAX", "horizontale Wichte"},
+        {"C", "Kohäsion"},
+        {"PH", "Reibungswinkel"},
+        {"AD", "Adhäsion"},
+        {"DE", "Erddruckneigungswinkel"},
+        {"FGA", "Gravitationsfaktor"},
+        {"KAHMIN", "Mindesterddruckbeiwert"},
+        {"GAGAZ", "Teilsicherheitsbeiwert für die vertikale Wichte"},
+        {"GAGAX", "Teilsicherheitsbeiwert für die horizontale Wichte"},
+        {"GAC", "Teilsicherheitsbeiwert für die Kohäsion"},
+        {"GAPH", "Teilsicherheitsbeiwert für den Reibungswinkel"},
+        {"GAA", "Teilsicherheitsbeiwert für die Adhäsion"},
+        {"GADE", "Teilsicherheitsbeiwert für den Erddruckneigungswinkel"},
+    };
+    QStringList problems;
+    auto missing = [&](const QString& column, int i = -1) { return fehlend_.count({column, i}) > 0; };
+    auto report = [&](const QString& where, const QString& column) {
+        problems << QStringLiteral("%1: %2 fehlt").arg(where, names.at(column));
+    };
+
+    if (grenzen_ < 2)
+        problems << QStringLiteral("Die Berechnung braucht mindestens zwei Schichtgrenzen (Wandkopf und Wandfuß)");
+    else
+        for (int j = 0; j <= IZMAX; ++j)
+            if (missing(QStringLiteral("Z"), j))
+                report(QStringLiteral("Schichtgrenze %1").arg(j + 1), QStringLiteral("Z"));
+    if (schichten_ < 1)
+        problems << QStringLiteral("Es ist keine Bodenschicht eingegeben");
+    else
+        for (int j = 0; j <= ISMAX; ++j) {
+            const QString layer = QStringLiteral("Bodenschicht %1").arg(j + 1);
+            for (const QString& column : std::as_const(soil))
+                if (missing(column, j))
+                    report(layer, column);
+            if (missing(QStringLiteral("PH"), j))
+                continue;
+            const QString phi = vb::singleToText(E4_1.PH(j));
+            if (E4_1.PH(j) >= 90)
+                problems << QStringLiteral("%1: Der Reibungswinkel (%2°) muss kleiner als 90° sein").arg(layer, phi);
+            else if (wedge && E4_1.PH(j) <= 0)
+                problems << QStringLiteral("%1: Der Reibungswinkel (%2°) muss bei diesem Verfahren größer als 0° sein")
+                                .arg(layer, phi);
+        }
+    if (missing(QStringLiteral("FGA")))
+        report(QStringLiteral("Gravitationsfaktor"), QStringLiteral("FGA"));
+    if (E2.MINE != 0 && E2.BVERF != QLatin1String("E0") && missing(QStringLiteral("KAHMIN")))
+        report(QStringLiteral("Mindesterddruck"), QStringLiteral("KAHMIN"));
+    if (E2.NVERF == QLatin1String("0"))
+        for (const char* factor : {"GAGAZ", "GAGAX", "GAC", "GAPH", "GAA", "GADE"})
+            if (missing(QString::fromLatin1(factor)))
+                report(QStringLiteral("Teilsicherheitsbeiwerte"), QString::fromLatin1(factor));
+    // The depth steps are counted in a 16-bit counter that must pass NY.
+    if (E2.BVERF == QLatin1String("AE") && E2.NY >= std::numeric_limits<Integer>::max())
+        problems << QStringLiteral("Die Unterteilung der Wandrückseite (NY = %1) darf höchstens %2 betragen")
+                        .arg(E2.NY)
+                        .arg(std::numeric_limits<Integer>::max() - 1);
+
+    if (problems.isEmpty())
+        return true;
+    return hinweis(QStringLiteral("Der Datensatz kann so nicht berechnet werden:\n- ") + problems.join(QStringLiteral("\n- "))
+                   + QStringLiteral("\nEs wurde nichts berechnet."));
 }
 
 void clsBERECHNEN::loeschen(std::initializer_list<const char*> tables)
@@ -212,7 +322,7 @@ void clsBERECHNEN::ERGEBNISSE()
 
 void clsBERECHNEN::streifenLesen(const QString& table)
 {
-    clsDATEN& strips = tabelle(table);
+    Rechentabelle& strips = tabelle(table);
     for (int j = 0; j < NSTR; ++j)
         for (int k = 0; k <= 1; ++k) {
             const SPI keys{"I1", j, "I2", k};
@@ -243,7 +353,7 @@ float clsBERECHNEN::oben(float z) const
 
 void clsBERECHNEN::schreibeDiagramm()
 {
-    clsDATEN& a2 = tabelle(QStringLiteral("A2"));
+    Rechentabelle& a2 = tabelle(QStringLiteral("A2"));
     for (int j = 0; j <= A2.ZE.UBound(2); ++j)
         for (int k = 0; k <= 1; ++k) {
             const SPI keys{"OUE", k, "I1", j};
@@ -258,7 +368,7 @@ void clsBERECHNEN::schreibeDiagramm()
 
 void clsBERECHNEN::schreibeResultante()
 {
-    clsDATEN& a3 = tabelle(QStringLiteral("A3"));
+    Rechentabelle& a3 = tabelle(QStringLiteral("A3"));
     a3.DVTS(QStringLiteral("ER"), A3.ER);
     a3.DVTS(QStringLiteral("ERH"), A3.ERH);
     a3.DVTS(QStringLiteral("ERV"), A3.ERV);
@@ -275,7 +385,7 @@ void clsBERECHNEN::ergebnisseKE()
     schreibeDiagramm();
     schreibeResultante();
 
-    clsDATEN& a4 = tabelle(QStringLiteral("A4"));
+    Rechentabelle& a4 = tabelle(QStringLiteral("A4"));
     for (int j = 0; j <= A4.KGZ.UBound(); ++j) {
         const SPI keys{"I1", j};
         a4.DVTS(QStringLiteral("KGZ"), A4.KGZ(j), keys);
@@ -289,7 +399,7 @@ void clsBERECHNEN::ergebnisseKE()
         a4.DVTS(QStringLiteral("TH"), grad(A4.TH(j)), keys);
     }
 
-    clsDATEN& a5 = tabelle(QStringLiteral("A5"));
+    Rechentabelle& a5 = tabelle(QStringLiteral("A5"));
     for (int j = 0; j <= A5.Z.UBound(2); ++j)
         for (int k = 0; k <= 1; ++k) {
             const SPI keys{"OUE", k, "I1", j};
@@ -301,7 +411,7 @@ void clsBERECHNEN::ergebnisseKE()
         }
 
     // Without strip pieces there is no figure to store.
-    clsDATEN& a6 = tabelle(QStringLiteral("A6"));
+    Rechentabelle& a6 = tabelle(QStringLiteral("A6"));
     for (int j = 0; A6.ZO.allocated() && j <= A6.ZO.UBound(); ++j) {
         const SPI keys{"I1", j};
         A6.ZO(j) = oben(A6.ZO(j));

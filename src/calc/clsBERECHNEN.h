@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 
-class clsDATEN;
 class ErrorTrap;
+class Rechentabelle;
 
 // The earth-pressure calculation of the active data set: reads its input
 // tables, computes it by the method stored with it and writes the result
@@ -38,7 +40,11 @@ private:
     using Integer = std::int16_t;
 
     // The run's steps.
+    bool berechnen();
     void EINLESEN();
+    // Refuses, with a message naming each, a data set whose inputs the method
+    // needs are missing or that the method can't compute; false then.
+    bool eingabePruefen();
     void ERGEBNISSE();
     void loeschen(std::initializer_list<const char*> tables);
 
@@ -83,8 +89,12 @@ private:
     // Adds the figure of strip piece j to the total diagram.
     void streifenaddieren(int j);
 
-    clsDATEN& tabelle(const QString& name);
-    std::map<QString, std::unique_ptr<clsDATEN>> tabellen_;
+    Rechentabelle& tabelle(const QString& name);
+    std::map<QString, std::unique_ptr<Rechentabelle>> tabellen_;
+    // The inputs EINLESEN found without a value, by column and I1 (-1 for a
+    // column of a one-row table), and the rows of E3_2 and E4_1.
+    std::set<std::pair<QString, int>> fehlend_;
+    Integer grenzen_ = 0, schichten_ = 0;
 
     // Input quantities.
     struct {

@@ -8,9 +8,10 @@
 #include "Checked.h"
 #include "Einheiten.h"
 #include "ErrorBox.h"
-#include "clsDATEN.h"
+#include "Rechentabelle.h"
 #include "vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,9 +38,10 @@ struct Keil {
 
 float clsBERECHNEN::randwinkel(float x, float z) const
 {
-    if (x == 0 && ALRAD == 0)
-        return 90 * kRad;
-    return single(std::atan(div(d(z) + d(x) * std::tan(d(BERAD)), d(x) + d(z) * std::tan(d(ALRAD)))));
+    // Seen from the wall point of the wedge at depth z, which lies z·tan α
+    // from the top of the wall; a point nearer the wall than that lies
+    // beyond 90°.
+    return single(std::atan2(d(z) + d(x) * std::tan(d(BERAD)), d(x) - d(z) * std::tan(d(ALRAD))));
 }
 
 void clsBERECHNEN::STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH)
@@ -55,9 +57,12 @@ void clsBERECHNEN::STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_
             hs += (d(PHS(0, i)) + d(PHS(1, i))) / 2 * (x1 - x0);
         } else if (th0 >= TH && x1 != x0) {
             // The slip plane leaves the terrain on this piece. A piece of no
-            // width carries nothing wherever the plane meets it.
+            // width carries nothing wherever the plane meets it. The exit
+            // point lies on the piece; the rounding of the edge angles must
+            // not carry it, and the load ordinate, past an edge.
             const double sinthbe = std::sin(th - be);
-            const double xs = z * COSBEAL * div(std::cos(th - al), sinthbe);
+            const double xs = std::clamp(z * COSBEAL * div(std::cos(th - al), sinthbe), std::min(x0, x1),
+                                         std::max(x0, x1));
             const double pv = (d(PVS(1, i)) - d(PVS(0, i))) * (xs - x0) / (x1 - x0) + d(PVS(0, i));
             const double ph = (d(PHS(1, i)) - d(PHS(0, i))) * (xs - x0) / (x1 - x0) + d(PHS(0, i));
             vs += (d(PVS(0, i)) + pv) * (xs - x0) / 2;
@@ -103,6 +108,14 @@ void clsBERECHNEN::NULLSTELLE(float bound1, float bound2)
     float a = bound1, b = bound2;
     if (a > b)
         std::swap(a, b);
+    // The bounds are strip-load edge angles, where the derivative jumps;
+    // exactly at one the strip counts as lying on one side of it, which
+    // need not be this interval's. The search starts one Single inside each
+    // bound, where the derivative is the interval's own.
+    if (std::nextafter(a, b) < std::nextafter(b, a)) {
+        a = std::nextafter(a, b);
+        b = std::nextafter(b, a);
+    }
     float fa = THFCT(a);
     const float fb = THFCT(b);
     if (fa > 0 && fb > 0) {
@@ -140,9 +153,6 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
         return hinweis(QStringLiteral("Die Unterteilung der Wandrückseite (NY = %1) muss mindestens 1 sein. "
                                       "Es wurde nichts berechnet.")
                            .arg(E2.NY));
-    if (IZMAX < 1)
-        return hinweis(QStringLiteral("Die allgemeine Erddrucktheorie braucht zwei Schichtgrenzen: Wandkopf und "
-                                      "Wandfuß. Es wurde nichts berechnet."));
 
     const bool prepared =
         trap.step([&] {
@@ -430,8 +440,8 @@ void clsBERECHNEN::ergebnisseAE()
 {
     loeschen({"A2", "A3", "A7", "A8"});
 
-    clsDATEN& a2 = tabelle(QStringLiteral("A2"));
-    clsDATEN& a7 = tabelle(QStringLiteral("A7"));
+    Rechentabelle& a2 = tabelle(QStringLiteral("A2"));
+    Rechentabelle& a7 = tabelle(QStringLiteral("A7"));
     for (int j = 0; j <= E2.NY; ++j) {
         const SPI keys{"I1", j};
         A2AE.ZE(j) = oben(A2AE.ZE(j));
@@ -456,7 +466,7 @@ void clsBERECHNEN::ergebnisseAE()
 
     schreibeResultante();
 
-    clsDATEN& a8 = tabelle(QStringLiteral("A8"));
+    Rechentabelle& a8 = tabelle(QStringLiteral("A8"));
     for (int j = 0; j < K; ++j) {
         const SPI keys{"I1", j};
         a8.DVTS(QStringLiteral("THG"), grad(A8.THG(j)), keys);

@@ -7,7 +7,7 @@
 #include "Checked.h"
 #include "Einheiten.h"
 #include "ErrorBox.h"
-#include "clsDATEN.h"
+#include "Rechentabelle.h"
 
 #include <cmath>
 
@@ -111,11 +111,7 @@ double faktorOhneReibung(bool aktiv, double r)
 bool clsBERECHNEN::charakteristiken(ErrorTrap& trap)
 {
     // The figure runs from the wall top (first boundary) to the foot of the
-    // first layer (second boundary); without the second there is no wall.
-    if (IZMAX < 1)
-        return hinweis(QStringLiteral("Für das Charakteristikenverfahren sind mindestens zwei Schichtgrenzen "
-                                      "(Wandkopf und Wandfuß) nötig. Es wurde nichts berechnet."));
-
+    // first layer (second boundary), which the input check has asked for.
     const bool aktiv = E2.ETYP == QLatin1String("AE");
     const bool passiv = E2.ETYP == QLatin1String("PE");
     float r = 0;
@@ -280,7 +276,7 @@ void clsBERECHNEN::ergebnisseCH()
     schreibeResultante();
 
     // One row of coefficients: the method has no depth steps.
-    clsDATEN& a4 = tabelle(QStringLiteral("A4"));
+    Rechentabelle& a4 = tabelle(QStringLiteral("A4"));
     a4.DVTS(QStringLiteral("KGZ"), A4.KGZ(0));
     a4.DVTS(QStringLiteral("KV"), A4.KV(0));
     a4.DVTS(QStringLiteral("KC"), A4.KC(0));

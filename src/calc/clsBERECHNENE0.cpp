@@ -8,7 +8,7 @@
 #include "Checked.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
-#include "clsDATEN.h"
+#include "Rechentabelle.h"
 #include "vb.h"
 
 #include <cmath>
@@ -60,8 +60,8 @@ void clsBERECHNEN::resultante(int j, const VbArray2<float>& p, float& x, float& 
     const float b = checked::sub(XPS(1, j), XPS(0, j));
     const double p0 = d(p(0, j)), p1 = d(p(1, j));
     x = single(d(XPS(0, j)) + div(d(b) * (2 * p1 + p0), 3 * (p0 + p1)));
-    // The load ordinate at the resultant times the width.
-    Q = checked::mul(LININT(XPS(0, j), XPS(1, j), x, p(0, j), p(1, j)), b);
+    // The strip's whole load, the area of its trapezoid.
+    Q = single((p0 + p1) / 2 * d(b));
 }
 
 bool clsBERECHNEN::ruhedruck(ErrorTrap& trap)
@@ -344,7 +344,7 @@ void clsBERECHNEN::ergebnisseE0()
 {
     loeschen({"A9", "A10"});
 
-    clsDATEN& a9 = tabelle(QStringLiteral("A9"));
+    Rechentabelle& a9 = tabelle(QStringLiteral("A9"));
     for (int j = 0; j <= IZMAX; ++j) {
         for (int k = 0; k <= 1; ++k) {
             const SPI keys{"OUE", k, "I1", j};
@@ -360,7 +360,7 @@ void clsBERECHNEN::ergebnisseE0()
 
     if (NSTR < 1)
         return;
-    clsDATEN& a10 = tabelle(QStringLiteral("A10"));
+    Rechentabelle& a10 = tabelle(QStringLiteral("A10"));
     if (E2.STLE0 == 0) {
         // The first column makes a strip's rows, one per depth step; the
         // others fill them a column at a time, in the order of I2, which

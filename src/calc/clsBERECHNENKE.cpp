@@ -7,7 +7,7 @@
 #include "Checked.h"
 #include "Einheiten.h"
 #include "ErrorBox.h"
-#include "clsDATEN.h"
+#include "Rechentabelle.h"
 #include "vb.h"
 
 #include <cmath>
@@ -331,17 +331,13 @@ void clsBERECHNEN::streifenfigur(int j)
         return;
 
     // 7. The band of the wall the piece loads: from the line falling from
-    // the near edge at φ to the line from the far edge at θ0.
-    if (al != 0) {
-        const double D = al > 0 ? std::tan(deg90 - al) : -std::tan(al + deg90);
-        const double co = xs0 * std::tan(be) - xs0 * std::tan(ph);
-        A6.ZO(j) = single(-(D * div(co, D - std::tan(ph))));
-        const double cu = xs1 * std::tan(be) - xs1 * std::tan(theta0);
-        A6.ZU(j) = single(-(D * div(cu, D - std::tan(theta0))));
-    } else {
-        A6.ZO(j) = single(xs0 * (std::tan(ph) - std::tan(be)));
-        A6.ZU(j) = single(xs1 * (std::tan(theta0) - std::tan(be)));
-    }
+    // the near edge at φ to the line from the far edge at θ0, each cut with
+    // the back of the wall, whose point at depth z lies z·tan α from the top.
+    auto wandpunkt = [&](double x, double omega) {
+        return single(div(x * (std::tan(omega) - std::tan(be)), 1 + std::tan(al) * std::tan(omega)));
+    };
+    A6.ZO(j) = wandpunkt(xs0, ph);
+    A6.ZU(j) = wandpunkt(xs1, theta0);
     if (A6.ZU(j) > ZFUSS)
         A6.ZU(j) = ZFUSS;
 

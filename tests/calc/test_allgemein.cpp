@@ -1,6 +1,8 @@
 #include "CalcFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,6 +11,62 @@ constexpr double kPi = 3.14159265358979323846;
 double rad(double degrees)
 {
     return degrees * kPi / 180;
+}
+
+// A vertical strip load on the terrain: the horizontal distances of its
+// edges from the top of the wall and its load at each, kN/m².
+struct Streifen {
+    double x0, x1, p0, p1;
+};
+
+// Cohesionless soil behind a wall whose back is inclined by al (its point
+// at depth z lies z·tan al from the top, further into the soil), terrain
+// rising at be, wall friction de; unit weight 18 and friction angle 30°, as
+// in the plain data set.
+struct Keil {
+    double al, be, de;
+    std::vector<Streifen> strips;
+    double ph = rad(30), gamma = 18;
+};
+
+// The earth pressure of the wedge between the wall and the plane rising at
+// th from the wall point at depth z, worked out from its geometry and the
+// equilibrium of its three forces, without the closed forms the program
+// uses: the wedge's weight plus the strip loads between the wall and the
+// plane's exit point, balanced by the wall's and the slip plane's
+// reactions.
+double wedgeForce(const Keil& k, double z, double th)
+{
+    const double px = z * std::tan(k.al), py = -z;
+    // The slip plane meets the terrain y = x·tan be at s.
+    const double t = (z + px * std::tan(k.be)) / (std::sin(th) - std::cos(th) * std::tan(k.be));
+    const double sx = px + t * std::cos(th), sy = py + t * std::sin(th);
+    double load = k.gamma * (px * sy - py * sx) / 2;
+    for (const Streifen& s : k.strips) {
+        const double end = std::min(s.x1, sx);
+        if (end > s.x0)
+            load += (s.p0 + s.p0 + (s.p1 - s.p0) * (end - s.x0) / (s.x1 - s.x0)) / 2 * (end - s.x0);
+    }
+    const double qx = std::sin(k.ph - th), qy = std::cos(th - k.ph);
+    const double ex = std::cos(k.al + k.de), ey = std::sin(k.al + k.de);
+    // E·e + Q·q = (0, load)
+    return -qx * load / (ex * qy - ey * qx);
+}
+
+// The slip plane of the greatest wedge force at depth z, by trying every
+// angle between the friction angle and the wall's direction.
+struct Gleitflaeche {
+    double th, e;
+};
+Gleitflaeche greatestWedge(const Keil& k, double z)
+{
+    Gleitflaeche best{0, -1e300};
+    for (double th = k.ph + 1e-6; th < rad(90) + k.al; th += 1e-5) {
+        const double e = wedgeForce(k, z, th);
+        if (e > best.e)
+            best = {th, e};
+    }
+    return best;
 }
 
 // The general theory's own settings, on top of a stored data set.
@@ -105,6 +163,47 @@ TEST_F(AllgemeinTest, StripLoadOnTheWedgeRaisesTheForceToTheGreatestWedge)
         best = std::max(best, (18 * 25 / 2.0 / std::tan(th) + v) * std::tan(th - rad(30)));
     }
     EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=10")), best, 1e-3);
+}
+
+TEST_F(AllgemeinTest, StripLoadedWedgeIsTheGreatestOfAllSlipPlanesWhateverTheSubIntervals)
+{
+    // The strip's edge angles bound the sub-intervals, and the derivative of
+    // the force jumps there; the greatest wedge may lie just above a near
+    // edge (the first case, at 1 m) or exactly through a far edge. On an
+    // inclined wall the edge angles and the exit point must both be seen
+    // from the wall point of the wedge.
+    const struct {
+        const char* name;
+        Keil keil;
+    } cases[] = {
+        {"vertical wall, rising terrain", {0, rad(12), 0, {{1.5, 3.5, 25, 25}}}},
+        {"foot towards the soil", {rad(10), 0, rad(15), {{1, 2.5, 30, 30}}}},
+        {"foot away from the soil, rising terrain", {rad(-10), rad(12), rad(15), {{1, 2.5, 30, 30}}}},
+        {"trapezoidal strip, foot towards the soil", {rad(10), rad(12), 0, {{0.5, 3, 10, 40}}}},
+        {"two strips, foot towards the soil", {rad(15), rad(5), rad(10), {{0.5, 1.5, 20, 20}, {2, 4, 40, 10}}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Gleitflaeche> expected;
+        for (int j = 1; j <= 5; ++j)
+            expected.push_back(greatestWedge(c.keil, j));
+        for (double maxdeth : {180.0, 30.0, 5.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", MAXDETH " << maxdeth);
+            DataSet s;
+            s.AL = c.keil.al * 180 / kPi;
+            s.BE = c.keil.be * 180 / kPi;
+            s.DE = c.keil.de * 180 / kPi;
+            s.pieces.clear();
+            for (const Streifen& st : c.keil.strips)
+                s.pieces.push_back({st.x0, st.x1, st.p0, st.p1, 0, 0});
+            ASSERT_TRUE(calculate(s, {5, maxdeth}));
+            for (int j = 1; j <= 5; ++j) {
+                SCOPED_TRACE(testing::Message() << "depth " << j);
+                const Gleitflaeche& g = expected[static_cast<std::size_t>(j - 1)];
+                EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=%1").arg(j)), g.e, 1e-3);
+                EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A7 WHERE I1=%1").arg(j)), g.th * 180 / kPi, 0.02);
+            }
+        }
+    }
 }
 
 TEST_F(AllgemeinTest, CreepPlaneAlongTheTerrainIsThePlainActiveCase)

@@ -315,7 +315,7 @@ TEST_F(CharakteristikenTest, WallWithoutFootIsRefusedAndKeepsTheLastResults)
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().buttons, Dialogs::OKOnly);
     EXPECT_EQ(dialogs.shown.back().icon, Dialogs::Exclamation);
-    EXPECT_EQ(context.progress, (std::vector<int>{0, 20}));
+    EXPECT_EQ(context.progress, (std::vector<int>{0}));
     EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 75, 1e-3);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A2")), 4);
 }

@@ -36,17 +36,23 @@ std::optional<double> wedgeForce(bool active, double al, double be, double ph, d
     return -0.5 * twiceArea * qx / det;
 }
 
-// The earth-pressure coefficient of self weight: twice the greatest
-// (active) or least (passive) wedge force over all slip planes.
-double extremumOverSlipPlanes(bool active, double al, double be, double ph, double de)
+// The critical slip plane: the greatest (active) or least (passive) wedge
+// force over all slip planes. Its angle, and twice its force, the
+// earth-pressure coefficient of self weight.
+struct SlipPlane {
+    double th, k;
+};
+SlipPlane extremeSlipPlane(bool active, double al, double be, double ph, double de)
 {
-    double best = active ? -1e300 : 1e300;
+    double best = active ? -1e300 : 1e300, angle = 0;
     for (double th = -rad(89); th < rad(179); th += 1e-5) {
         const std::optional<double> e = wedgeForce(active, al, be, ph, de, th);
-        if (e && *e > 0 && (active ? *e > best : *e < best))
+        if (e && *e > 0 && (active ? *e > best : *e < best)) {
             best = *e;
+            angle = th;
+        }
     }
-    return 2 * best;
+    return {angle, 2 * best};
 }
 
 class KonventionellTest : public CalcFixture {};
@@ -106,7 +112,7 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             s.DE = de;
             ASSERT_TRUE(calculate(s));
             const double kgz = number(QStringLiteral("SELECT KGZ FROM A4"));
-            EXPECT_CLOSE(kgz, extremumOverSlipPlanes(active, rad(g.al), rad(g.be), rad(g.ph), rad(de)), 1e-3);
+            EXPECT_CLOSE(kgz, extremeSlipPlane(active, rad(g.al), rad(g.be), rad(g.ph), rad(de)).k, 1e-3);
             EXPECT_CLOSE(number(QStringLiteral("SELECT KV FROM A4")),
                          kgz * std::cos(rad(g.al)) * std::cos(rad(g.be)) / std::cos(rad(g.al - g.be)), 1e-3);
         }
@@ -188,6 +194,44 @@ TEST_F(KonventionellTest, UniformStripAddsItsBandToTheDiagram)
     EXPECT_EQ(column(QStringLiteral("SELECT ESO FROM A6")), QStringList{"0"});
 }
 
+TEST_F(KonventionellTest, StripBandIsCutWithTheBackOfTheWall)
+{
+    // The band runs from where the line falling from the near edge at φ
+    // meets the back of the wall to where the line from the far edge at the
+    // critical slip angle does, cut at the foot. The back runs from the top
+    // to the foot H·tan α further into the soil; the lines are cut with it
+    // as two straight lines: edge point + s·(−cos ω, −sin ω) = u·(tan α, −1)
+    // at the depth u.
+    auto cut = [](double al, double be, double x, double omega) {
+        const double a11 = std::cos(omega), a12 = std::tan(al), a21 = std::sin(omega), a22 = -1;
+        const double b1 = x, b2 = x * std::tan(be);
+        return (a11 * b2 - a21 * b1) / (a11 * a22 - a12 * a21);
+    };
+    const struct {
+        double al, be, de;
+    } cases[] = {{10, 0, 0}, {-10, 0, 20}, {15, 10, 20}, {-5, 10, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "al " << c.al << " be " << c.be << " de " << c.de);
+        DataSet s;
+        s.AL = c.al;
+        s.BE = c.be;
+        s.DE = c.de;
+        s.pieces = {{0.5, 1.5, 20, 20, 0, 0}};
+        ASSERT_TRUE(calculate(s));
+        const double th0 = extremeSlipPlane(true, rad(c.al), rad(c.be), rad(30), rad(c.de)).th;
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ZO FROM A6")), cut(rad(c.al), rad(c.be), 0.5, rad(30)), 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ZU FROM A6")),
+                     std::min(5.0, cut(rad(c.al), rad(c.be), 1.5, th0)), 1e-3);
+    }
+    // A far edge whose line meets the back below the foot: cut there.
+    ASSERT_GT(cut(rad(10), 0, 4, extremeSlipPlane(true, rad(10), 0, rad(30), 0).th), 5);
+    DataSet s;
+    s.AL = 10;
+    s.pieces = {{0.5, 4, 20, 20, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ZU FROM A6")), 5, 1e-6);
+}
+
 TEST_F(KonventionellTest, VariantWithoutCalculationSaysSoAndWritesNothing)
 {
     for (const char* variant : {"G", "S", "KR", "XX"}) {
@@ -240,7 +284,7 @@ TEST_F(KonventionellTest, SafetyFactorOfZeroLeavesItsAngleAndAppliesTheOthers)
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in clsBERECHNEN"), QStringLiteral("Auswerten/Neuberechnen"));
     ASSERT_TRUE(calculate(s));
     const double de = std::atan(std::tan(rad(20)) / 2);
-    EXPECT_CLOSE(number(QStringLiteral("SELECT KGZ FROM A4")), extremumOverSlipPlanes(true, 0, 0, rad(30), de), 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT KGZ FROM A4")), extremeSlipPlane(true, 0, 0, rad(30), de).k, 1e-3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CalcFixture.h"
 
 #include <QProcess>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +64,35 @@ TEST_F(OxaCalcTest, ReportsARefusedDataSetAndUnusableArguments)
                                     QStringList{db.folder() + QStringLiteral("/FEHLT.mdb"), QStringLiteral("1")}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         EXPECT_EQ(run(args), 2);
+    }
+}
+
+TEST_F(OxaCalcTest, ARunThatFailsOnItsWayExitsOneAndLeavesBoneuSet)
+{
+    const struct {
+        const char* name;
+        const char* method;
+        int NY;
+        const char* sql;
+        const char* box;
+    } cases[] = {
+        {"depth steps beyond the counter", "AE", 32767, "", "[Hinweis]"},
+        {"a result table that refuses its rows", "KE", 10,
+         "CREATE TRIGGER refuse BEFORE INSERT ON A4 BEGIN SELECT RAISE(ABORT, 'voll'); END;", "[Datenfehler]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.BVERF = QString::fromLatin1(c.method);
+        s.NY = c.NY;
+        store(s);
+        if (*c.sql)
+            db.run(QString::fromLatin1(c.sql));
+        EXPECT_EQ(run({db.path(), QStringLiteral("1")}), 1);
+        EXPECT_TRUE(error_.contains(QLatin1String(c.box))) << error_.toStdString();
+        EXPECT_NE(number(QStringLiteral("SELECT BONEU FROM A1 WHERE ID=1")), 0);
+        EXPECT_TRUE(std::isnan(number(QStringLiteral("SELECT ER FROM A3"))));
+        db.run(QStringLiteral("DROP TRIGGER IF EXISTS refuse;"));
     }
 }
 

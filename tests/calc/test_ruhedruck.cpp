@@ -23,6 +23,19 @@ double simpson(const std::function<double(double)>& f, double a, double b, int n
     return sum * h / 3;
 }
 
+// The resultant of a strip load varying linearly from p1 at x1 to p2 at
+// x2, summed over the strip: its magnitude, the load's area, and its
+// distance from the wall, the area's centroid.
+struct Resultant {
+    double Q, x;
+};
+Resultant loadResultant(double x1, double x2, double p1, double p2)
+{
+    auto p = [&](double x) { return p1 + (p2 - p1) * (x - x1) / (x2 - x1); };
+    const double Q = simpson(p, x1, x2);
+    return {Q, simpson([&](double x) { return x * p(x); }, x1, x2) / Q};
+}
+
 // The horizontal stress at depth z on the line x = 0 under a uniform strip
 // load q from x1 to x2, by summing line loads q dx whose stress spreads
 // radially as cos^(ν−2) of the angle ψ from the vertical (Fröhlich; ν = 3 is
@@ -192,25 +205,27 @@ TEST_F(RuhedruckTest, DepthStepsOfAnUnevenWallLeaveTheLastStepEmpty)
 
 TEST_F(RuhedruckTest, HorizontalStripActsAsALineLoadAtItsResultant)
 {
-    // A strip acts as the line load Q at the centroid x of its load, Q taken
-    // as the ordinate there times the width. Uniform (10 kN/m² from 1 to
-    // 3 m): Q = 20 kN/m at 2 m. Triangular (0 to 10 kN/m² from 1 to 4 m):
-    // x = 3 m, Q = 6.667 · 3 = 20 kN/m. A horizontal line load Q at distance
-    // x gives 2 Q x³ / (π R⁴) on the wall (Flamant).
+    // A strip acts as the line load Q of its whole load at the load's
+    // centroid x: a uniform, a triangular and a 2:1 trapezoidal strip. A
+    // horizontal line load Q at distance x gives 2 Q x³ / (π R⁴) on the wall
+    // (Flamant).
     auto flamant = [](double Q, double x, double z) {
         const double r2 = x * x + z * z;
         return 2 * Q * x * x * x / (kPi * r2 * r2);
     };
     DataSet s = ruhedruck();
     s.Z = {0, 10};
-    s.strips = {{1, 3, 0, 0, 10, 10}, {1, 4, 0, 0, 0, 10}};
+    s.strips = {{1, 3, 0, 0, 10, 10}, {1, 4, 0, 0, 0, 10}, {1, 4, 0, 0, 20, 10}};
     ASSERT_TRUE(calculate(s)) << "a strip without vertical load passes the equality check";
     EXPECT_CLOSE(a10("E0PH", 0, 0), 6.366, 1e-3);
-    for (int k : {0, 20, 60}) {
-        SCOPED_TRACE(k);
-        EXPECT_CLOSE(a10("E0PH", 0, k), flamant(20, 2, 0.1 * k), 1e-3);
-        EXPECT_CLOSE(a10("E0PH", 1, k), flamant(20, 3, 0.1 * k), 1e-3);
-        EXPECT_CLOSE(a10("E0PV", 1, k), 0, 1e-6);
+    for (int j = 0; j < 3; ++j) {
+        const DataSet::Piece& st = s.strips[static_cast<std::size_t>(j)];
+        const Resultant r = loadResultant(st.x0, st.x1, st.ph0, st.ph1);
+        for (int k : {0, 20, 60}) {
+            SCOPED_TRACE(testing::Message() << "strip " << j << " step " << k);
+            EXPECT_CLOSE(a10("E0PH", j, k), flamant(r.Q, r.x, 0.1 * k), 1e-3);
+            EXPECT_CLOSE(a10("E0PV", j, k), 0, 1e-6);
+        }
     }
 }
 
@@ -222,9 +237,9 @@ TEST_F(RuhedruckTest, ApproximationTriangles)
     DataSet s = ruhedruck();
     s.STLE0 = 1;
     s.EFR = 2;
-    s.strips = {{1, 3, 10, 10, 0, 0}, {1, 3, 0, 0, 10, 10}, {1, 4, 0, 10, 0, 0}};
+    s.strips = {{1, 3, 10, 10, 0, 0}, {1, 3, 0, 0, 10, 10}, {1, 4, 0, 10, 0, 0}, {1, 4, 20, 10, 0, 0}};
     ASSERT_TRUE(calculate(s)) << "unequal ordinates are allowed here";
-    EXPECT_EQ(column(QStringLiteral("SELECT I1 FROM A10 ORDER BY I1")), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT I1 FROM A10 ORDER BY I1")), (QStringList{"0", "1", "2", "3"}));
     // Q = 20 at x = 2; the end 6.158 lies below the 5 m wall and is cut.
     EXPECT_CLOSE(a10("E0PV", 0), 4.14, 1e-3);
     EXPECT_CLOSE(a10("ZE0PV", 0), 1.154, 1e-3);
@@ -236,11 +251,16 @@ TEST_F(RuhedruckTest, ApproximationTriangles)
     EXPECT_CLOSE(a10("E0PH", 1), 2 * 20 / (kPi * 2) * 2, 1e-3);
     EXPECT_CLOSE(a10("ZUPH", 1), kPi, 1e-3);
     EXPECT_CLOSE(a10("E0PV", 1), 0, 1e-6);
-    // Triangular load: x = 3 at its centroid, Q = 6.667 · 3 = 20, the
-    // ordinate there times the width.
-    EXPECT_CLOSE(a10("E0PV", 2), 0.207 * 20 / 3 * 2, 1e-3);
-    EXPECT_CLOSE(a10("ZE0PV", 2), 0.577 * 3, 1e-3);
-    EXPECT_CLOSE(a10("ZUPV", 2), 5, 1e-6);
+    // Triangular and trapezoidal loads: their whole load at its centroid.
+    for (int j : {2, 3}) {
+        SCOPED_TRACE(j);
+        const DataSet::Piece& st = s.strips[static_cast<std::size_t>(j)];
+        const Resultant r = loadResultant(st.x0, st.x1, st.pv0, st.pv1);
+        EXPECT_CLOSE(a10("E0PV", j), 0.207 * r.Q / r.x * 2, 1e-3);
+        EXPECT_CLOSE(a10("ZE0PV", j), 0.577 * r.x, 1e-3);
+        EXPECT_CLOSE(a10("ZUPV", j), 5, 1e-6);
+        EXPECT_CLOSE(a10("EUPV", j), 0.207 * r.Q / r.x * 2 * (3.079 - 5 / r.x) / (3.079 - 0.577), 1e-3);
+    }
 
     s.NU = 4;
     s.Z = {0, 10};

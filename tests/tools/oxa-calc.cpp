@@ -108,7 +108,13 @@ int main(int argc, char** argv)
     Dialogs::install(&dialogs);
     RunContext::install(&context);
     context.setBusySwitch(false);
-    const bool calculated = clsBERECHNEN().BERECHNUNG();
+    bool calculated = false;
+    try {
+        calculated = clsBERECHNEN().BERECHNUNG();
+    } catch (const RuntimeError& error) {
+        // Whatever fails on the way, the run did not calculate.
+        err() << error.description() << Qt::endl;
+    }
     context.setBusySwitch(true);
     int status = calculated ? 0 : 1;
     if (calculated) {

@@ -1,0 +1,69 @@
+#include "Rechentabelle.h"
+
+namespace {
+
+void pruefen(bool gelungen)
+{
+    if (!gelungen)
+        throw Rechentabelle::Abbruch{};
+}
+
+} // namespace
+
+Rechentabelle::Rechentabelle(const QString& name)
+{
+    daten_.ETABELLE(name);
+}
+
+Variant Rechentabelle::lesen(const QString& SPV, const SPI& keys)
+{
+    Variant value;
+    pruefen(daten_.DTVV(SPV, value, keys));
+    return value;
+}
+
+bool Rechentabelle::DTVT(const QString& SPV, QString& TXT, const SPI& keys)
+{
+    const Variant value = lesen(SPV, keys);
+    TXT = value.toString();
+    return !value.isEmpty();
+}
+
+bool Rechentabelle::DTVI(const QString& SPV, std::int16_t& I, const SPI& keys)
+{
+    const Variant value = lesen(SPV, keys);
+    I = value.toInt();
+    return !value.isEmpty();
+}
+
+bool Rechentabelle::DTVS(const QString& SPV, float& ZAHL, const SPI& keys)
+{
+    const Variant value = lesen(SPV, keys);
+    ZAHL = value.toSingle();
+    return !value.isEmpty();
+}
+
+void Rechentabelle::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const SPI& keys)
+{
+    daten_.INDEX(MINI, MAXI, AN, keys);
+}
+
+void Rechentabelle::DVTS(const QString& SPV, float ZAHL, const SPI& keys)
+{
+    pruefen(daten_.DVTS(SPV, ZAHL, keys));
+}
+
+void Rechentabelle::DVTSF(const QString& SPV, const std::vector<float>& ZAHLEN, const SPI& keys)
+{
+    pruefen(daten_.DVTSF(SPV, ZAHLEN, keys));
+}
+
+void Rechentabelle::DVTB(const QString& SPV, bool BO, const SPI& keys)
+{
+    pruefen(daten_.DVTB(SPV, BO, keys));
+}
+
+void Rechentabelle::LOESCHEN()
+{
+    pruefen(daten_.LOESCHEN());
+}
