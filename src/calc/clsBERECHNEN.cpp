@@ -55,20 +55,9 @@ bool clsBERECHNEN::berechnen()
 {
     ErrorTrap trap(kPrefix, kTitle);
     RunContext& context = RunContext::current();
-    // A step the run can't do without: after its box the run ends, whichever
-    // button was chosen, since what follows would build on what it left out.
-    auto unerlaesslich = [&](auto&& step) {
-        bool done = false;
-        trap.step([&] {
-            step();
-            done = true;
-        });
-        return done;
-    };
-
     if (!trap.step([&] { context.setProgress(0); }))
         return false;
-    if (!unerlaesslich([&] { EINLESEN(); }))
+    if (!trap.must([&] { EINLESEN(); }))
         return false;
     if (!eingabePruefen())
         return false;
@@ -139,12 +128,12 @@ bool clsBERECHNEN::berechnen()
     // The results reach the file together: a run given up half way, or a set
     // written only in part, leaves the results of the run before.
     std::optional<TransactionScope> scope;
-    if (!unerlaesslich([&] {
+    if (!trap.must([&] {
             scope.emplace(*context.cnnX());
             ERGEBNISSE();
         }))
         return false;
-    if (!unerlaesslich([&] { scope->commit(); }))
+    if (!trap.must([&] { scope->commit(); }))
         return false;
     if (!trap.step([&] { context.setProgress(100); }))
         return false;

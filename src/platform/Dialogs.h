@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+class QDialog;
+
 // Every message box, input box and common dialog of the program goes through
 // the installed Dialogs. The program installs the Qt dialogs; tests install a
 // scripted responder that answers from a queue and fails on an unexpected box.
@@ -16,8 +18,13 @@ public:
     enum Icon { NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
     enum Result { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-    // What the printer dialog hands back: the page range and copies chosen.
+    // What the printer dialog hands back: where to print (a printer by its
+    // name, or a PDF file when pdfFile is set), all pages or the range
+    // chosen, and the copies.
     struct PrintChoice {
+        QString printer;
+        QString pdfFile;
+        bool allPages = true;
         int fromPage = 0;
         int toPage = 0;
         int copies = 1;
@@ -44,6 +51,8 @@ public:
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& folder) = 0;
     virtual std::optional<QColor> chooseColor(const QString& title, const QColor& initial) = 0;
     virtual std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage) = 0;
+    // Runs one of the program's own modal forms; its QDialog::DialogCode.
+    virtual int exec(QDialog& dialog) = 0;
 
     // The installed dialogs; the caller of install keeps ownership.
     static Dialogs& current();

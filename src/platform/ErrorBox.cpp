@@ -2,14 +2,35 @@
 
 #include "Dialogs.h"
 
+namespace {
+
+QString boxText(const QString& prefix, const RuntimeError& error)
+{
+    return prefix + QString::number(error.number()) + u'\n' + error.description();
+}
+
+} // namespace
+
 bool ErrorBox::show(const QString& prefix, const RuntimeError& error, const QString& title)
 {
-    const QString text = prefix + QString::number(error.number()) + u'\n' + error.description();
-    return Dialogs::current().msgBox(text, Dialogs::OKCancel, Dialogs::Exclamation, title) == Dialogs::OK;
+    return Dialogs::current().msgBox(boxText(prefix, error), Dialogs::OKCancel, Dialogs::Exclamation, title)
+           == Dialogs::OK;
+}
+
+void ErrorBox::inform(const QString& prefix, const RuntimeError& error, const QString& title)
+{
+    Dialogs::current().msgBox(boxText(prefix, error), Dialogs::OKOnly, Dialogs::Exclamation, title);
 }
 
 bool ErrorTrap::report(const RuntimeError& error)
 {
     failed_ = true;
-    return ErrorBox::show(prefix_, error, title_);
+    if (silent_.count(error.number()))
+        return false;
+    const QString prefix = makePrefix_ ? makePrefix_() : prefix_;
+    if (okOnly_) {
+        ErrorBox::inform(prefix, error, title_);
+        return true;
+    }
+    return ErrorBox::show(prefix, error, title_);
 }

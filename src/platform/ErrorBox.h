@@ -3,7 +3,9 @@
 #include "RuntimeError.h"
 
 #include <QString>
+#include <functional>
 #include <new>
+#include <set>
 #include <utility>
 
 // The box a trapped member shows when a run-time error reaches it:
@@ -12,6 +14,8 @@ class ErrorBox {
 public:
     // True when the user chose OK.
     static bool show(const QString& prefix, const RuntimeError& error, const QString& title);
+    // The same box with OK alone, for members that always go on.
+    static void inform(const QString& prefix, const RuntimeError& error, const QString& title);
 };
 
 // Runs a trapped member as a sequence of steps. A step that fails with a
@@ -27,6 +31,25 @@ public:
 class ErrorTrap {
 public:
     ErrorTrap(QString prefix, QString title) : prefix_(std::move(prefix)), title_(std::move(title)) {}
+    // A prefix made only when an error comes, for a box that names what
+    // exists only then; an error raised while making it passes to the caller.
+    ErrorTrap(std::function<QString()> prefix, QString title)
+        : makePrefix_(std::move(prefix)), title_(std::move(title)) {}
+
+    // The box has OK alone: every failed step is reported and the member
+    // goes on.
+    ErrorTrap& okOnly()
+    {
+        okOnly_ = true;
+        return *this;
+    }
+    // Errors of this number end the member without a box (a dialog the user
+    // cancelled, a value the user is already told about).
+    ErrorTrap& endSilentlyOn(long number)
+    {
+        silent_.insert(number);
+        return *this;
+    }
 
     // True when the step succeeded or the user chose OK after its error.
     template <class F>
@@ -42,6 +65,20 @@ public:
         }
     }
 
+    // A step the member can't go on without, because what follows would
+    // build on what it left undone: true only when it succeeded; after its
+    // box the member ends, whichever button was chosen.
+    template <class F>
+    bool must(F&& f)
+    {
+        bool done = false;
+        step([&] {
+            std::forward<F>(f)();
+            done = true;
+        });
+        return done;
+    }
+
     // Whether any step has failed, even if the user went on with OK.
     bool failed() const { return failed_; }
 
@@ -49,6 +86,9 @@ private:
     bool report(const RuntimeError& error);
 
     QString prefix_;
+    std::function<QString()> makePrefix_;
     QString title_;
+    bool okOnly_ = false;
+    std::set<long> silent_;
     bool failed_ = false;
 };

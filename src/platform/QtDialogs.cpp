@@ -127,13 +127,18 @@ std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(const QString& titl
         return std::nullopt;
 
     PrintChoice choice;
-    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
-        choice.fromPage = dialog.fromPage();
-        choice.toPage = dialog.toPage();
-    } else {
-        choice.fromPage = minPage;
-        choice.toPage = maxPage;
-    }
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        choice.pdfFile = printer.outputFileName();
+    else
+        choice.printer = printer.printerName();
+    choice.allPages = dialog.printRange() != QAbstractPrintDialog::PageRange;
+    choice.fromPage = choice.allPages ? minPage : dialog.fromPage();
+    choice.toPage = choice.allPages ? maxPage : dialog.toPage();
     choice.copies = printer.copyCount();
     return choice;
+}
+
+int QtDialogs::exec(QDialog& dialog)
+{
+    return dialog.exec();
 }

@@ -15,4 +15,5 @@ public:
     std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
     std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage) override;
+    int exec(QDialog& dialog) override;
 };

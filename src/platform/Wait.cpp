@@ -1,6 +1,7 @@
 #include "Wait.h"
 
-#include <QCoreApplication>
+#include "EventPump.h"
+
 #include <QDeadlineTimer>
 #include <QThread>
 #include <algorithm>
@@ -19,7 +20,7 @@ void Wait::milliseconds(int ms)
         return;
     const QDeadlineTimer deadline(total);
     while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        EventPump::doEvents();
         QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(deadline.remainingTime(), 0, slice)));
     }
 }

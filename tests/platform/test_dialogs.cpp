@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 #include "ScriptedDialogs.h"
 
+#include <QDialog>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,40 @@ TEST(ErrorTrap, OutOfMemoryIsErrorSevenOtherExceptionsPassThrough)
     EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
+TEST(ErrorTrap, AStepTheMemberCantDoWithoutEndsItWhateverTheAnswer)
+{
+    for (const Dialogs::Result answer : {Dialogs::OK, Dialogs::Cancel}) {
+        SCOPED_TRACE(answer);
+        ScriptedDialogs dialogs;
+        dialogs.expectMsgBox(answer, QStringLiteral("Fehler: 11\n"));
+        ErrorTrap trap(QStringLiteral("Fehler: "), QStringLiteral("OXA"));
+        EXPECT_TRUE(trap.must([] {}));
+        EXPECT_FALSE(trap.must([] { throw RuntimeError::standard(RuntimeError::DivisionByZero); }));
+        EXPECT_TRUE(trap.failed());
+    }
+}
+
+TEST(ErrorTrap, GrowsAnOkOnlyBoxALatePrefixAndSilentEnds)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Spalte 3: 13\n"));
+    int made = 0;
+    ErrorTrap trap([&] { return QStringLiteral("Spalte %1: ").arg(++made + 2); }, QStringLiteral("OXA"));
+    trap.okOnly().endSilentlyOn(RuntimeError::InvalidPropertyValue);
+    EXPECT_TRUE(trap.step([] {})) << "the prefix is made only for a box";
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(trap.step([] { throw RuntimeError::standard(RuntimeError::TypeMismatch); }));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].buttons, Dialogs::OKOnly);
+    EXPECT_FALSE(trap.step([] { throw RuntimeError::standard(RuntimeError::InvalidPropertyValue); }));
+    EXPECT_EQ(dialogs.shown.size(), 1u) << "a silent end shows no box";
+
+    // An error while the prefix is made is the caller's.
+    ErrorTrap failing([]() -> QString { throw RuntimeError::standard(RuntimeError::NotAControlArray); },
+                      QStringLiteral("OXA"));
+    EXPECT_THROW(failing.step([] { throw RuntimeError::standard(RuntimeError::TypeMismatch); }), RuntimeError);
+}
+
 TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
 {
     ScriptedDialogs dialogs;
@@ -112,7 +147,11 @@ TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
     dialogs.expectSaveFile(QStringLiteral("/p/b.txt"));
     dialogs.expectFolder(QStringLiteral("/p"));
     dialogs.expectColor(QColor(Qt::red));
-    dialogs.expectPrinter(Dialogs::PrintChoice{2, 3, 4});
+    dialogs.expectPrinter(Dialogs::PrintChoice{{}, QStringLiteral("/p/seiten.pdf"), false, 2, 3, 4});
+    dialogs.expectForm([](QDialog& form) {
+        form.setProperty("filled", true);
+        return QDialog::Accepted;
+    });
 
     Dialogs& d = Dialogs::current();
     EXPECT_EQ(d.inputBox(QStringLiteral("Name?"), QStringLiteral("Eingabe"), {}), QStringLiteral("Wand 1"));
@@ -123,14 +162,26 @@ TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
     EXPECT_EQ(d.chooseColor(QStringLiteral("Farbe"), Qt::black), QColor(Qt::red));
     const auto print = d.choosePrinter(QStringLiteral("Drucken"), 1, 5);
     ASSERT_TRUE(print);
+    EXPECT_EQ(print->pdfFile, QStringLiteral("/p/seiten.pdf"));
+    EXPECT_FALSE(print->allPages);
     EXPECT_EQ(print->fromPage, 2);
     EXPECT_EQ(print->toPage, 3);
     EXPECT_EQ(print->copies, 4);
+    QDialog form;
+    form.setObjectName(QStringLiteral("frmMASSSTAB"));
+    form.setWindowTitle(QStringLiteral("Maßstab"));
+    EXPECT_EQ(d.exec(form), QDialog::Accepted);
+    EXPECT_TRUE(form.property("filled").toBool()) << "the answer fills the form in";
 
-    ASSERT_EQ(dialogs.shown.size(), 7u);
+    ASSERT_EQ(dialogs.shown.size(), 8u);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Name?"));
     EXPECT_EQ(dialogs.shown[2].text, QStringLiteral("/p"));
     EXPECT_EQ(dialogs.shown[6].kind, ScriptedDialogs::Kind::Printer);
+    EXPECT_EQ(dialogs.shown[7].kind, ScriptedDialogs::Kind::Form);
+    EXPECT_EQ(dialogs.shown[7].text, QStringLiteral("frmMASSSTAB"));
+    EXPECT_EQ(dialogs.shown[7].title, QStringLiteral("Maßstab"));
+    // A form nobody expected is not run and counts as cancelled.
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(d.exec(form), QDialog::Rejected), "unexpected modal form");
 }
 
 TEST(ScriptedDialogs, UnexpectedOrMismatchedBoxFailsTheTestAndIsCancelled)

@@ -2,6 +2,7 @@
 
 #include "RuntimeError.h"
 
+#include <QDialog>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,6 +17,7 @@ const char* kindName(ScriptedDialogs::Kind kind)
     case ScriptedDialogs::Kind::Folder: return "folder dialog";
     case ScriptedDialogs::Kind::Color: return "colour dialog";
     case ScriptedDialogs::Kind::Printer: return "printer dialog";
+    case ScriptedDialogs::Kind::Form: return "modal form";
     }
     return "dialog";
 }
@@ -98,6 +100,13 @@ void ScriptedDialogs::expectPrinter(std::optional<PrintChoice> answer)
 {
     Expected e{Kind::Printer};
     e.print = answer;
+    expected_.push_back(e);
+}
+
+void ScriptedDialogs::expectForm(std::function<int(QDialog&)> answer)
+{
+    Expected e(Kind::Form);
+    e.form = std::move(answer);
     expected_.push_back(e);
 }
 
@@ -187,4 +196,10 @@ std::optional<Dialogs::PrintChoice> ScriptedDialogs::choosePrinter(const QString
 {
     const auto answer = take(Box{Kind::Printer, {}, title, OKOnly, NoIcon});
     return answer ? answer->print : std::nullopt;
+}
+
+int ScriptedDialogs::exec(QDialog& dialog)
+{
+    const auto answer = take(Box{Kind::Form, dialog.objectName(), dialog.windowTitle(), OKOnly, NoIcon});
+    return answer && answer->form ? answer->form(dialog) : QDialog::Rejected;
 }

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Dialogs for tests: records every box and answers from a queue the test
@@ -12,11 +13,11 @@
 // test if expected boxes never came.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { MsgBox, Input, OpenFile, SaveFile, Folder, Color, Printer };
+    enum class Kind { MsgBox, Input, OpenFile, SaveFile, Folder, Color, Printer, Form };
 
     struct Box {
         Kind kind;
-        QString text;   // the message or prompt; the start folder of file and folder dialogs
+        QString text;   // the message or prompt; the start folder of file and folder dialogs; a form's object name
         QString title;
         Buttons buttons = OKOnly;
         Icon icon = NoIcon;
@@ -35,6 +36,9 @@ public:
     void expectFolder(std::optional<QString> answer);
     void expectColor(std::optional<QColor> answer);
     void expectPrinter(std::optional<PrintChoice> answer);
+    // A modal form: answer fills it in as the user would and gives its
+    // result (QDialog::Accepted or Rejected).
+    void expectForm(std::function<int(QDialog&)> answer);
 
     // From now on a message box with no expected answer queued is answered
     // with its first button (OK, Yes, Abort or Retry) as pressing Enter
@@ -53,6 +57,7 @@ public:
     std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
     std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage) override;
+    int exec(QDialog& dialog) override;
 
 private:
     struct Expected {
@@ -62,6 +67,7 @@ private:
         std::optional<QString> answerText; // input box, file and folder dialogs
         std::optional<QColor> color;
         std::optional<PrintChoice> print;
+        std::function<int(QDialog&)> form;
         QString textContains;
         QString title;
     };
