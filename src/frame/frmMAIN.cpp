@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -30,7 +31,6 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QUrl>
-#include <cstdio>
 
 namespace {
 
@@ -82,9 +82,7 @@ QString scratchPath(const QString& workCopy)
 // that fails half-way is removed again.
 void compactInto(const QString& source, const QString& target)
 {
-    if (QFileInfo::exists(target) && !QFile::remove(target))
-        throw RuntimeError(RuntimeError::PathFileAccess,
-                           QStringLiteral("Die Hilfsdatei %1 kann nicht gelöscht werden.").arg(target));
+    files::removeDatabase(target);
     try {
         Connection database(source);
         database.execute(QStringLiteral("VACUUM INTO ?"), {Variant(target)});
@@ -95,13 +93,15 @@ void compactInto(const QString& source, const QString& target)
 }
 
 // Puts the complete file source in the place of target in one step, so
-// that target is always either the old or the new file.
+// that target is always either the old or the new file; a source that
+// can't take its place is removed.
 void renameOver(const QString& source, const QString& target)
 {
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+    try {
+        files::moveOver(source, target);
+    } catch (const RuntimeError&) {
         QFile::remove(source);
-        throw RuntimeError(RuntimeError::PathFileAccess,
-                           QStringLiteral("%1 kann nicht durch %2 ersetzt werden.").arg(target, source));
+        throw;
     }
 }
 
@@ -390,6 +390,7 @@ QString frmMAIN::shortenedFolderText(const QString& path)
 
 void frmMAIN::Form_Load()
 {
+    starting_ = true;
     // Cancel in an error box of the start gives the start up; the program
     // then ends as after a failed check.
     ErrorTrap trap(kPrefix, kProgram);
@@ -406,6 +407,8 @@ void frmMAIN::Form_Load()
             if (SPRACHE_ == 1)
                 englishCaptions();
         }))
+        return endStart();
+    if (!trap.step([&] { lockRun(); }) || !runLock_)
         return endStart();
 
     if (!developmentMode()) {
@@ -490,6 +493,7 @@ void frmMAIN::Form_Load()
 
     bool opened = false;
     trap.step([&] {
+        files::checkDatabase(workCopy);
         cnnX_->open(workCopy);
         opened = true;
     });
@@ -499,6 +503,9 @@ void frmMAIN::Form_Load()
     if (!trap.step([&] { DATENSATZANZEIGEN(); }))
         return endStart();
     showStartScreen();
+    starting_ = false;
+    if (closeWhenStarted_)
+        closeFor(*closeWhenStarted_);
 }
 
 bool frmMAIN::startChecks()
@@ -515,6 +522,25 @@ bool frmMAIN::startChecks()
         return false;
     }
     return true;
+}
+
+void frmMAIN::lockRun()
+{
+    auto lock = std::make_unique<QLockFile>(XMDBPFAD() + QStringLiteral(".lock"));
+    // A run holds its lock for as long as its process runs, however long
+    // that is; only the lock of a process that is gone is taken over.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        runLock_ = std::move(lock);
+        return;
+    }
+    if (lock->error() != QLockFile::LockFailedError)
+        throw RuntimeError(RuntimeError::PathFileAccess,
+                           QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden.").arg(lock->fileName()));
+    startMessage(QStringLiteral("OXA läuft für diesen Benutzer bereits.\n"
+                                "Bitte arbeiten Sie im geöffneten Programm weiter."),
+                 QStringLiteral("OXA is already running for this user.\n"
+                                "Please go on working in the open program."));
 }
 
 void frmMAIN::startMessage(const QString& german, const QString& english)
@@ -552,10 +578,7 @@ void frmMAIN::setProgramInHandOff(const QString& program)
 
 void frmMAIN::removeWorkCopy()
 {
-    const QString path = XMDBPFAD();
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw RuntimeError(RuntimeError::PathFileAccess,
-                           QStringLiteral("Die Arbeitskopie %1 kann nicht gelöscht werden.").arg(path));
+    files::removeDatabase(XMDBPFAD());
 }
 
 void frmMAIN::showPanels()
@@ -640,6 +663,14 @@ void frmMAIN::closeEvent(QCloseEvent* event)
     }
     const int mode = unloadMode_;
     unloadMode_ = vbFormControlMenu;
+    if (starting_) {
+        // The start's boxes let events in. A close asked for meanwhile
+        // waits until the start has made the run: until then the work copy
+        // and the hand-off row may be another run's or an interrupted one's.
+        closeWhenStarted_ = static_cast<QueryUnloadConstants>(mode);
+        event->ignore();
+        return;
+    }
     int Cancel = 0;
     Form_QueryUnload(Cancel, mode);
     if (Cancel != 0) {
@@ -664,8 +695,9 @@ void frmMAIN::Form_QueryUnload(int& Cancel, int UnloadMode)
         if (answer == Dialogs::Yes) {
             mnuSPEICHERN_Click();
             // The changes did not reach the project database: closing now
-            // would delete them with the work copy.
-            if (GEAENDERT) {
+            // would delete them with the work copy. A work copy that could
+            // not be opened again ends the program, and stays.
+            if (GEAENDERT && !keepWorkCopy_) {
                 Cancel = 1;
                 return;
             }
@@ -704,10 +736,12 @@ void frmMAIN::Form_Unload(int UnloadMode)
         if (!keepWorkCopy)
             trap.step([&] { removeWorkCopy(); });
     }();
-    // The frame program starts only after the hand-off row names it again.
+    // The run ends before the frame program starts, which may start this
+    // program again at once; and the frame program starts only after the
+    // hand-off row names it again.
+    endProgram();
     if (restartFrame_)
         startFrameProgram();
-    endProgram();
 }
 
 void frmMAIN::startFrameProgram()
@@ -720,6 +754,7 @@ void frmMAIN::startFrameProgram()
 
 void frmMAIN::endProgram()
 {
+    runLock_.reset();
     ended_ = true;
     emit programEnded();
 }
@@ -756,12 +791,19 @@ void frmMAIN::mnuSPEICHERN_Click()
             return;
         if (answer == Dialogs::Yes)
             mnuKOMPRIMIEREN_Click();
+        // The compaction could not open the work copy again and has ended
+        // the program: the file is nothing to save.
+        if (keepWorkCopy_)
+            return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     bool copied = false;
     trap.step([&] {
-        files::replaceCopy(XMDBPFAD(), projectDatabase());
+        const QString workCopy = XMDBPFAD();
+        // Only a sound database takes the project database's place.
+        files::checkDatabase(workCopy);
+        files::replaceCopy(workCopy, projectDatabase());
         copied = true;
     });
     if (copied)

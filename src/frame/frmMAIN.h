@@ -6,9 +6,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Connection;
 class QAction;
+class QLockFile;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -33,8 +35,9 @@ public:
     explicit frmMAIN(const QString& programFolder = {}, QWidget* parent = nullptr);
     ~frmMAIN() override;
 
-    // The start-up. When it ends the program (no hand-off, missing project
-    // or template, no usable work copy), ended() is true afterwards.
+    // The start-up. When it ends the program (another run of this user, no
+    // hand-off, missing project or template, no sound work copy), ended()
+    // is true afterwards.
     void Form_Load();
     // Whether the program has come to its end; programEnded() said so.
     bool ended() const { return ended_; }
@@ -123,6 +126,9 @@ private:
 
     bool developmentMode() const;
     bool startChecks();
+    // Takes the lock of this user's run; when another run of this user
+    // holds it, says so and takes nothing.
+    void lockRun();
     void startMessage(const QString& german, const QString& english);
     void endStart();
     void setProgramInHandOff(const QString& program);
@@ -174,6 +180,12 @@ private:
     bool keepWorkCopy_ = false;
     bool unloading_ = false;
     bool ended_ = false;
+    // The start is running; a close asked for meanwhile comes after it.
+    bool starting_ = false;
+    std::optional<QueryUnloadConstants> closeWhenStarted_;
+    // Held from the start to the end of the run: one run per user, as the
+    // runs of a user share the work copy and the hand-off row.
+    std::unique_ptr<QLockFile> runLock_;
 
     std::array<StatusPanel*, 15> panels_{};
     mdiAUTOSTART* startScreen_ = nullptr;

@@ -1,11 +1,16 @@
 #include "Files.h"
 
+#include "Connection.h"
 #include "RuntimeError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sqlite3.h>
 
 namespace files {
 
@@ -15,6 +20,26 @@ namespace {
 {
     throw RuntimeError(RuntimeError::PathFileAccess,
                        QStringLiteral("Kopieren von %1 nach %2 fehlgeschlagen: %3").arg(source, target, reason));
+}
+
+void removeFile(const QString& path)
+{
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        throw RuntimeError(RuntimeError::PathFileAccess,
+                           QStringLiteral("Die Datei %1 kann nicht gelöscht werden: %2").arg(path, file.errorString()));
+}
+
+void removeJournals(const QString& database)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        removeFile(database + QLatin1String(suffix));
+}
+
+[[noreturn]] void unreadable(const QString& path, const QString& reason)
+{
+    throw RuntimeError(RuntimeError::DbUnspecified,
+                       QStringLiteral("Die Datei %1 ist keine lesbare Datenbank oder beschädigt (%2).").arg(path, reason));
 }
 
 } // namespace
@@ -57,8 +82,46 @@ void replaceCopy(const QString& source, const QString& target)
         if (out.write(chunk) != chunk.size())
             copyFailed(source, target, out.errorString());
     }
+    // The old target's journals go only once the new file is complete: a
+    // copy that fails leaves the old file as it was, journal and all.
+    removeJournals(target);
     if (!out.commit())
         copyFailed(source, target, out.errorString());
+}
+
+void moveOver(const QString& source, const QString& target)
+{
+    removeJournals(target);
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        throw RuntimeError(RuntimeError::PathFileAccess,
+                           QStringLiteral("%1 kann nicht durch %2 ersetzt werden: %3").arg(target, source, reason));
+    }
+}
+
+void removeDatabase(const QString& path)
+{
+    removeJournals(path);
+    removeFile(path);
+}
+
+void checkDatabase(const QString& path)
+{
+    // The database takes an empty file for an empty database; a project
+    // database is never empty.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() == 0)
+        unreadable(path, QStringLiteral("leere Datei"));
+    Connection database(path);
+    const Connection::Statement check = database.prepare(QStringLiteral("PRAGMA quick_check"));
+    QStringList findings;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW)
+        findings << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)));
+    if (rc != SQLITE_DONE)
+        unreadable(path, QString::fromUtf8(sqlite3_errmsg(database.handle())));
+    if (findings != QStringList{QStringLiteral("ok")})
+        unreadable(path, findings.mid(0, 3).join(QStringLiteral("; ")));
 }
 
 QString parentFolder(const QString& path)

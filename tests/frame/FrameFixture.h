@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Connection.h"
+#include "DatabaseFaults.h"
 #include "Environment.h"
 #include "LocaleTest.h"
 #include "Recordset.h"
@@ -9,6 +10,7 @@
 #include "Wait.h"
 #include "frmMAIN.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -74,9 +76,25 @@ public:
         return *frm;
     }
 
+    // A run whose work copy holds a data set the project lacks: the work
+    // copy of an interrupted run, kept with Yes.
+    frmMAIN& startChanged()
+    {
+        QDir().mkpath(QFileInfo(workCopy()).path());
+        EXPECT_TRUE(QFile::copy(projectDatabase(), workCopy()));
+        run(workCopy(), "INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'NEU', 0);");
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("unterbrochen"));
+        frmMAIN& main = start();
+        EXPECT_FALSE(main.ended());
+        return main;
+    }
+
     QString archive() const { return databases + QStringLiteral("/ARCHIV.mdb"); }
     QString projectDatabase() const { return projects + QStringLiteral("/PRJ1/OXA.mdb"); }
     QString workCopy() const { return root + QStringLiteral("/BENUTZER/") + user + QStringLiteral("/OXA.mdb"); }
+
+    // The lock a run holds beside its work copy.
+    QString runLock() const { return workCopy() + QStringLiteral(".lock"); }
 
     // PROG of the user's hand-off row.
     QString prog() const { return scalar(archive(), QStringLiteral("SELECT PROG FROM ADMIN")); }
@@ -98,6 +116,13 @@ public:
         for (; !rs.eof(); rs.MoveNext())
             list << rs.value(0).text();
         return list.join(u',');
+    }
+
+    static QByteArray digest(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     }
 
     static void run(const QString& path, const QByteArray& sql)

@@ -4,21 +4,7 @@
 
 namespace {
 
-class FrmMainClose : public FrameFixture {
-protected:
-    // A run whose work copy holds a data set the project lacks: the work
-    // copy of an interrupted run, kept with Yes.
-    frmMAIN& startChanged()
-    {
-        QDir().mkpath(QFileInfo(workCopy()).path());
-        EXPECT_TRUE(QFile::copy(projectDatabase(), workCopy()));
-        run(workCopy(), "INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'NEU', 0);");
-        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("unterbrochen"));
-        frmMAIN& main = start();
-        EXPECT_FALSE(main.ended());
-        return main;
-    }
-};
+using FrmMainClose = FrameFixture;
 
 TEST_F(FrmMainClose, CloseBoxWithoutChangesHandsBackAndStartsTheFrameProgram)
 {

@@ -1,7 +1,5 @@
 #include "FrameFixture.h"
 
-#include <QCryptographicHash>
-
 namespace {
 
 class FrmMainSave : public FrameFixture {
@@ -12,13 +10,6 @@ public:
     {
         QFile file(projectDatabase());
         ASSERT_TRUE(file.resize(size));
-    }
-
-    static QByteArray digest(const QString& path)
-    {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     }
 
     QString scratch() const { return root + QStringLiteral("/BENUTZER/") + user + QStringLiteral("/OXATEMP.mdb"); }
@@ -164,6 +155,83 @@ TEST_F(FrmMainSave, WorkCopyThatCannotBeReopenedEndsTheProgramAndStays)
     EXPECT_TRUE(main.ended());
     EXPECT_TRUE(QFileInfo::exists(workCopy()));
     EXPECT_EQ(prog(), QStringLiteral("MONTRAX"));
+}
+
+// "Speichern" with the compaction offer, from the menu or from the closing
+// question; the compaction cannot reopen the work copy.
+struct LostWorkCopyCase {
+    const char* name;
+    bool fromClosing;
+};
+
+void PrintTo(const LostWorkCopyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FrmMainSaveLostWorkCopy : public FrmMainSave, public ::testing::WithParamInterface<LostWorkCopyCase> {};
+
+TEST_P(FrmMainSaveLostWorkCopy, EndsTheProgramAndNeverCopiesOverTheProject)
+{
+    const LostWorkCopyCase& c = GetParam();
+    padProject(12'000'000);
+    // With changes, closing offers to save them.
+    frmMAIN& main = c.fromClosing ? startChanged() : start();
+    ASSERT_FALSE(main.ended());
+    const QByteArray project = digest(projectDatabase());
+    // The work copy turned unreadable while the run held it.
+    main.cnnX()->close();
+    {
+        QFile file(workCopy());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(11'000'000, 'x'));
+    }
+
+    if (c.fromClosing)
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("gespeichert werden?"), QStringLiteral("&Beenden"));
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("Soll die Datei komprimiert werden?"), QStringLiteral("&Speichern"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN"), QStringLiteral("&Komprimieren"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("kann nicht wieder geöffnet werden"), QStringLiteral("OXA"));
+    if (c.fromClosing)
+        main.close();
+    else
+        main.mnuSPEICHERN->trigger();
+    dialogs.verifyConsumed();
+
+    EXPECT_TRUE(main.ended());
+    EXPECT_EQ(digest(projectDatabase()), project);
+    EXPECT_TRUE(QFileInfo::exists(workCopy())) << "kept for the next start";
+    EXPECT_EQ(prog(), QStringLiteral("MONTRAX"));
+    EXPECT_FALSE(QFileInfo::exists(runLock()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FrmMainSaveLostWorkCopy,
+                         ::testing::Values(LostWorkCopyCase{"FromTheMenu", false},
+                                           LostWorkCopyCase{"FromTheClosingQuestion", true}),
+                         [](const ::testing::TestParamInfo<LostWorkCopyCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST_F(FrmMainSave, AWorkCopyFailingTheCheckNeverReplacesTheProject)
+{
+    frmMAIN& main = startChanged();
+    ASSERT_FALSE(main.ended());
+    const QByteArray project = digest(projectDatabase());
+    // A page the run does not read goes bad on the disk.
+    faults::damageTable(workCopy(), QStringLiteral("A2"));
+
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("ist keine lesbare Datenbank oder beschädigt"),
+                         QStringLiteral("&Speichern"));
+    main.mnuSPEICHERN->trigger();
+    dialogs.verifyConsumed();
+    EXPECT_EQ(digest(projectDatabase()), project);
+
+    // Not saved: closing still asks, and a failed save keeps the program open.
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("gespeichert werden?"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("ist keine lesbare Datenbank"), QStringLiteral("&Speichern"));
+    main.close();
+    EXPECT_FALSE(main.ended());
+    EXPECT_EQ(digest(projectDatabase()), project);
 }
 
 } // namespace

@@ -3,11 +3,16 @@
 #include "StatusPanel.h"
 #include "mdiAUTOSTART.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QProgressBar>
 #include <QMenu>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -102,6 +107,8 @@ TEST_P(FrmMainStartFailure, EndsWithItsMessageAndLeavesNothingBehind)
 {
     const StartFailure& failure = GetParam();
     failure.prepare(*this);
+    const bool hasProject = QFileInfo::exists(projectDatabase());
+    const QByteArray project = hasProject ? digest(projectDatabase()) : QByteArray();
     for (const auto& [text, answer] : failure.boxes)
         dialogs.expectMsgBox(answer, text, QStringLiteral("OXA"));
 
@@ -110,6 +117,10 @@ TEST_P(FrmMainStartFailure, EndsWithItsMessageAndLeavesNothingBehind)
     EXPECT_TRUE(main.ended());
     EXPECT_FALSE(main.isVisible());
     EXPECT_FALSE(QFileInfo::exists(workCopy()));
+    EXPECT_FALSE(QFileInfo::exists(runLock()));
+    if (hasProject) {
+        EXPECT_EQ(digest(projectDatabase()), project) << "the project file is left as it was";
+    }
     if (QFileInfo::exists(archive())) {
         EXPECT_EQ(prog(), failure.prog);
     }
@@ -118,6 +129,7 @@ TEST_P(FrmMainStartFailure, EndsWithItsMessageAndLeavesNothingBehind)
 const QString frameMessage = QStringLiteral("Programm OXA kann nur über das Rahmenprogramm ausgeführt werden!");
 const QString folderMessage = QStringLiteral("existiert nicht!");
 const QString errorBox = QStringLiteral("Fehler in frmMAIN, Nr. ");
+const QString unreadable = QStringLiteral("ist keine lesbare Datenbank oder beschädigt");
 
 void setProject(FrameFixture& f, const QString& name)
 {
@@ -164,7 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
                          ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                          file.write("no database");
                      },
-                     {{errorBox, Dialogs::OK}}, QStringLiteral("MONTRAX")}),
+                     {{errorBox, Dialogs::OK}}, QStringLiteral("MONTRAX")},
+        StartFailure{"ProjectDatabaseEmpty",
+                     [](FrameFixture& f) {
+                         QFile file(f.projectDatabase());
+                         ASSERT_TRUE(file.resize(0));
+                     },
+                     {{unreadable, Dialogs::OK}}, QStringLiteral("MONTRAX")},
+        // A page of a table the start does not read: only a check of the
+        // whole file finds it.
+        StartFailure{"ProjectDatabaseWithADamagedPage",
+                     [](FrameFixture& f) { faults::damageTable(f.projectDatabase(), QStringLiteral("A2")); },
+                     {{unreadable, Dialogs::OK}}, QStringLiteral("MONTRAX")}),
     [](const ::testing::TestParamInfo<StartFailure>& param) { return std::string(param.param.name); });
 
 TEST_F(FrmMainStart, InterruptedRunKeptWithYesIsOfferedForSaving)
@@ -200,6 +223,230 @@ TEST_F(FrmMainStart, InterruptedRunAnsweredNoStartsFromTheProject)
 
     main.mnuBEENDEN_Click(); // nothing changed: no question
     EXPECT_TRUE(main.ended());
+}
+
+TEST_F(FrmMainStart, DamagedWorkCopyKeptWithYesEndsTheStartAndStays)
+{
+    QDir().mkpath(QFileInfo(workCopy()).path());
+    ASSERT_TRUE(QFile::copy(projectDatabase(), workCopy()));
+    faults::damageTable(workCopy(), QStringLiteral("A2"));
+    const QByteArray kept = digest(workCopy());
+    const QByteArray project = digest(projectDatabase());
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("unterbrochen"), QStringLiteral("OXA"));
+    dialogs.expectMsgBox(Dialogs::OK, unreadable, QStringLiteral("OXA"));
+
+    frmMAIN& main = start();
+
+    EXPECT_TRUE(main.ended());
+    EXPECT_EQ(prog(), QStringLiteral("MONTRAX"));
+    // The interrupted run's data stay for a later look; nothing reached the project.
+    EXPECT_EQ(digest(workCopy()), kept);
+    EXPECT_EQ(digest(projectDatabase()), project);
+}
+
+// A journal beside the work copy belongs to the file it was written for.
+// An interrupted run's journal is rolled back into its own work copy when
+// that is kept, and never into a fresh copy of the project.
+TEST_F(FrmMainStart, InterruptedRunsJournalRecoversTheKeptCopy)
+{
+    QDir().mkpath(QFileInfo(workCopy()).path());
+    ASSERT_TRUE(QFile::copy(projectDatabase(), workCopy()));
+    run(workCopy(), "INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'ALT', 0);");
+    faults::leaveHotJournal(workCopy(), "UPDATE E1 SET KEN='HALB' WHERE KEN='ALT';");
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("unterbrochen"), QStringLiteral("OXA"));
+
+    frmMAIN& main = start();
+
+    ASSERT_FALSE(main.ended());
+    EXPECT_EQ(names(workCopy()), QStringLiteral("ALT,BSP1")) << "the half-done change is rolled back";
+    EXPECT_FALSE(QFileInfo::exists(workCopy() + QStringLiteral("-journal")));
+}
+
+TEST_F(FrmMainStart, StaleJournalNeverRollsIntoAFreshWorkCopy)
+{
+    // An old work copy with a journal of its own, from a run that broke off.
+    const QString old = root + QStringLiteral("/alt.mdb");
+    ASSERT_TRUE(QFile::copy(projectDatabase(), old));
+    run(old, "INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'ALT', 0);");
+    faults::leaveHotJournal(old, "UPDATE E1 SET KEN='HALB' WHERE KEN='ALT';");
+    const QString staleJournal = old + QStringLiteral("-journal");
+    const QString journal = workCopy() + QStringLiteral("-journal");
+
+    // Answered No, the old work copy is replaced by the project's.
+    QDir().mkpath(QFileInfo(workCopy()).path());
+    ASSERT_TRUE(QFile::copy(old, workCopy()));
+    ASSERT_TRUE(QFile::copy(staleJournal, journal));
+    dialogs.expectMsgBox(Dialogs::No, QStringLiteral("unterbrochen"), QStringLiteral("OXA"));
+    {
+        frmMAIN& main = start();
+        ASSERT_FALSE(main.ended());
+        EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1"));
+        EXPECT_FALSE(QFileInfo::exists(journal));
+
+        // A journal beside the work copy when the run ends goes with it.
+        ASSERT_TRUE(QFile::copy(staleJournal, journal));
+        main.close();
+        ASSERT_TRUE(main.ended());
+        EXPECT_FALSE(QFileInfo::exists(workCopy()));
+        EXPECT_FALSE(QFileInfo::exists(journal));
+        frm.reset();
+    }
+
+    // The next start copies the project afresh, and it stays the project's.
+    frmMAIN& main = start();
+    ASSERT_FALSE(main.ended());
+    EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1"));
+    EXPECT_EQ(scalar(workCopy(), QStringLiteral("PRAGMA quick_check")), QStringLiteral("ok"));
+}
+
+TEST_F(FrmMainStart, SecondStartForTheSameUserEndsWithoutTouchingTheFirstRun)
+{
+    frmMAIN& first = start();
+    ASSERT_FALSE(first.ended());
+    first.cnnX()->execute(QStringLiteral("INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'NEU', 0)"));
+    const QByteArray workCopyBefore = digest(workCopy());
+
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("OXA läuft für diesen Benutzer bereits."), QStringLiteral("OXA"));
+    {
+        frmMAIN second(program);
+        second.Form_Load();
+        EXPECT_TRUE(second.ended());
+        EXPECT_FALSE(second.isVisible());
+    }
+    dialogs.verifyConsumed();
+
+    // The first run goes on as before, its hand-off and work copy intact.
+    EXPECT_EQ(prog(), QStringLiteral("OXA"));
+    EXPECT_EQ(digest(workCopy()), workCopyBefore);
+    ASSERT_TRUE(first.cnnX()->isOpen());
+    EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1,NEU"));
+
+    // Once the first run has ended, the next start runs.
+    first.close();
+    ASSERT_TRUE(first.ended());
+    EXPECT_FALSE(QFileInfo::exists(runLock()));
+    frm.reset();
+    EXPECT_FALSE(start().ended());
+}
+
+// Scripted dialogs during whose next message box the window system's
+// events come in, as they do in a real box's event loop.
+class DialogsLettingEventsIn : public ScriptedDialogs {
+public:
+    std::function<void()> whileNextBoxShown;
+
+    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        if (whileNextBoxShown)
+            std::exchange(whileNextBoxShown, {})();
+        return ScriptedDialogs::msgBox(text, buttons, icon, title);
+    }
+};
+
+TEST_F(FrmMainStart, TerminationDuringTheStartWaitsForTheStartsEnd)
+{
+    // During a second start's message: the first run is left alone.
+    frmMAIN& first = start();
+    ASSERT_FALSE(first.ended());
+    const QByteArray firstsWorkCopy = digest(workCopy());
+    {
+        DialogsLettingEventsIn boxes;
+        frmMAIN second(program);
+        boxes.whileNextBoxShown = [&second] { second.closeFor(frmMAIN::vbAppTaskManager); };
+        boxes.expectMsgBox(Dialogs::OK, QStringLiteral("bereits"), QStringLiteral("OXA"));
+        second.Form_Load();
+        EXPECT_TRUE(second.ended());
+    }
+    EXPECT_EQ(prog(), QStringLiteral("OXA"));
+    EXPECT_EQ(digest(workCopy()), firstsWorkCopy);
+    ASSERT_TRUE(first.cnnX()->isOpen());
+    first.close();
+    ASSERT_TRUE(first.ended());
+    frm.reset();
+
+    // During the interrupted-run question: the kept work copy is the run's
+    // once the answer is in, and a termination keeps its unsaved changes.
+    QDir().mkpath(QFileInfo(workCopy()).path());
+    ASSERT_TRUE(QFile::copy(projectDatabase(), workCopy()));
+    run(workCopy(), "INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'ALT', 0);");
+    DialogsLettingEventsIn boxes;
+    frm = std::make_unique<frmMAIN>(program);
+    boxes.whileNextBoxShown = [this] { frm->closeFor(frmMAIN::vbAppTaskManager); };
+    boxes.expectMsgBox(Dialogs::Yes, QStringLiteral("unterbrochen"), QStringLiteral("OXA"));
+    frm->Form_Load();
+    EXPECT_TRUE(frm->ended());
+    EXPECT_EQ(prog(), QStringLiteral("MONTRAX"));
+    EXPECT_EQ(names(workCopy()), QStringLiteral("ALT,BSP1"));
+    EXPECT_FALSE(QFileInfo::exists(runLock()));
+}
+
+// Writes a run's lock as the lock file writes it, naming the process pid as
+// its owner, and dates it back by age seconds. The system holds no lock on
+// the file, as after its owner died, or on a file system where its locks
+// do not reach.
+void writeRunLock(const QString& path, qint64 pid, int age)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    {
+        QLockFile probe(path);
+        ASSERT_TRUE(probe.tryLock(0));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        probe.unlock();
+        lines[0] = QByteArray::number(pid);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines.join('\n'));
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+    }
+    qint64 owner = 0;
+    QString host;
+    QString application;
+    ASSERT_TRUE(QLockFile(path).getLockInfo(&owner, &host, &application));
+    ASSERT_EQ(owner, pid);
+}
+
+qint64 lockOwner(const QString& path)
+{
+    qint64 owner = 0;
+    QString host;
+    QString application;
+    return QLockFile(path).getLockInfo(&owner, &host, &application) ? owner : 0;
+}
+
+TEST_F(FrmMainStart, LockOfARunThatStillRunsHoldsHoweverOld)
+{
+    // The other run is this very process, so that it surely still runs; it
+    // started an hour ago.
+    writeRunLock(runLock(), QCoreApplication::applicationPid(), 3600);
+
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("bereits"), QStringLiteral("OXA"));
+    frmMAIN& main = start();
+    EXPECT_TRUE(main.ended());
+    EXPECT_EQ(prog(), QStringLiteral("MONTRAX"));
+    EXPECT_FALSE(QFileInfo::exists(workCopy()));
+    EXPECT_TRUE(QFileInfo::exists(runLock())) << "the other run's lock stays";
+}
+
+TEST_F(FrmMainStart, LockOfARunThatBrokeOffIsTakenOver)
+{
+    // A run that broke off left its work copy and its lock; its process
+    // is gone.
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    writeRunLock(runLock(), deadPid, 0);
+    ASSERT_TRUE(QFile::copy(projectDatabase(), workCopy()));
+
+    dialogs.expectMsgBox(Dialogs::No, QStringLiteral("unterbrochen"), QStringLiteral("OXA"));
+    frmMAIN& main = start();
+    ASSERT_FALSE(main.ended());
+    EXPECT_EQ(prog(), QStringLiteral("OXA"));
+    EXPECT_EQ(lockOwner(runLock()), QCoreApplication::applicationPid());
 }
 
 TEST_F(FrmMainStart, CaptionsFollowTheUsersLanguage)
