@@ -1,0 +1,19 @@
+#include "FrameServices.h"
+
+#include "RuntimeError.h"
+
+namespace {
+FrameServices* installedServices = nullptr;
+}
+
+FrameServices& FrameServices::current()
+{
+    if (!installedServices)
+        throw RuntimeError(RuntimeError::InvalidCall, QStringLiteral("Kein Hauptfenster eingerichtet"));
+    return *installedServices;
+}
+
+void FrameServices::install(FrameServices* services)
+{
+    installedServices = services;
+}
