@@ -3,6 +3,11 @@
 #include "clsBERECHNEN.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,25 +32,140 @@ void storeDataSet(Connection& cnn, const char* method, int ny, int pieces)
                     {Variant(j), Variant(0.5 * j), Variant(j), Variant(0.5 * (j + 1))});
 }
 
+void check(sqlite3* db, int rc)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// The result rows of data set 1 as a calculation left them, written again
+// the plainest way the database allows: in one transaction, each table's
+// old rows deleted by one statement (as the calculation deletes them) and
+// every row inserted by one prepared statement per table.
+class RawResultWrite {
+public:
+    explicit RawResultWrite(sqlite3* db) : db_(db)
+    {
+        sqlite3_stmt* tables = nullptr;
+        check(db_, sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='table' AND name GLOB 'A[0-9]*'",
+                                      -1, &tables, nullptr));
+        while (sqlite3_step(tables) == SQLITE_ROW)
+            capture(reinterpret_cast<const char*>(sqlite3_column_text(tables, 0)));
+        sqlite3_finalize(tables);
+    }
+    ~RawResultWrite()
+    {
+        for (Table& table : tables_)
+            for (std::vector<sqlite3_value*>& row : table.rows)
+                for (sqlite3_value* value : row)
+                    sqlite3_value_free(value);
+    }
+    RawResultWrite(const RawResultWrite&) = delete;
+    RawResultWrite& operator=(const RawResultWrite&) = delete;
+
+    std::size_t rowCount() const
+    {
+        std::size_t count = 0;
+        for (const Table& table : tables_)
+            count += table.rows.size();
+        return count;
+    }
+
+    void write()
+    {
+        check(db_, sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr));
+        for (const Table& table : tables_) {
+            check(db_, sqlite3_exec(db_, table.remove.c_str(), nullptr, nullptr, nullptr));
+            sqlite3_stmt* insert = nullptr;
+            check(db_, sqlite3_prepare_v2(db_, table.insert.c_str(), -1, &insert, nullptr));
+            for (const std::vector<sqlite3_value*>& row : table.rows) {
+                for (std::size_t c = 0; c < row.size(); ++c)
+                    sqlite3_bind_value(insert, static_cast<int>(c) + 1, row[c]);
+                check(db_, sqlite3_step(insert));
+                sqlite3_reset(insert);
+            }
+            sqlite3_finalize(insert);
+        }
+        check(db_, sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr));
+    }
+
+private:
+    struct Table {
+        std::string remove;
+        std::string insert;
+        std::vector<std::vector<sqlite3_value*>> rows;
+    };
+
+    void capture(const std::string& name)
+    {
+        Table table;
+        sqlite3_stmt* select = nullptr;
+        check(db_, sqlite3_prepare_v2(db_, ("SELECT * FROM " + name + " WHERE ID=1").c_str(), -1, &select, nullptr));
+        const int columns = sqlite3_column_count(select);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            std::vector<sqlite3_value*> row;
+            for (int c = 0; c < columns; ++c)
+                row.push_back(sqlite3_value_dup(sqlite3_column_value(select, c)));
+            table.rows.push_back(std::move(row));
+        }
+        std::string names, marks;
+        for (int c = 0; c < columns; ++c) {
+            names += (c ? "," : "") + std::string(sqlite3_column_name(select, c));
+            marks += c ? ",?" : "?";
+        }
+        sqlite3_finalize(select);
+        if (table.rows.empty())
+            return;
+        table.remove = "DELETE FROM " + name + " WHERE ID=1";
+        table.insert = "INSERT INTO " + name + " (" + names + ") VALUES (" + marks + ")";
+        tables_.push_back(std::move(table));
+    }
+
+    sqlite3* db_;
+    std::vector<Table> tables_;
+};
+
+// Times the calculation and, in the same iterations, the raw write of the
+// result rows it stores; the counter "ratio" is how many times as long the
+// calculation takes.
 void berechnung(benchmark::State& state, const char* method, int ny, int pieces)
 {
+    using Clock = std::chrono::steady_clock;
     BenchProject project;
     storeDataSet(*project.cnnX(), method, ny, pieces);
-    for (auto _ : state)
+    if (!clsBERECHNEN().BERECHNUNG()) {
+        state.SkipWithError("the data set was not calculated");
+        return;
+    }
+    RawResultWrite raw(project.cnnX()->handle());
+    double calculation = 0, rawWrite = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         if (!clsBERECHNEN().BERECHNUNG())
             state.SkipWithError("the data set was not calculated");
+        const Clock::time_point calculated = Clock::now();
+        raw.write();
+        const Clock::time_point written = Clock::now();
+        const double seconds = std::chrono::duration<double>(calculated - start).count();
+        calculation += seconds;
+        rawWrite += std::chrono::duration<double>(written - calculated).count();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["rows"] = static_cast<double>(raw.rowCount());
+    state.counters["raw_ms"] = benchmark::Counter(rawWrite * 1e3 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(rawWrite > 0 ? calculation / rawWrite : 0);
 }
 
 void BerechnungKonventionellZehnStreifen(benchmark::State& state)
 {
     berechnung(state, "KE", 10, 10);
 }
-BENCHMARK(BerechnungKonventionellZehnStreifen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BerechnungKonventionellZehnStreifen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BerechnungAllgemeinNY50FuenfStreifen(benchmark::State& state)
 {
     berechnung(state, "AE", 50, 5);
 }
-BENCHMARK(BerechnungAllgemeinNY50FuenfStreifen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BerechnungAllgemeinNY50FuenfStreifen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

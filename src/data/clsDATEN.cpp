@@ -11,44 +11,31 @@
 #include "vb.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 const QString kPrefix = QStringLiteral("Fehler in clsDATEN, Nr. ");
 const QString kDataError = QStringLiteral("Datenfehler");
 
-// An index value as a number literal. Index columns hold whole numbers; a
-// value that is no number is refused here instead of reaching the query.
-QString numberLiteral(const QString& column, const Variant& value)
+// An index value as a number. Index columns hold whole numbers; a value
+// that is no number is refused here instead of reaching the query.
+double indexNumber(const QString& column, const Variant& value)
 {
     double number = 0;
     if (value.isNumber())
-        number = value.toDouble();
-    else if (value.isString() && vb::parseNumber(value.toString(), number)) {
-    } else
-        throw RuntimeError(RuntimeError::TypeMismatch,
-                           QStringLiteral("Der Indexwert \"%1\" der Spalte %2 ist keine Zahl.").arg(value.text(), column));
-    if (number == std::trunc(number) && std::fabs(number) < 1e15)
-        return QString::number(static_cast<qint64>(number));
-    return QString::number(number, 'g', 17);
+        return value.toDouble();
+    if (value.isString() && vb::parseNumber(value.toString(), number))
+        return number;
+    throw RuntimeError(RuntimeError::TypeMismatch,
+                       QStringLiteral("Der Indexwert \"%1\" der Spalte %2 ist keine Zahl.").arg(value.text(), column));
 }
 
-// A text value as a literal between single quotes, quotes inside doubled.
-QString textLiteral(const QString& value)
+bool isWhole(double number)
 {
-    QString escaped = value;
-    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
-}
-
-// The condition that a text key holds a value. Empty texts are stored as
-// Null, so an empty key value stands for both.
-QString textCondition(const QString& column, const QString& value)
-{
-    if (value.isEmpty())
-        return QLatin1Char('(') + column + QStringLiteral("='' OR ") + column + QStringLiteral(" IS NULL)");
-    return column + QLatin1Char('=') + textLiteral(value);
+    return number == std::trunc(number) && std::fabs(number) < 1e15;
 }
 
 bool developmentMode()
@@ -88,6 +75,7 @@ void clsDATEN::EBOV(bool value)
     RunContext& context = RunContext::current();
     connection_ = value && !developmentMode() ? context.cnnX_V() : context.cnnX();
     ownConnection_.reset();
+    selections_.clear();
 }
 
 QString clsDATEN::EMDB() const
@@ -116,6 +104,7 @@ void clsDATEN::EMDB(const QString& name, bool& BOMDB)
         auto own = std::make_unique<Connection>(path);
         connection_ = own.get();
         ownConnection_ = std::move(own);
+        selections_.clear();
         BOMDB = true;
     });
     // A failed opening leaves the old connection, and the caller must not
@@ -141,52 +130,182 @@ QString clsDATEN::checkedColumn(const QString& table, const QString& column) con
     return column;
 }
 
+// The text of a query over the object's table, written piece by piece, its
+// names checked against the schema and its values written in as literals,
+// for the text shown, or as parameters, for the text run, which is then the
+// same for every value and compiled once.
+class clsDATEN::QueryText {
+public:
+    QueryText(const clsDATEN& data, bool literals) : data_(data), table_(data.checkedTable()), literals_(literals)
+    {
+        sql.reserve(256);
+    }
+
+    QueryText& operator<<(QLatin1StringView text)
+    {
+        sql += text;
+        return *this;
+    }
+    QueryText& column(const QString& name) { return bracketed(data_.checkedColumn(table_, name)); }
+    QueryText& table() { return bracketed(table_); }
+
+    // " WHERE " and the conditions joined by " AND ".
+    void where(const std::vector<Condition>& conditions)
+    {
+        for (std::size_t i = 0; i < conditions.size(); ++i) {
+            const Condition& condition = conditions[i];
+            *this << (i == 0 ? QLatin1String(" WHERE ") : QLatin1String(" AND "));
+            switch (condition.kind) {
+            case Condition::Kind::DataSet:
+                column(condition.column) << QLatin1String(" = ");
+                number(condition);
+                break;
+            case Condition::Kind::Index:
+                column(condition.column) << QLatin1String("=");
+                number(condition);
+                break;
+            case Condition::Kind::Text:
+                text(condition);
+                break;
+            }
+        }
+    }
+
+    QString sql;
+
+private:
+    QueryText& bracketed(const QString& name)
+    {
+        sql += QLatin1Char('[');
+        sql += name;
+        sql += QLatin1Char(']');
+        return *this;
+    }
+
+    void number(const Condition& condition)
+    {
+        if (!literals_) {
+            sql += QLatin1Char('?');
+            return;
+        }
+        const double number = indexNumber(condition.column, condition.value);
+        sql += isWhole(number) ? QString::number(static_cast<qint64>(number)) : QString::number(number, 'g', 17);
+    }
+
+    // Empty texts are stored as Null, so an empty key value stands for both.
+    void text(const Condition& condition)
+    {
+        const QString value = condition.value.toString();
+        if (value.isEmpty()) {
+            sql += QLatin1Char('(');
+            column(condition.column) << QLatin1String("='' OR ");
+            column(condition.column) << QLatin1String(" IS NULL)");
+            return;
+        }
+        column(condition.column) << QLatin1String("=");
+        if (!literals_) {
+            sql += QLatin1Char('?');
+            return;
+        }
+        // Between single quotes, quotes inside doubled.
+        QString escaped = value;
+        escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+        sql += QLatin1Char('\'') + escaped + QLatin1Char('\'');
+    }
+
+    const clsDATEN& data_;
+    const QString table_;
+    bool literals_;
+};
+
+std::vector<clsDATEN::Condition> clsDATEN::conditions(const SPI& keys, int indexColumns) const
+{
+    std::vector<Condition> conditions;
+    if (!ESPID_.isEmpty())
+        conditions.push_back({Condition::Kind::DataSet, ESPID_, Variant(static_cast<int>(ESPIDW_))});
+    const std::pair<const QString*, const std::optional<Variant>*> indexes[] = {
+        {&keys.SPI1, &keys.SPI1W}, {&keys.SPI2, &keys.SPI2W}, {&keys.SPI3, &keys.SPI3W}, {&keys.SPI4, &keys.SPI4W}};
+    for (int i = 0; i < indexColumns; ++i)
+        if (!indexes[i].first->isEmpty() && indexes[i].second->has_value())
+            conditions.push_back({Condition::Kind::Index, *indexes[i].first, **indexes[i].second});
+    for (const auto& [name, value] : {std::pair{&ESPK1_, &ESPK1W_}, {&ESPK2_, &ESPK2W_}, {&ESPK3_, &ESPK3W_}})
+        if (!name->isEmpty())
+            conditions.push_back({Condition::Kind::Text, *name, Variant(*value)});
+    return conditions;
+}
+
+std::vector<Variant> clsDATEN::parameters(const std::vector<Condition>& conditions)
+{
+    std::vector<Variant> values;
+    for (const Condition& condition : conditions) {
+        if (condition.kind == Condition::Kind::Text) {
+            if (!condition.value.toString().isEmpty())
+                values.push_back(condition.value);
+            continue;
+        }
+        const double number = indexNumber(condition.column, condition.value);
+        values.push_back(isWhole(number) && std::fabs(number) <= std::numeric_limits<std::int32_t>::max()
+                             ? Variant(static_cast<int>(number))
+                             : Variant(number));
+    }
+    return values;
+}
+
 QString clsDATEN::DTSQL(const QString& SPV, const SPI& keys) const
 {
-    const QString table = checkedTable();
-    auto column = [&](const QString& name) { return QLatin1Char('[') + checkedColumn(table, name) + QLatin1Char(']'); };
-    const QString* indexNames[] = {&keys.SPI1, &keys.SPI2, &keys.SPI3, &keys.SPI4};
-    const std::optional<Variant>* indexValues[] = {&keys.SPI1W, &keys.SPI2W, &keys.SPI3W, &keys.SPI4W};
+    return selection(SPV, keys, conditions(keys), true);
+}
 
-    QString sql = QStringLiteral("SELECT ") + column(SPV);
+QString clsDATEN::selection(const QString& SPV, const SPI& keys, const std::vector<Condition>& where,
+                            bool literals) const
+{
+    QueryText query(*this, literals);
+    auto nextColumn = [&](const QString& name) {
+        query << QLatin1String(",");
+        query.column(name);
+    };
+    const QString* indexes[] = {&keys.SPI1, &keys.SPI2, &keys.SPI3, &keys.SPI4};
+
+    query << QLatin1String("SELECT ");
+    query.column(SPV);
     if (!ESPID_.isEmpty())
-        sql += QLatin1Char(',') + column(ESPID_);
-    for (const QString* name : indexNames)
+        nextColumn(ESPID_);
+    for (const QString* name : indexes)
         if (!name->isEmpty())
-            sql += QLatin1Char(',') + column(*name);
+            nextColumn(*name);
     for (const QString* name : {&ESPK1_, &ESPK2_, &ESPK3_})
         if (!name->isEmpty())
-            sql += QLatin1Char(',') + column(*name);
-    sql += QStringLiteral(" FROM [") + table + QLatin1Char(']');
-
-    QString conditions;
-    if (!ESPID_.isEmpty())
-        conditions += QStringLiteral(" WHERE ") + column(ESPID_) + QStringLiteral(" = ") + QString::number(ESPIDW_);
-    for (int i = 0; i < 4; ++i)
-        if (!indexNames[i]->isEmpty() && indexValues[i]->has_value())
-            conditions += QStringLiteral(" AND ") + column(*indexNames[i]) + QLatin1Char('=')
-                          + numberLiteral(*indexNames[i], **indexValues[i]);
-    if (!ESPK1_.isEmpty())
-        conditions += (conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "))
-                      + textCondition(column(ESPK1_), ESPK1W_);
-    if (!ESPK2_.isEmpty())
-        conditions += QStringLiteral(" AND ") + textCondition(column(ESPK2_), ESPK2W_);
-    if (!ESPK3_.isEmpty())
-        conditions += QStringLiteral(" AND ") + textCondition(column(ESPK3_), ESPK3W_);
-    sql += conditions;
-
+            nextColumn(*name);
+    query << QLatin1String(" FROM ");
+    query.table();
+    query.where(where);
     if (!keys.SPI1.isEmpty()) {
-        sql += QStringLiteral(" ORDER BY ") + column(keys.SPI1);
+        query << QLatin1String(" ORDER BY ");
+        query.column(keys.SPI1);
         for (const QString* name : {&keys.SPI2, &keys.SPI3, &keys.SPI4})
             if (!name->isEmpty())
-                sql += QLatin1Char(',') + column(*name);
+                nextColumn(*name);
     }
-    return sql;
+    return query.sql;
 }
 
 std::unique_ptr<Recordset> clsDATEN::DT(const QString& SPV, const SPI& keys) const
 {
-    return std::make_unique<Recordset>(connection(), DTSQL(SPV, keys));
+    const std::vector<Condition> where = conditions(keys);
+    const Shape shape{ETABELLE_, SPV, ESPID_, {keys.SPI1, keys.SPI2, keys.SPI3, keys.SPI4}, {ESPK1_, ESPK2_, ESPK3_},
+                      {keys.SPI1W.has_value(), keys.SPI2W.has_value(), keys.SPI3W.has_value(), keys.SPI4W.has_value()},
+                      {ESPK1W_.isEmpty(), ESPK2W_.isEmpty(), ESPK3W_.isEmpty()}};
+    auto known = std::find_if(selections_.begin(), selections_.end(),
+                              [&](const auto& entry) { return entry.first == shape; });
+    if (known == selections_.end()) {
+        const QString sql = selection(SPV, keys, where, false);
+        constexpr std::size_t kKept = 64;
+        if (selections_.size() >= kKept)
+            selections_.clear();
+        selections_.emplace_back(shape, sql);
+        known = selections_.end() - 1;
+    }
+    return std::make_unique<Recordset>(connection(), known->second, parameters(where));
 }
 
 bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Variant>& values, const SPI& keys)
@@ -402,38 +521,28 @@ bool clsDATEN::DTVCOL(const QString& SPV, std::vector<Variant>& X, const SPI& ke
 
 std::unique_ptr<Recordset> clsDATEN::indexQuery(const SPI& keys) const
 {
-    const QString table = checkedTable();
-    auto column = [&](const QString& name) { return QLatin1Char('[') + checkedColumn(table, name) + QLatin1Char(']'); };
     const std::pair<const QString*, const std::optional<Variant>*> indexes[] = {
-        {&keys.SPI1, &keys.SPI1W}, {&keys.SPI2, &keys.SPI2W}, {&keys.SPI3, &keys.SPI3W}, {&keys.SPI4, nullptr}};
+        {&keys.SPI1, &keys.SPI1W}, {&keys.SPI2, &keys.SPI2W}, {&keys.SPI3, &keys.SPI3W}, {&keys.SPI4, &keys.SPI4W}};
     int innermost = -1;
     for (int i = 0; i < 4; ++i)
         if (!indexes[i].first->isEmpty())
             innermost = i;
     if (innermost < 0)
         throw RuntimeError(RuntimeError::InvalidCall, QStringLiteral("Keine Indexspalte angegeben."));
-
-    QString conditions;
-    auto join = [&] { return conditions.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "); };
-    for (int i = 0; i < innermost; ++i) {
-        const auto& [name, value] = indexes[i];
-        if (!value->has_value())
+    for (int i = 0; i < innermost; ++i)
+        if (!indexes[i].second->has_value())
             throw RuntimeError(RuntimeError::InvalidCall,
-                               QStringLiteral("Für die Indexspalte %1 fehlt der Wert.").arg(*name));
-        conditions += join() + column(*name) + QLatin1Char('=') + numberLiteral(*name, **value);
-    }
-    if (!ESPK1_.isEmpty()) {
-        conditions += join() + textCondition(column(ESPK1_), ESPK1W_);
-        if (!ESPK2_.isEmpty())
-            conditions += QStringLiteral(" AND ") + textCondition(column(ESPK2_), ESPK2W_);
-        if (!ESPK3_.isEmpty())
-            conditions += QStringLiteral(" AND ") + textCondition(column(ESPK3_), ESPK3W_);
-    }
-    if (!ESPID_.isEmpty())
-        conditions += join() + column(ESPID_) + QStringLiteral(" = ") + QString::number(ESPIDW_);
-    const QString c = column(*indexes[innermost].first);
-    return std::make_unique<Recordset>(connection(), QStringLiteral("SELECT ") + c + QStringLiteral(" FROM ") + table
-                                                         + conditions + QStringLiteral(" ORDER BY ") + c);
+                               QStringLiteral("Für die Indexspalte %1 fehlt der Wert.").arg(*indexes[i].first));
+
+    const std::vector<Condition> where = conditions(keys, innermost);
+    QueryText query(*this, false);
+    query << QLatin1String("SELECT ");
+    query.column(*indexes[innermost].first) << QLatin1String(" FROM ");
+    query.table();
+    query.where(where);
+    query << QLatin1String(" ORDER BY ");
+    query.column(*indexes[innermost].first);
+    return std::make_unique<Recordset>(connection(), query.sql, parameters(where));
 }
 
 template <typename T, typename N, typename Value, typename Count>

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Connection;
@@ -76,7 +77,8 @@ public:
     // The selection of a call, value column first, ordered by the index
     // columns. Errors are raised to the caller, who owns the result.
     std::unique_ptr<Recordset> DT(const QString& SPV, const SPI& keys = {}) const;
-    // The query text DT runs.
+    // The query text of DT's selection, with its values written in. DT runs
+    // the same query with the values as parameters.
     QString DTSQL(const QString& SPV, const SPI& keys = {}) const;
 
     // Control to column.
@@ -174,6 +176,36 @@ private:
     bool SCHREIBEN(const QString& SPV, const std::vector<Variant>& values, const SPI& keys);
     bool LESEN(const QString& SPV, std::vector<Variant>& values, const SPI& keys);
 
+    class QueryText;
+    // A condition of a selection: a key column and the value it must hold.
+    struct Condition {
+        enum class Kind { DataSet, Index, Text };
+        Kind kind;
+        QString column;
+        Variant value;
+    };
+    // The conditions of a call in the order its query names them: the data
+    // set, the values given of the first indexColumns index columns, the
+    // text keys.
+    std::vector<Condition> conditions(const SPI& keys, int indexColumns = 4) const;
+    // The values of the conditions' parameters, in order. An index value
+    // that is no number is refused.
+    static std::vector<Variant> parameters(const std::vector<Condition>& conditions);
+    // The text of a call's selection, value column first, ordered by the
+    // index columns; the values of its conditions written in as literals
+    // (the text DTSQL shows) or as parameters (the text DT runs).
+    QString selection(const QString& SPV, const SPI& keys, const std::vector<Condition>& where, bool literals) const;
+
+    // What shapes the text DT runs: the names in it, which index values are
+    // given and which text keys are empty.
+    struct Shape {
+        QString table, SPV, ESPID;
+        QString index[4], texts[3];
+        bool indexGiven[4];
+        bool textEmpty[3];
+        bool operator==(const Shape&) const = default;
+    };
+
     Connection& connection() const;
     // Checks a table or column name against the schema and gives it as the
     // schema spells it, so that no text from outside reaches a query unchecked.
@@ -207,4 +239,8 @@ private:
     std::int32_t ESPIDW_ = 0;
     QString ESPK1_, ESPK1W_, ESPK2_, ESPK2W_, ESPK3_, ESPK3W_;
     QString ETABELLE_ = QStringLiteral("E1");
+    // The texts DT has run, by their shape, for the object's connection:
+    // writers are called for the same few columns thousands of times, and
+    // building and checking the text took most of their time.
+    mutable std::vector<std::pair<Shape, QString>> selections_;
 };

@@ -101,10 +101,13 @@ void Connection::close()
         return;
     // A scope still open here belongs to a command that failed on its way;
     // its changes are dropped by closing.
-    for (const CachedStatement& entry : std::as_const(statements_))
+    for (const auto& [sql, entry] : statements_)
         if (!entry.lent)
             sqlite3_finalize(entry.statement);
     statements_.clear();
+    ++closings_;
+    tableNames_.clear();
+    columnTypes_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     scopeDepth_ = 0;
@@ -130,15 +133,39 @@ void Connection::fail(const QString& context, int code) const
 }
 
 Connection::Statement::Statement(Statement&& other) noexcept
-    : owner_(other.owner_), statement_(other.statement_), cached_(other.cached_)
+    : owner_(other.owner_), statement_(other.statement_), cached_(other.cached_), closings_(other.closings_),
+      description_(std::move(other.description_))
 {
     other.statement_ = nullptr;
+}
+
+const std::vector<Connection::ResultColumn>& Connection::Statement::columns() const
+{
+    Description& description = kept() ? cached_->description : description_;
+    const int compilations = sqlite3_stmt_status(statement_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (description.compilations == compilations)
+        return description.columns;
+    description.columns.clear();
+    for (int c = 0; c < sqlite3_column_count(statement_); ++c) {
+        ResultColumn column;
+        column.name = QString::fromUtf8(sqlite3_column_name(statement_, c));
+        const char* origin = sqlite3_column_origin_name(statement_, c);
+        const char* table = sqlite3_column_table_name(statement_, c);
+        if (origin && table) {
+            column.table = QString::fromUtf8(table);
+            column.column = QString::fromUtf8(origin);
+            column.type = ColumnType::fromDeclared(QString::fromUtf8(sqlite3_column_decltype(statement_, c)));
+        }
+        description.columns.push_back(std::move(column));
+    }
+    description.compilations = compilations;
+    return description.columns;
 }
 
 Connection::Statement::~Statement()
 {
     if (statement_)
-        owner_->giveBack(statement_, cached_);
+        owner_->giveBack(*this);
 }
 
 int Connection::prepareRaw(const QString& sql, sqlite3_stmt** statement) const
@@ -154,21 +181,21 @@ int Connection::prepareRaw(const QString& sql, sqlite3_stmt** statement) const
 
 std::optional<Connection::Statement> Connection::tryPrepare(const QString& sql) const
 {
-    auto found = statements_.find(sql);
-    if (found != statements_.end() && !found->lent) {
-        found->lent = true;
-        return Statement(this, found->statement, true);
+    const auto found = statements_.find(sql);
+    if (found != statements_.end() && !found->second.lent) {
+        found->second.lent = true;
+        return Statement(this, found->second.statement, &found->second);
     }
     sqlite3_stmt* statement = nullptr;
     if (prepareRaw(sql, &statement) != SQLITE_OK)
         return std::nullopt;
     // A text already lent out (a query inside its own loop) gets a statement
     // of its own; so does any text once the cache is full.
-    constexpr qsizetype kCacheSize = 256;
-    const bool cache = found == statements_.end() && statements_.size() < kCacheSize;
-    if (cache)
-        statements_.insert(sql, CachedStatement{statement, true});
-    return Statement(this, statement, cache);
+    constexpr std::size_t kCacheSize = 256;
+    if (found != statements_.end() || statements_.size() >= kCacheSize)
+        return Statement(this, statement, nullptr);
+    CachedStatement& entry = statements_.emplace(sql, CachedStatement{statement, true, {}}).first->second;
+    return Statement(this, statement, &entry);
 }
 
 Connection::Statement Connection::prepare(const QString& sql) const
@@ -180,19 +207,16 @@ Connection::Statement Connection::prepare(const QString& sql) const
     fail(QStringLiteral("Die Abfrage \"%1\" ist nicht ausführbar").arg(sql), rc);
 }
 
-void Connection::giveBack(sqlite3_stmt* statement, bool cached) const
+void Connection::giveBack(const Statement& statement) const
 {
-    if (cached) {
-        for (CachedStatement& entry : statements_)
-            if (entry.statement == statement) {
-                sqlite3_reset(statement);
-                sqlite3_clear_bindings(statement);
-                entry.lent = false;
-                return;
-            }
+    if (statement.kept()) {
+        sqlite3_reset(statement.statement_);
+        sqlite3_clear_bindings(statement.statement_);
+        statement.cached_->lent = false;
+        return;
     }
-    // Not cached, or the connection was closed while it was lent.
-    sqlite3_finalize(statement);
+    // Not kept, or the connection was closed while it was lent.
+    sqlite3_finalize(statement.statement_);
 }
 
 void Connection::bind(sqlite3_stmt* statement, int index, const Variant& value)
@@ -241,6 +265,9 @@ int Connection::execute(const QString& sql, const std::vector<Variant>& values)
 
 std::optional<ColumnType> Connection::columnType(const QString& table, const QString& column) const
 {
+    const std::pair<QString, QString> key(table, column);
+    if (const auto found = columnTypes_.constFind(key); found != columnTypes_.cend())
+        return *found;
     const char* declared = nullptr;
     const QByteArray tableName = table.toUtf8();
     const QByteArray columnName = column.toUtf8();
@@ -249,17 +276,23 @@ std::optional<ColumnType> Connection::columnType(const QString& table, const QSt
                                          nullptr, nullptr, nullptr, nullptr)
             != SQLITE_OK)
         return std::nullopt;
-    return ColumnType::fromDeclared(QString::fromUtf8(declared ? declared : ""));
+    const ColumnType type = ColumnType::fromDeclared(QString::fromUtf8(declared ? declared : ""));
+    columnTypes_.insert(key, type);
+    return type;
 }
 
 QString Connection::tableName(const QString& table) const
 {
+    if (const auto found = tableNames_.constFind(table); found != tableNames_.cend())
+        return *found;
     const Statement statement =
         prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
     bind(statement.get(), 1, table);
     if (sqlite3_step(statement.get()) != SQLITE_ROW)
         return {};
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    tableNames_.insert(table, name);
+    return name;
 }
 
 bool Connection::hasTable(const QString& table) const
@@ -267,11 +300,14 @@ bool Connection::hasTable(const QString& table) const
     return !table.isEmpty() && !tableName(table).isEmpty();
 }
 
-void Connection::beginScope()
+bool Connection::beginScope(bool keepWrites)
 {
+    if (keepWrites && !sqlite3_get_autocommit(handle()))
+        return false;
     // Savepoints nest; the outermost one starts the transaction.
     execute(QStringLiteral("SAVEPOINT oxa_scope"));
     ++scopeDepth_;
+    return true;
 }
 
 void Connection::endScope(bool commit)

@@ -3,6 +3,7 @@
 #include "RuntimeError.h"
 #include "vb.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -11,14 +12,28 @@
 namespace {
 
 // A query of one table without grouping or joins can carry the row id that
-// updates need; anything else is read only. The row id goes last, so that
-// the query's own columns keep their positions.
-const QRegularExpression& singleTableSelect()
+// updates need; anything else is read only. Gives the query with the row id
+// last, so that its own columns keep their positions, or a null text for a
+// read-only query. The answers are kept: the same few queries are opened
+// thousands of times.
+QString withRowid(const QString& sql)
 {
-    static const QRegularExpression pattern(
+    thread_local QHash<QString, QString> known;
+    if (const auto found = known.constFind(sql); found != known.cend())
+        return *found;
+    static const QRegularExpression singleTableSelect(
         QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)(?!.*\\b(?:JOIN|UNION|GROUP\\s+BY|INTERSECT|EXCEPT)\\b).*?(\\s+FROM\\s)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return pattern;
+    QString injected;
+    const QRegularExpressionMatch select = singleTableSelect.match(sql);
+    if (select.hasMatch()) {
+        injected = sql;
+        injected.insert(select.capturedStart(1), QStringLiteral(", _rowid_"));
+    }
+    constexpr qsizetype kKept = 1024;
+    if (known.size() < kKept)
+        known.insert(sql, injected);
+    return injected;
 }
 
 Variant readColumn(sqlite3_stmt* statement, int index, const ColumnType& type)
@@ -80,47 +95,35 @@ Variant readColumn(sqlite3_stmt* statement, int index, const ColumnType& type)
 Recordset::Recordset(Connection& connection, const QString& sql, const std::vector<Variant>& values)
     : connection_(connection)
 {
-    std::optional<Connection::Statement> prepared = [&]() -> std::optional<Connection::Statement> {
-        const QRegularExpressionMatch select = singleTableSelect().match(sql);
-        if (!select.hasMatch())
-            return std::nullopt;
-        QString injected = sql;
-        injected.insert(select.capturedStart(1), QStringLiteral(", _rowid_"));
-        return connection_.tryPrepare(injected);
-    }();
+    const QString injected = withRowid(sql);
+    std::optional<Connection::Statement> prepared =
+        injected.isNull() ? std::nullopt : connection_.tryPrepare(injected);
     const bool withRowid = prepared.has_value();
     if (!prepared)
         prepared.emplace(connection_.prepare(sql));
     sqlite3_stmt* statement = prepared->get();
 
-    const int columns = sqlite3_column_count(statement) - (withRowid ? 1 : 0);
-    QString table;
-    bool oneTable = withRowid;
-    for (int c = 0; c < columns; ++c) {
-        Field field;
-        field.name = QString::fromUtf8(sqlite3_column_name(statement, c));
-        const char* origin = sqlite3_column_origin_name(statement, c);
-        const char* originTable = sqlite3_column_table_name(statement, c);
-        if (origin && originTable) {
-            field.column = QString::fromUtf8(origin);
-            const QString fieldTable = QString::fromUtf8(originTable);
-            if (table.isEmpty())
-                table = fieldTable;
-            else if (table != fieldTable)
-                oneTable = false;
-            field.type = ColumnType::fromDeclared(QString::fromUtf8(sqlite3_column_decltype(statement, c)));
-        } else {
-            oneTable = false;
-        }
-        fields_.push_back(field);
-    }
-    if (oneTable)
-        table_ = table;
-
     for (std::size_t i = 0; i < values.size(); ++i)
         Connection::bind(statement, static_cast<int>(i) + 1, values[i]);
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    // The columns are known after the first step: a kept statement is
+    // compiled anew there when the schema changed since.
+    int rc = sqlite3_step(statement);
+    auto failed = [&] {
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            connection_.fail(QStringLiteral("Die Abfrage \"%1\" ist fehlgeschlagen").arg(sql), rc);
+    };
+    failed();
+    const std::vector<Field>& described = prepared->columns();
+    const int columns = static_cast<int>(described.size()) - (withRowid ? 1 : 0);
+    fields_.assign(described.begin(), described.begin() + columns);
+    bool oneTable = withRowid;
+    for (const Field& field : fields_)
+        if (field.column.isEmpty() || field.table != fields_.front().table)
+            oneTable = false;
+    if (oneTable && !fields_.empty())
+        table_ = fields_.front().table;
+
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) {
         Row row;
         row.rowid = withRowid ? sqlite3_column_int64(statement, columns) : 0;
         row.values.reserve(fields_.size());
@@ -128,8 +131,7 @@ Recordset::Recordset(Connection& connection, const QString& sql, const std::vect
             row.values.push_back(readColumn(statement, c, fields_[c].type));
         rows_.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE)
-        connection_.fail(QStringLiteral("Die Abfrage \"%1\" ist fehlgeschlagen").arg(sql), rc);
+    failed();
     position_ = 0;
 }
 
@@ -266,6 +268,10 @@ Variant Recordset::toColumn(const Field& field, const Variant& value) const
     };
     if (value.isNull() || value.isEmpty())
         return Variant(Variant::Null);
+    // The database would store a value that is no number as Null, and a
+    // result that went wrong would pass for a missing one.
+    if (value.isNumber() && !std::isfinite(value.toDouble()))
+        throw refuse(RuntimeError::Overflow, QStringLiteral("keine endliche Zahl"));
     // Empty text means "no value" in every kind of column.
     if (value.isString() && value.toString().isEmpty())
         return Variant(Variant::Null);
@@ -376,6 +382,7 @@ void Recordset::Update()
 
     QStringList columns;
     std::vector<Variant> values;
+    std::vector<std::size_t> firstField; // of each column, for its stored value
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         if (!changed_[i])
             continue;
@@ -387,6 +394,16 @@ void Recordset::Update()
         }
         columns << fields_[i].column;
         values.push_back(pending_.values[i]);
+        firstField.push_back(i);
+    }
+    if (!adding_) {
+        // A column given the value it holds has nothing to write; writers
+        // set the keys of their selection on every row they touch.
+        for (std::size_t k = values.size(); k-- > 0;)
+            if (values[k] == rows_[position_].values[firstField[k]]) {
+                columns.removeAt(static_cast<qsizetype>(k));
+                values.erase(values.begin() + static_cast<std::ptrdiff_t>(k));
+            }
     }
 
     if (adding_) {
@@ -400,17 +417,25 @@ void Recordset::Update()
             sql = QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (%3)")
                       .arg(table_, columns.join(QStringLiteral("],[")), marks.join(QLatin1Char(',')));
         }
-        connection_.execute(sql, values);
-        Row row;
-        row.rowid = sqlite3_last_insert_rowid(connection_.handle());
-        // Read the new row back so that defaults of columns not set show.
+        // The new row comes back as stored, so that defaults of columns not
+        // set show.
         QStringList all;
         for (const Field& field : fields_)
-            all << QStringLiteral("[%1]").arg(field.column);
-        Recordset inserted(connection_,
-                           QStringLiteral("SELECT %1 FROM [%2] WHERE _rowid_=?").arg(all.join(QLatin1Char(',')), table_),
-                           {Variant(static_cast<double>(row.rowid))});
-        row.values = inserted.eof() ? pending_.values : inserted.rows_.front().values;
+            all << field.column;
+        sql += QStringLiteral(" RETURNING [%1]").arg(all.join(QStringLiteral("],[")));
+        const Connection::Statement statement = connection_.prepare(sql);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            Connection::bind(statement.get(), static_cast<int>(i) + 1, values[i]);
+        auto step = [&](int expected) {
+            if (const int rc = sqlite3_step(statement.get()); rc != expected)
+                connection_.fail(QStringLiteral("Die Anweisung \"%1\" ist fehlgeschlagen").arg(sql), rc);
+        };
+        step(SQLITE_ROW);
+        Row row;
+        for (int c = 0; c < fieldCount(); ++c)
+            row.values.push_back(readColumn(statement.get(), c, fields_[c].type));
+        step(SQLITE_DONE);
+        row.rowid = sqlite3_last_insert_rowid(connection_.handle());
         rows_.push_back(std::move(row));
         position_ = static_cast<int>(rows_.size()) - 1;
     } else if (!columns.isEmpty()) {

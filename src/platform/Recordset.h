@@ -59,11 +59,9 @@ public:
     bool isOpen() const { return open_; }
 
 private:
-    struct Field {
-        QString name;
-        QString column; // column of the table it came from, empty for a computed one
-        ColumnType type;
-    };
+    // A field is a result column of the query; its column is empty when it
+    // is computed.
+    using Field = Connection::ResultColumn;
     struct Row {
         std::int64_t rowid = 0;
         std::vector<Variant> values;

@@ -3,9 +3,8 @@
 #include "Connection.h"
 
 TransactionScope::TransactionScope(Connection& connection, OnError onError)
-    : connection_(connection), onError_(onError)
+    : connection_(connection), onError_(onError), open_(connection.beginScope(onError == OnError::KeepWrites))
 {
-    connection_.beginScope();
 }
 
 TransactionScope::~TransactionScope()

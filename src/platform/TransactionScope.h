@@ -24,5 +24,7 @@ public:
 private:
     Connection& connection_;
     OnError onError_;
-    bool open_ = true;
+    // Whether the scope holds an open savepoint: a keeping scope inside an
+    // open transaction opens none, as it has nothing of its own to end.
+    bool open_;
 };

@@ -1,5 +1,6 @@
 #include "ExpectError.h"
 #include "ProjectFixture.h"
+#include "Recordset.h"
 #include "clsDATEN.h"
 
 #include <QDir>
@@ -54,6 +55,42 @@ TEST_F(ClsDatenTest, QueryKeepsItsShapeWithCheckedLiterals)
     std::int32_t id = 0;
     EXPECT_TRUE(data->DTVL(QStringLiteral("ID"), id));
     EXPECT_EQ(id, 3) << "a quote in a text key selects exactly its row, in every data set";
+}
+
+TEST_F(ClsDatenTest, SelectionRunsTheRowsItsTextShowsWithTheValuesAsParameters)
+{
+    db.run(QStringLiteral("INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, KEN, PX) VALUES "
+                          "(7,1,0,0,'A',1),(7,1,0,1,'A',2),(7,1,1,0,'A',3),(7,2,0,0,'B''X',4),(7,2,0,1,NULL,5),"
+                          "(8,1,0,2,'A',6);"));
+    const struct {
+        const char* name;
+        const char* dataSetKey;
+        const char* textKey;
+        const char* textValue;
+        SPI keys;
+        QStringList px;
+    } cases[] = {
+        {"data set only", "ID", "", "", {"IDOBJEKT", std::nullopt, "LFDNR", std::nullopt, "PKTNR"},
+         {"1", "2", "3", "4", "5"}},
+        {"index values", "ID", "", "", {"IDOBJEKT", 1, "LFDNR", 0, "PKTNR"}, {"1", "2"}},
+        {"text key with a quote", "ID", "KEN", "b'x", {"IDOBJEKT"}, {"4"}},
+        {"empty text key", "ID", "KEN", "", {"IDOBJEKT", 2, "PKTNR"}, {"5"}},
+        {"index values as text", "ID", "KEN", "a", {"IDOBJEKT", Variant("1"), "LFDNR", Variant("1")}, {"3"}},
+        {"index values without a data-set key", "", "", "", {"IDOBJEKT", 1, "LFDNR", 0, "PKTNR"}, {"1", "2", "6"}},
+    };
+    // One object for all: the text of one call must not serve another.
+    auto data = on(QStringLiteral("G2_2"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data->ESPID(QString::fromUtf8(c.dataSetKey));
+        data->ESPK1(QString::fromUtf8(c.textKey));
+        data->ESPK1W(QString::fromUtf8(c.textValue));
+        QStringList run;
+        for (const std::unique_ptr<Recordset> rs = data->DT(QStringLiteral("PX"), c.keys); !rs->eof(); rs->MoveNext())
+            run << rs->value(0).toString();
+        EXPECT_EQ(run, c.px);
+        EXPECT_EQ(column(data->DTSQL(QStringLiteral("PX"), c.keys)), c.px);
+    }
 }
 
 TEST_F(ClsDatenTest, NamesAndValuesFromOutsideNeverChangeTheQuery)

@@ -8,7 +8,11 @@
 
 #include <QFile>
 #include <QMap>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -175,6 +179,38 @@ TEST_F(RecordsetTest, RefusedValueKeepsTheRowsOtherChanges)
     EXPECT_EQ(column(QStringLiteral("SELECT [KOM] FROM [E1] WHERE [ID]=1")), QStringList{QStringLiteral("neu")});
 }
 
+TEST_F(RecordsetTest, NumberThatIsNotFiniteIsRefusedWithOverflowAndKeepsTheRowsOtherChanges)
+{
+    // The database would keep such a value as Null, and a result that went
+    // wrong would pass for a missing one.
+    db.run(QStringLiteral("CREATE TABLE MESSUNG (ID Long, S Single, D Double, KOM Text(50));"
+                          "INSERT INTO MESSUNG (ID, S, D, KOM) VALUES (1, 1.5, 2.5, 'alt');"));
+    const double inf = std::numeric_limits<double>::infinity();
+    const Variant values[] = {Variant(std::nan("")), Variant(inf), Variant(-inf),
+                              Variant(std::numeric_limits<float>::quiet_NaN()),
+                              Variant(std::numeric_limits<float>::infinity())};
+    for (const char* name : {"S", "D", "ID"})
+        for (const Variant& value : values) {
+            SCOPED_TRACE(std::string(name) + " <- " + value.text().toStdString());
+            cnn.execute(QStringLiteral("UPDATE MESSUNG SET KOM='alt'"));
+            {
+                Recordset rs(cnn, QStringLiteral("SELECT [S],[D],[ID],[KOM] FROM [MESSUNG] WHERE [ID] = 1"));
+                rs.setValue(QStringLiteral("KOM"), Variant("neu"));
+                expectError(RuntimeError::Overflow, [&] { rs.setValue(QString::fromLatin1(name), value); });
+                rs.Update();
+            }
+            EXPECT_EQ(rows(QStringLiteral("SELECT S, D, ID, KOM FROM MESSUNG")), QStringList{"1,5:2,5:1:neu"});
+        }
+
+    Recordset rs(cnn, QStringLiteral("SELECT [S],[D],[ID] FROM [MESSUNG] WHERE [ID] = 2"));
+    rs.AddNew();
+    rs.setValue(QStringLiteral("ID"), Variant(2));
+    expectError(RuntimeError::Overflow, [&] { rs.setValue(QStringLiteral("D"), Variant(std::nan(""))); });
+    rs.setValue(QStringLiteral("S"), Variant(3.5f));
+    rs.Update();
+    EXPECT_EQ(rows(QStringLiteral("SELECT S, D, ID FROM MESSUNG WHERE ID=2")), QStringList{"3,5:<Null>:2"});
+}
+
 TEST_F(RecordsetTest, BooleansMatchTrueAndTextKeysIgnoreCase)
 {
     {
@@ -199,6 +235,75 @@ TEST_F(RecordsetTest, ComputedOrUnknownColumnsAreRefused)
     expectError(RuntimeError::DbUnknownName, [&] { Recordset(cnn, QStringLiteral("SELECT [X] FROM [E1]")); });
     expectError(RuntimeError::DbUnknownName, [&] { Recordset(cnn, QStringLiteral("SELECT [ID] FROM [E99]")); });
     expectError(RuntimeError::DbUnknownName, [&] { rs.value(QStringLiteral("KEN")); });
+}
+
+TEST_F(RecordsetTest, AStatementLentOutIsNeverLentAgainUntilItIsBack)
+{
+    const QString sql = QStringLiteral("SELECT [Z] FROM [E3_2] WHERE [ID]=? ORDER BY [I1]");
+    sqlite3_stmt* kept = nullptr;
+    {
+        const Connection::Statement outer = cnn.prepare(sql);
+        Connection::bind(outer.get(), 1, Variant(7));
+        ASSERT_EQ(sqlite3_step(outer.get()), SQLITE_ROW);
+        {
+            // The same query inside its own loop.
+            const Connection::Statement inner = cnn.prepare(sql);
+            EXPECT_NE(inner.get(), outer.get());
+            Connection::bind(inner.get(), 1, Variant(8));
+            ASSERT_EQ(sqlite3_step(inner.get()), SQLITE_ROW);
+            EXPECT_EQ(sqlite3_column_double(inner.get(), 0), 9.0);
+        }
+        EXPECT_EQ(sqlite3_column_double(outer.get(), 0), 0.5) << "the outer loop keeps its place";
+        ASSERT_EQ(sqlite3_step(outer.get()), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_double(outer.get(), 0), 2.5);
+        kept = outer.get();
+    }
+    {
+        const Connection::Statement again = cnn.prepare(sql);
+        EXPECT_EQ(again.get(), kept) << "given back, the kept statement is lent again";
+        EXPECT_EQ(sqlite3_step(again.get()), SQLITE_DONE) << "from the start and without the old binding";
+    }
+
+    // A statement still lent when the file is closed is not given back to
+    // the statements of the file opened next.
+    std::optional<Connection::Statement> lent(cnn.prepare(sql));
+    cnn.close();
+    cnn.open(db.path());
+    lent.reset();
+    const Connection::Statement fresh = cnn.prepare(sql);
+    Connection::bind(fresh.get(), 1, Variant(8));
+    ASSERT_EQ(sqlite3_step(fresh.get()), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_double(fresh.get(), 0), 9.0);
+}
+
+TEST_F(RecordsetTest, NamesFoundStayUntilTheFileIsClosedAndNamesNotFoundAreAskedAgain)
+{
+    EXPECT_FALSE(cnn.hasTable(QStringLiteral("NEU")));
+    EXPECT_FALSE(cnn.columnType(QStringLiteral("E1"), QStringLiteral("NEU")));
+    db.run(QStringLiteral("CREATE TABLE NEU (A Text(4)); ALTER TABLE E1 ADD COLUMN NEU Single;"));
+    EXPECT_EQ(cnn.tableName(QStringLiteral("neu")), QStringLiteral("NEU"));
+    ASSERT_TRUE(cnn.columnType(QStringLiteral("NEU"), QStringLiteral("A")));
+    EXPECT_EQ(cnn.columnType(QStringLiteral("NEU"), QStringLiteral("A"))->size, 4);
+    EXPECT_EQ(cnn.columnType(QStringLiteral("E1"), QStringLiteral("NEU"))->kind, ColumnType::Kind::Single);
+
+    {
+        Recordset before(cnn, QStringLiteral("SELECT * FROM [NEU]"));
+        EXPECT_EQ(before.fieldCount(), 1);
+    }
+    db.run(QStringLiteral("ALTER TABLE NEU ADD COLUMN B Long; INSERT INTO NEU (A, B) VALUES ('x', 5);"));
+    {
+        Recordset after(cnn, QStringLiteral("SELECT * FROM [NEU]"));
+        ASSERT_EQ(after.fieldCount(), 2) << "a query kept from before shows the columns of the changed table";
+        EXPECT_EQ(after.value(QStringLiteral("B")).toLong(), 5);
+        after.setValue(QStringLiteral("B"), Variant(6));
+        after.Update();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT A, B FROM NEU")), QStringList{"x:6"}) << "and updates its row by its row id";
+
+    TempDatabase other;
+    cnn.open(other.path());
+    EXPECT_FALSE(cnn.hasTable(QStringLiteral("NEU"))) << "another file has its own names";
+    EXPECT_FALSE(cnn.columnType(QStringLiteral("E1"), QStringLiteral("NEU")));
 }
 
 TEST_F(RecordsetTest, ScopesNestAndCommitWithTheOutermost)
@@ -227,14 +332,28 @@ TEST_F(RecordsetTest, ScopesNestAndCommitWithTheOutermost)
     } // the outer scope was left: the inner commit goes with it
     EXPECT_EQ(count(), 3);
 
-    try {
-        TransactionScope keeping(cnn, TransactionScope::OnError::KeepWrites);
-        cnn.execute(QStringLiteral("DELETE FROM E3_2 WHERE I1=2"));
-        cnn.execute(QStringLiteral("DELETE FROM E99"));
-        keeping.commit();
-    } catch (const RuntimeError&) {
-    }
+    // A keeping scope that deletes the rows of one I1 and then fails.
+    auto deleteAndFail = [&](int i1) {
+        try {
+            TransactionScope keeping(cnn, TransactionScope::OnError::KeepWrites);
+            cnn.execute(QStringLiteral("DELETE FROM E3_2 WHERE I1=?"), {Variant(i1)});
+            cnn.execute(QStringLiteral("DELETE FROM E99"));
+            keeping.commit();
+        } catch (const RuntimeError&) {
+        }
+    };
+    deleteAndFail(2);
     EXPECT_EQ(count(), 2) << "a keeping scope left by an error keeps what was written before it";
+    {
+        TransactionScope outer(cnn);
+        deleteAndFail(1);
+        {
+            TransactionScope failed(cnn);
+            cnn.execute(QStringLiteral("DELETE FROM E3_2"));
+        }
+        EXPECT_EQ(count(), 1) << "the keeping scope inside kept its write, the undoing one after it undid its own";
+    }
+    EXPECT_EQ(count(), 2) << "the outer scope was left: what the keeping scope kept goes with it";
 
     Connection other(db.path());
     {
