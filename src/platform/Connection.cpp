@@ -3,6 +3,7 @@
 #include "RuntimeError.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <sqlite3.h>
 
 namespace {
@@ -62,13 +63,24 @@ Connection::~Connection()
     close();
 }
 
+RuntimeError Connection::unreadable(const QString& path, const QString& reason)
+{
+    return RuntimeError(RuntimeError::DbUnspecified,
+                        QStringLiteral("Die Datei %1 ist keine lesbare Datenbank oder beschädigt (%2).").arg(path, reason));
+}
+
 void Connection::open(const QString& path)
 {
     close();
     const QByteArray file = QFile::encodeName(path);
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.isFile())
         throw RuntimeError(RuntimeError::DbUnspecified,
                            QStringLiteral("Die Datenbank %1 wurde nicht gefunden.").arg(path));
+    // The engine takes an empty file for an empty database; a database of
+    // this program is never empty, so an empty file is a lost one.
+    if (info.size() == 0)
+        throw unreadable(path, QStringLiteral("leere Datei"));
 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -85,14 +97,25 @@ void Connection::open(const QString& path)
     if (check != SQLITE_OK) {
         const QString message = sqliteMessage(db);
         sqlite3_close(db);
-        throw RuntimeError(RuntimeError::DbUnspecified,
-                           QStringLiteral("Die Datei %1 ist keine lesbare Datenbank oder beschädigt (%2).")
-                               .arg(path, message));
+        throw unreadable(path, message);
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     db_ = db;
     path_ = path;
     scopeDepth_ = 0;
+}
+
+void Connection::checkIntegrity() const
+{
+    const Statement check = prepare(QStringLiteral("PRAGMA quick_check"));
+    QStringList findings;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW)
+        findings << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)));
+    if (rc != SQLITE_DONE)
+        throw unreadable(path_, sqliteMessage(db_));
+    if (findings != QStringList{QStringLiteral("ok")})
+        throw unreadable(path_, findings.mid(0, 3).join(QStringLiteral("; ")));
 }
 
 void Connection::close()

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class RuntimeError;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -36,6 +37,11 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void open(const QString& path);
+    // Checks the open file's structure; a damaged one raises the error of an
+    // unreadable database.
+    void checkIntegrity() const;
+    // The error of a file that is no readable database, and why.
+    static RuntimeError unreadable(const QString& path, const QString& reason);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sqlite3.h>
 
 namespace files {
 
@@ -34,12 +33,6 @@ void removeJournals(const QString& database)
 {
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         removeFile(database + QLatin1String(suffix));
-}
-
-[[noreturn]] void unreadable(const QString& path, const QString& reason)
-{
-    throw RuntimeError(RuntimeError::DbUnspecified,
-                       QStringLiteral("Die Datei %1 ist keine lesbare Datenbank oder beschädigt (%2).").arg(path, reason));
 }
 
 } // namespace
@@ -107,21 +100,7 @@ void removeDatabase(const QString& path)
 
 void checkDatabase(const QString& path)
 {
-    // The database takes an empty file for an empty database; a project
-    // database is never empty.
-    const QFileInfo info(path);
-    if (info.isFile() && info.size() == 0)
-        unreadable(path, QStringLiteral("leere Datei"));
-    Connection database(path);
-    const Connection::Statement check = database.prepare(QStringLiteral("PRAGMA quick_check"));
-    QStringList findings;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW)
-        findings << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)));
-    if (rc != SQLITE_DONE)
-        unreadable(path, QString::fromUtf8(sqlite3_errmsg(database.handle())));
-    if (findings != QStringList{QStringLiteral("ok")})
-        unreadable(path, findings.mid(0, 3).join(QStringLiteral("; ")));
+    Connection(path).checkIntegrity();
 }
 
 QString parentFolder(const QString& path)

@@ -7,6 +7,7 @@
 #include "vb.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -45,6 +46,14 @@ TEST(ConnectionTest, MissingOrDamagedFileIsAnErrorNamingItAndCreatesNothing)
     text = expectError(RuntimeError::DbUnspecified, [&] { cnn.open(damaged); });
     EXPECT_TRUE(text.contains(damaged)) << text.toStdString();
     EXPECT_FALSE(cnn.isOpen());
+
+    // The engine would take an empty file for an empty database.
+    const QString empty = dir.filePath(QStringLiteral("VORGABE.mdb"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    text = expectError(RuntimeError::DbUnspecified, [&] { cnn.open(empty); });
+    EXPECT_TRUE(text.contains(QStringLiteral("leere Datei"))) << text.toStdString();
+    EXPECT_FALSE(cnn.isOpen());
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
 }
 
 TEST_F(RecordsetTest, SnapshotKeepsTheRowsOfItsOpeningAndCountsThem)
