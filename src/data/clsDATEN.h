@@ -228,9 +228,9 @@ private:
     // or Null; false after the reading warning when it can't be read.
     template <typename Apply>
     bool zeigen(const QString& SPV, const SPI& keys, Apply apply);
-    // The error box of the grid members; true for OK.
-    bool gridError(const QString& SPV, const FlexGrid& msgFLX, const QString& SPNR, const QString& ending,
-                   const RuntimeError& error) const;
+    // The text the error box of the grid members shows before the number.
+    QString gridErrorPrefix(const QString& SPV, const FlexGrid& msgFLX, const QString& SPNR,
+                            const QString& ending) const;
 
     Connection* connection_ = nullptr;
     std::unique_ptr<Connection> ownConnection_;

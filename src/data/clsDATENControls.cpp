@@ -265,37 +265,28 @@ bool clsDATEN::DTFTT(const QString& SPV, QLineEdit& txtX, const SPI& keys) { ret
 
 // Grid columns ----------------------------------------------------------------
 
-bool clsDATEN::gridError(const QString& SPV, const FlexGrid& msgFLX, const QString& SPNR, const QString& ending,
-                         const RuntimeError& error) const
+QString clsDATEN::gridErrorPrefix(const QString& SPV, const FlexGrid& msgFLX, const QString& SPNR,
+                                  const QString& ending) const
 {
     // A grid outside a control array has no number to name: that error
     // passes to the caller.
     const int index = controls::controlIndex(msgFLX);
-    const QString text = QStringLiteral("Werte der Spalte ") + SPV + QStringLiteral(" der Tabelle ") + ETABELLE_
-                         + QStringLiteral(" können nicht in die Spalte ") + SPNR + QStringLiteral("\nder FlexGrid-Tabelle ")
-                         + QString::number(index) + ending + QLatin1Char('\n') + kPrefix;
-    return ErrorBox::show(text, error, kDataError);
+    return QStringLiteral("Werte der Spalte ") + SPV + QStringLiteral(" der Tabelle ") + ETABELLE_
+           + QStringLiteral(" können nicht in die Spalte ") + SPNR + QStringLiteral("\nder FlexGrid-Tabelle ")
+           + QString::number(index) + ending + QLatin1Char('\n') + kPrefix;
 }
 
 bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const SPI& keys)
 {
-    const QString ending = QStringLiteral(" geschrieben werden!");
     SPI selection = keys;
     selection.SPI4W.reset();
-    // Runs one step; false when the user gave up in the error box.
-    auto step = [&](auto&& f) {
-        try {
-            f();
-            return true;
-        } catch (const RuntimeError& error) {
-            return gridError(SPV, msgFLX, SPNR, ending, error);
-        }
-    };
+    ErrorTrap trap([&] { return gridErrorPrefix(SPV, msgFLX, SPNR, QStringLiteral(" geschrieben werden!")); },
+                   kDataError);
 
     std::vector<QString> cells;
     bool listMade = !msgFLX.Enabled();
     if (msgFLX.Enabled()
-        && !step([&] {
+        && !trap.step([&] {
                const int col = Variant(SPNR).toInt();
                if (msgFLX.Rows() <= msgFLX.FixedRows())
                    throw RuntimeError(RuntimeError::Subscript,
@@ -312,7 +303,7 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
 
     std::optional<TransactionScope> scope; // rows saved before an error stay saved
     std::unique_ptr<Recordset> rs;
-    if (!step([&] {
+    if (!trap.step([&] {
             scope.emplace(connection(), TransactionScope::OnError::KeepWrites);
             rs = DT(SPV, selection);
         }))
@@ -323,29 +314,29 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
     const std::pair<const QString*, const std::optional<Variant>*> indexes[] = {
         {&selection.SPI1, &selection.SPI1W}, {&selection.SPI2, &selection.SPI2W}, {&selection.SPI3, &selection.SPI3W}};
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        const bool goOn = step([&] {
+        const bool goOn = trap.step([&] {
                               if (rs->eof())
                                   rs->AddNew();
                               else if (k == 0)
                                   rs->MoveFirst();
                           })
-                          && step([&] { rs->setValue(0, Variant(cells[k])); })
-                          && step([&] {
+                          && trap.step([&] { rs->setValue(0, Variant(cells[k])); })
+                          && trap.step([&] {
                                  if (!ESPID_.isEmpty())
                                      rs->setValue(ESPID_, Variant(static_cast<int>(ESPIDW_)));
                              })
-                          && step([&] {
+                          && trap.step([&] {
                                  for (const auto& [name, value] : indexes)
                                      if (!name->isEmpty() && value->has_value())
                                          rs->setValue(*name, **value);
                              })
-                          && step([&] {
+                          && trap.step([&] {
                                  for (const auto& [name, value] :
                                       {std::pair{&ESPK1_, &ESPK1W_}, {&ESPK2_, &ESPK2W_}, {&ESPK3_, &ESPK3W_}})
                                      if (!name->isEmpty())
                                          rs->setValue(*name, Variant(*value));
                              })
-                          && step([&] {
+                          && trap.step([&] {
                                  try {
                                      rs->Update();
                                  } catch (const RuntimeError&) {
@@ -355,7 +346,7 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
                                      throw;
                                  }
                              })
-                          && step([&] {
+                          && trap.step([&] {
                                  if (!rs->eof())
                                      rs->MoveNext();
                              });
@@ -365,7 +356,7 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
         }
     }
     while (!rs->eof()) {
-        if (!step([&] { rs->Delete(); }))
+        if (!trap.step([&] { rs->Delete(); }))
             return false;
         rs->MoveNext();
     }
@@ -379,20 +370,13 @@ bool clsDATEN::DFTFM(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, 
 
 bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const SPI& keys, std::int16_t ZNR)
 {
-    const QString ending = QStringLiteral(" eingelesen werden!");
     SPI selection = keys;
     selection.SPI4W.reset();
-    auto step = [&](auto&& f) {
-        try {
-            f();
-            return true;
-        } catch (const RuntimeError& error) {
-            return gridError(SPV, msgFLX, SPNR, ending, error);
-        }
-    };
+    ErrorTrap trap([&] { return gridErrorPrefix(SPV, msgFLX, SPNR, QStringLiteral(" eingelesen werden!")); },
+                   kDataError);
 
     std::unique_ptr<Recordset> rs;
-    if (!step([&] { rs = DT(SPV, selection); }))
+    if (!trap.step([&] { rs = DT(SPV, selection); }))
         return false;
     if (!rs)
         return false;
@@ -404,14 +388,14 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
     msgFLX.BackColor(QApplication::palette().color(QPalette::Base));
     msgFLX.Enabled(true);
     int col = 0;
-    if (!step([&] { col = Variant(SPNR).toInt(); }))
+    if (!trap.step([&] { col = Variant(SPNR).toInt(); }))
         return false;
     const int n = rs->RecordCount();
     int r = ZNR <= msgFLX.FixedRows() ? msgFLX.FixedRows() : ZNR + 1;
     if (msgFLX.Rows() - r < n)
         msgFLX.Rows(r + n);
     for (; !rs->eof(); rs->MoveNext(), ++r) {
-        if (!step([&] {
+        if (!trap.step([&] {
                 const Variant value = rs->value(0);
                 if (!value.isNull())
                     msgFLX.TextMatrix(r, col, value.toString());

@@ -14,9 +14,11 @@ namespace {
 // A query of one table without grouping or joins can carry the row id that
 // updates need; anything else is read only. Gives the query with the row id
 // last, so that its own columns keep their positions, or a null text for a
-// read-only query. The answers are kept: the same few queries are opened
-// thousands of times.
-QString withRowid(const QString& sql)
+// read-only query. A query of one table that names no order gets the order
+// of its rows' ids, the order they were written in: the engine would
+// otherwise give them in the order of whichever index it chose. The answers
+// are kept: the same few queries are opened thousands of times.
+QString updatable(const QString& sql)
 {
     thread_local QHash<QString, QString> known;
     if (const auto found = known.constFind(sql); found != known.cend())
@@ -24,10 +26,18 @@ QString withRowid(const QString& sql)
     static const QRegularExpression singleTableSelect(
         QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)(?!.*\\b(?:JOIN|UNION|GROUP\\s+BY|INTERSECT|EXCEPT)\\b).*?(\\s+FROM\\s)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression order(QStringLiteral("\\bORDER\\s+BY\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression limit(QStringLiteral("\\s+LIMIT\\b"), QRegularExpression::CaseInsensitiveOption);
     QString injected;
     const QRegularExpressionMatch select = singleTableSelect.match(sql);
     if (select.hasMatch()) {
         injected = sql;
+        if (!order.match(injected).hasMatch()) {
+            const QRegularExpressionMatch limited = limit.match(injected);
+            injected.insert(limited.hasMatch() ? limited.capturedStart() : injected.size(),
+                            QStringLiteral(" ORDER BY _rowid_"));
+        }
         injected.insert(select.capturedStart(1), QStringLiteral(", _rowid_"));
     }
     constexpr qsizetype kKept = 1024;
@@ -95,7 +105,7 @@ Variant readColumn(sqlite3_stmt* statement, int index, const ColumnType& type)
 Recordset::Recordset(Connection& connection, const QString& sql, const std::vector<Variant>& values)
     : connection_(connection)
 {
-    const QString injected = withRowid(sql);
+    const QString injected = updatable(sql);
     std::optional<Connection::Statement> prepared =
         injected.isNull() ? std::nullopt : connection_.tryPrepare(injected);
     const bool withRowid = prepared.has_value();

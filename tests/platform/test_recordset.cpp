@@ -68,6 +68,25 @@ TEST_F(RecordsetTest, SnapshotKeepsTheRowsOfItsOpeningAndCountsThem)
     expectError(RuntimeError::DbNoCurrentRecord, [&] { rs.value(0); });
 }
 
+TEST_F(RecordsetTest, RowsComeInTheOrderTheyWereWrittenUnlessTheQueryNamesOne)
+{
+    // An index on (ID, I1) would hand the rows over sorted by I1.
+    db.run(QStringLiteral("INSERT INTO E3_3 (ID, I1, XW) VALUES (7,3,0),(7,1,0),(7,2,0);"));
+    const struct {
+        const char* sql;
+        QStringList values;
+    } cases[] = {
+        {"SELECT I1 FROM E3_3 WHERE ID=7", {"3", "1", "2"}},
+        {"select I1 from E3_3 where ID=7 limit 2", {"3", "1"}},
+        {"SELECT I1 FROM E3_3 WHERE ID=7 ORDER BY I1", {"1", "2", "3"}},
+        {"SELECT I1 FROM E3_3 WHERE ID=7 ORDER BY I1 DESC LIMIT 2", {"3", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(column(QString::fromLatin1(c.sql)), c.values);
+    }
+}
+
 TEST_F(RecordsetTest, EmptySnapshotIsAtBothEnds)
 {
     Recordset rs(cnn, QStringLiteral("SELECT [Z] FROM [E3_2] WHERE [ID] = 99"));
