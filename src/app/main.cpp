@@ -11,7 +11,8 @@
 namespace {
 
 // A termination request arrives as a signal; the handler only passes it on
-// to the event loop, where the main window can close in order.
+// to the event loop, where the main window closes in order once the running
+// command, if any, is over.
 int terminationSockets[2] = {-1, -1};
 
 void onTermination(int)

@@ -1,10 +1,9 @@
 #include "frmINFO.h"
 
-#include "Dialogs.h"
+#include "ErrorBox.h"
 #include "Installation.h"
 #include "RunContext.h"
-#include "RuntimeError.h"
-#include "Twips.h"
+#include "Length.h"
 #include "clsADRESSE.h"
 #include "mdiAUTOSTART.h"
 
@@ -43,41 +42,38 @@ frmINFO::frmINFO(const mdiAUTOSTART& start, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmINFO"));
     setFont(arial(8.25, false));
-    setFixedSize(twips::toPixels(8955, *this), twips::toPixels(7290, *this));
+    // The box is designed in twips; the screen's logical resolution turns
+    // them into pixels.
+    const auto px = [this](double twips) { return Length::twips(twips).roundedPixels(logicalDpiX()); };
+    setFixedSize(px(8955), px(7290));
 
-    const auto at = [this](QWidget* widget, double left, double top) {
-        widget->move(twips::toPixels(left, *this), twips::toPixels(top, *this));
-    };
     constexpr std::array<double, 8> addressTops{90, 330, 560, 810, 1140, 1320, 1500, 1680};
     for (std::size_t i = 0; i < lblADRESSE.size(); ++i) {
         lblADRESSE[i] = new QLabel(this);
         lblADRESSE[i]->setTextFormat(Qt::PlainText);
         if (i <= 3)
             lblADRESSE[i]->setFont(arial(9.75, true));
-        at(lblADRESSE[i], 1800, addressTops[i]);
+        lblADRESSE[i]->move(px(1800), px(addressTops[i]));
     }
     auto* rule = new QFrame(this);
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    rule->setGeometry(twips::toPixels(90, *this), twips::toPixels(1920, *this), twips::toPixels(8940, *this), 2);
+    rule->setGeometry(px(90), px(1920), px(8940), 2);
     constexpr std::array<double, 7> programTops{2610, 2850, 3180, 3570, 3840, 4110, 4380};
     for (std::size_t i = 0; i < lblPROGRAMM.size(); ++i) {
         lblPROGRAMM[i] = new QLabel(this);
         lblPROGRAMM[i]->setTextFormat(Qt::PlainText);
         if (i == 1 || i == 2)
             lblPROGRAMM[i]->setFont(arial(12, true));
-        at(lblPROGRAMM[i], 1800, programTops[i]);
+        lblPROGRAMM[i]->move(px(1800), px(programTops[i]));
     }
     imgFIRMA = new QLabel(this);
-    imgFIRMA->setGeometry(twips::toPixels(510, *this), twips::toPixels(540, *this), twips::toPixels(480, *this),
-                          twips::toPixels(480, *this));
+    imgFIRMA->setGeometry(px(510), px(540), px(480), px(480));
     imgINSTITUT = new QLabel(this);
     imgINSTITUT->setScaledContents(true);
-    imgINSTITUT->setGeometry(twips::toPixels(7050, *this), 0, twips::toPixels(1950, *this),
-                             twips::toPixels(1890, *this));
+    imgINSTITUT->setGeometry(px(7050), 0, px(1950), px(1890));
     cmdSCHLIESSEN = new QPushButton(QStringLiteral("Schließen"), this);
     cmdSCHLIESSEN->setFont(arial(11.25, false));
-    cmdSCHLIESSEN->setGeometry(twips::toPixels(6330, *this), twips::toPixels(6420, *this),
-                               twips::toPixels(1600, *this), twips::toPixels(400, *this));
+    cmdSCHLIESSEN->setGeometry(px(6330), px(6420), px(1600), px(400));
     cmdSCHLIESSEN->setDefault(true);
     connect(cmdSCHLIESSEN, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -90,7 +86,8 @@ frmINFO::frmINFO(const mdiAUTOSTART& start, QWidget* owner)
 
 void frmINFO::Form_Load(const mdiAUTOSTART& start)
 {
-    try {
+    // An error ends the filling; the box shows what was set so far.
+    ErrorTrap(kPrefix, QStringLiteral("OXA")).okOnly().step([&] {
         const clsADRESSE ADRESSE;
         const QString credit = shortenedCredit(Installation::text(QStringLiteral("Programm/Entwicklung")));
         lblADRESSE[0]->setText(ADRESSE.FIRMA1());
@@ -121,8 +118,5 @@ void frmINFO::Form_Load(const mdiAUTOSTART& start)
             imgFIRMA->setPixmap(QPixmap(path));
         if (const QString path = Installation::picturePath(QStringLiteral("Bilder/Institutslogo")); !path.isEmpty())
             imgINSTITUT->setPixmap(QPixmap(path));
-    } catch (const RuntimeError& error) {
-        Dialogs::current().msgBox(kPrefix + QString::number(error.number()) + u'\n' + error.description(),
-                                  Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("OXA"));
-    }
+    });
 }

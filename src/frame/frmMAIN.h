@@ -1,12 +1,12 @@
 #pragma once
 
+#include "FrameServices.h"
 #include "RunContext.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class Connection;
 class QAction;
@@ -22,7 +22,17 @@ class mdiAUTOSTART;
 // program's hand-off, keeps the user's work copy of the project database and
 // the run values, hosts every other window, offers the menus and the command
 // panels of its status bar, and hands the project back when it closes.
-class frmMAIN : public QMainWindow, public RunContext {
+//
+// Its members live in one file per concern: frmMAIN.cpp (construction, run
+// values, child windows), frmMAINStart.cpp (start-up), frmMAINClose.cpp
+// (closing and hand-back), frmMAINSpeichern.cpp (saving and compacting),
+// frmMAINPanels.cpp (status bar and command panels) and frmMAINMenus.cpp
+// (menus, help and documents).
+//
+// Every command (the start-up, a menu item, a command panel, the closing)
+// runs as one EventPump command: no click runs in the middle of it, and an
+// end asked for by the session or a termination comes after it.
+class frmMAIN : public QMainWindow, public RunContext, public FrameServices {
     Q_OBJECT
 public:
     // Why the window closes, as the closing question is told: the user's
@@ -41,7 +51,9 @@ public:
     void Form_Load();
     // Whether the program has come to its end; programEnded() said so.
     bool ended() const { return ended_; }
-    // Closes the main window for a reason other than the close box.
+    // Closes the main window for mode: the program's own closing
+    // (vbFormCode) at once; the close box, the end of the session and a
+    // termination once the running command, if any, is over.
     void closeFor(QueryUnloadConstants mode);
 
     // Run values and connections (RunContext).
@@ -71,9 +83,16 @@ public:
     // 20 characters, behind " ... ", and a separator.
     static QString shortenedFolderText(const QString& path);
 
-    void mnuBEENDEN_Click();
-    void mnuHILFE_Click();
-    void stbMAIN_PanelClick(StatusPanel* PANEL);
+    // What the other windows ask of the main window (FrameServices).
+    // Runs the command of panel index; run-time error 9 for an index
+    // outside 1 to 15.
+    void stbMAIN_PanelClick(int index) override;
+    void mnuBEENDEN_Click() override;
+    void mnuHILFE_Click() override;
+    void setPanelVisible(int panel, bool visible) override;
+    QWidget* ActiveForm() const override;
+    QWidget* loadedForm(const QString& name) const override;
+    void host(QWidget* form) override;
 
     // Panels of the status bar, counted from 1 to 15.
     StatusPanel* Panels(int index) const;
@@ -120,6 +139,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The main window's error prefix, and the program's short name: it
+    // titles the boxes of the start and the end, names the files beside the
+    // program and marks the hand-off row.
+    static inline const QString kPrefix = QStringLiteral("Fehler in frmMAIN, Nr. ");
+    static inline const QString kProgram = QStringLiteral("OXA");
+    // The frame program's short name, written back into the hand-off row.
+    static inline const QString kFrameProgram = QStringLiteral("MONTRAX");
+    static inline const QString kTemplate = QStringLiteral("OXA.mdb");
+
+    // The boundary of every slot of the window: a run-time error that gets
+    // past the command's own traps shows the error box and never reaches
+    // Qt's event loop.
+    static void atSlotBoundary(const std::function<void()>& slot);
+
     void createMenus();
     void createStatusBar();
     void englishCaptions();
@@ -139,6 +172,8 @@ private:
     void DATENSATZANZEIGEN();
     void showStartScreen();
 
+    // Closes the main window now, for mode.
+    void unloadFor(QueryUnloadConstants mode);
     void Form_QueryUnload(int& Cancel, int UnloadMode);
     void Form_Unload(int UnloadMode);
     void startFrameProgram();
@@ -152,7 +187,7 @@ private:
     void mnuFRAGEZEICHEN_Click();
     void openDocument(const QString& fileName, const QString& title);
     void mnuINFO_Click();
-    void stbMAIN_MouseDown(StatusPanel* panel);
+    void stbMAIN_MouseDown(int index);
     void closeChildWindows(const std::function<bool(const QString&)>& which);
 
     QString programFolder_;
@@ -180,9 +215,6 @@ private:
     bool keepWorkCopy_ = false;
     bool unloading_ = false;
     bool ended_ = false;
-    // The start is running; a close asked for meanwhile comes after it.
-    bool starting_ = false;
-    std::optional<QueryUnloadConstants> closeWhenStarted_;
     // Held from the start to the end of the run: one run per user, as the
     // runs of a user share the work copy and the hand-off row.
     std::unique_ptr<QLockFile> runLock_;
@@ -191,4 +223,5 @@ private:
     mdiAUTOSTART* startScreen_ = nullptr;
     QMdiSubWindow* startWindow_ = nullptr;
     RunContext* previousContext_ = nullptr;
+    FrameServices* previousServices_ = nullptr;
 };

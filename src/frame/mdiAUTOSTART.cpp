@@ -1,8 +1,8 @@
 #include "mdiAUTOSTART.h"
 
 #include "Installation.h"
+#include "Length.h"
 #include "RunContext.h"
-#include "Twips.h"
 #include "clsADRESSE.h"
 
 #include <QFont>
@@ -69,17 +69,18 @@ mdiAUTOSTART::mdiAUTOSTART(QWidget* parent)
 
     // The design's places; the load moves the controls whose content ends
     // with the layout.
-    place(fraKOPF, 150, 0, 11685, 1710);
-    place(lblKOPF[0], 120, 240, 0, 0);
-    place(lblKOPF[1], 120, 600, 4425, 315);
-    place(lblKOPF[2], 120, 930, 0, 0);
-    place(lblKOPF[3], 120, 1380, 0, 0);
-    place(imgBRNM, 0, 0, 1500, 1500);
-    place(imgDIA, 0, 0, 3735, 3405);
-    place(pgbBERECHNEN, 0, 0, 4125, 345);
+    const auto tw = [](double twips) { return Length::twips(twips); };
+    place(fraKOPF, tw(150), tw(0), tw(11685), tw(1710));
+    place(lblKOPF[0], tw(120), tw(240), {}, {});
+    place(lblKOPF[1], tw(120), tw(600), tw(4425), tw(315));
+    place(lblKOPF[2], tw(120), tw(930), {}, {});
+    place(lblKOPF[3], tw(120), tw(1380), {}, {});
+    place(imgBRNM, {}, {}, tw(1500), tw(1500));
+    place(imgDIA, {}, {}, tw(3735), tw(3405));
+    place(pgbBERECHNEN, {}, {}, tw(4125), tw(345));
 }
 
-void mdiAUTOSTART::Form_Load(double W, double H)
+void mdiAUTOSTART::Form_Load(Length W, Length H)
 {
     const std::int16_t SPRACHE = RunContext::current().SPRACHE();
     lblVERSION->setText(QStringLiteral("Version "));
@@ -108,15 +109,16 @@ void mdiAUTOSTART::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (loaded_)
-        layOut(twips::fromPixels(event->size().width(), *this), twips::fromPixels(event->size().height(), *this));
+        layOut(length(event->size().width()), length(event->size().height()));
 }
 
-void mdiAUTOSTART::layOut(double W, double H)
+void mdiAUTOSTART::layOut(Length W, Length H)
 {
-    const double frameWidth = W * 0.98;
+    const Length margin = Length::twips(1000);
+    const Length frameWidth = W * 0.98;
     place(fraKOPF, (W - frameWidth) / 2, top(fraKOPF), frameWidth, height(fraKOPF));
 
-    const double imageTop = height(fraKOPF) * 0.1;
+    const Length imageTop = height(fraKOPF) * 0.1;
     place(imgBRNM, width(fraKOPF) - width(imgBRNM) - imageTop / 2, imageTop, width(imgBRNM),
           height(fraKOPF) * 0.85);
 
@@ -124,19 +126,21 @@ void mdiAUTOSTART::layOut(double W, double H)
     place(lblUNTERTITEL, (W - width(lblUNTERTITEL)) / 2, top(lblTITEL) + height(lblUNTERTITEL) * 1.15,
           width(lblUNTERTITEL), height(lblUNTERTITEL));
 
-    const double versionTextHeight = twips::fromPixels(QFontMetrics(font()).height(), *this);
-    place(imgDIA, W - width(imgDIA) - 1000, H - height(imgDIA) - 1000 + versionTextHeight, width(imgDIA),
+    const Length versionTextHeight = length(QFontMetrics(font()).height());
+    place(imgDIA, W - width(imgDIA) - margin, H - height(imgDIA) - margin + versionTextHeight, width(imgDIA),
           height(imgDIA));
-    place(lblVERSION, 200, H - 1000, width(lblVERSION), height(lblVERSION));
-    place(pgbBERECHNEN, 200, top(lblVERSION) - 3 * height(pgbBERECHNEN), W / 4, height(pgbBERECHNEN));
+    place(lblVERSION, Length::twips(200), H - margin, width(lblVERSION), height(lblVERSION));
+    place(pgbBERECHNEN, Length::twips(200), top(lblVERSION) - height(pgbBERECHNEN) * 3, W / 4, height(pgbBERECHNEN));
 }
 
-void mdiAUTOSTART::place(QWidget* widget, double l, double t, double w, double h)
+void mdiAUTOSTART::place(QWidget* widget, Length l, Length t, Length w, Length h)
 {
-    const QSize size = (w > 0 && h > 0) ? QSize(twips::toPixels(w, *this), twips::toPixels(h, *this)) : widget->size();
-    widget->setGeometry(twips::toPixels(l, *this), twips::toPixels(t, *this), size.width(), size.height());
+    const QSize size = (w > Length() && h > Length()) ? QSize(pixels(w), pixels(h)) : widget->size();
+    widget->setGeometry(pixels(l), pixels(t), size.width(), size.height());
 }
 
-double mdiAUTOSTART::width(const QWidget* widget) const { return twips::fromPixels(widget->width(), *this); }
-double mdiAUTOSTART::height(const QWidget* widget) const { return twips::fromPixels(widget->height(), *this); }
-double mdiAUTOSTART::top(const QWidget* widget) const { return twips::fromPixels(widget->y(), *this); }
+int mdiAUTOSTART::pixels(Length length) const { return length.roundedPixels(logicalDpiX()); }
+Length mdiAUTOSTART::length(int pixels) const { return Length::pixels(pixels, logicalDpiX()); }
+Length mdiAUTOSTART::width(const QWidget* widget) const { return length(widget->width()); }
+Length mdiAUTOSTART::height(const QWidget* widget) const { return length(widget->height()); }
+Length mdiAUTOSTART::top(const QWidget* widget) const { return length(widget->y()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Length.h"
+
 #include <QWidget>
 #include <array>
 
@@ -16,8 +18,8 @@ public:
     explicit mdiAUTOSTART(QWidget* parent = nullptr);
 
     // Fills the texts and lays the screen out for a main window whose inner
-    // area is W by H twips.
-    void Form_Load(double W, double H);
+    // area is W by H.
+    void Form_Load(Length W, Length H);
 
     QFrame* fraKOPF;
     std::array<QLabel*, 4> lblKOPF;
@@ -34,11 +36,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void layOut(double W, double H);
-    void place(QWidget* widget, double left, double top, double width, double height);
-    double width(const QWidget* widget) const;
-    double height(const QWidget* widget) const;
-    double top(const QWidget* widget) const;
+    void layOut(Length W, Length H);
+    // Places a widget; without a width and a height it keeps its size.
+    void place(QWidget* widget, Length left, Length top, Length width, Length height);
+    // Lengths on the screen at its logical resolution.
+    int pixels(Length length) const;
+    Length length(int pixels) const;
+    Length width(const QWidget* widget) const;
+    Length height(const QWidget* widget) const;
+    Length top(const QWidget* widget) const;
 
     bool loaded_ = false;
 };

@@ -13,6 +13,11 @@ FrameServices& FrameServices::current()
     return *installedServices;
 }
 
+bool FrameServices::installed()
+{
+    return installedServices != nullptr;
+}
+
 void FrameServices::install(FrameServices* services)
 {
     installedServices = services;

@@ -34,6 +34,7 @@ public:
     // The installed services; throws a run-time error when none is installed,
     // which is a programming fault.
     static FrameServices& current();
+    static bool installed();
     // Installs services (or none with nullptr); the caller keeps ownership.
     static void install(FrameServices* services);
 };

@@ -10,6 +10,7 @@
 #include "Wait.h"
 #include "frmMAIN.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -18,9 +19,25 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
+#include <utility>
+
+// Scripted dialogs during whose next message box the window system's
+// events come in, as they do in a real box's event loop.
+class DialogsLettingEventsIn : public ScriptedDialogs {
+public:
+    std::function<void()> whileNextBoxShown;
+
+    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        if (whileNextBoxShown)
+            std::exchange(whileNextBoxShown, {})();
+        return ScriptedDialogs::msgBox(text, buttons, icon, title);
+    }
+};
 
 // A run as the frame program prepares it, in a temporary folder of its own:
 //   prog/                      the program folder with the template and the installation file
@@ -87,6 +104,14 @@ public:
         frmMAIN& main = start();
         EXPECT_FALSE(main.ended());
         return main;
+    }
+
+    // Gives the event loop its turns: what waits for the end of a command
+    // (an end request, held clicks) runs now.
+    static void runEventLoop()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
     }
 
     QString archive() const { return databases + QStringLiteral("/ARCHIV.mdb"); }

@@ -1,6 +1,12 @@
 #include "FrameFixture.h"
 
+#include "frmINFO.h"
+#include "mdiAUTOSTART.h"
+
 #include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QObject>
 #include <QUrl>
@@ -85,13 +91,35 @@ TEST_F(FrameHelp, DocumentsAndHelpOpenWithTheDesktop)
 TEST_F(FrameHelp, MissingFilesAreReportedAndTheProgramGoesOn)
 {
     // The scale dialog's F1 reaches the help without the menu's check.
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Die Hilfedatei "), QStringLiteral("?/Hilfe"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 53\nDie Hilfedatei "),
+                         QStringLiteral("?/Hilfe"));
     frm->mnuHILFE_Click();
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 53"), QStringLiteral("?/ReadMe"));
     frm->mnuREADME->trigger();
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 53"), QStringLiteral("?/Hinweise"));
     frm->mnuHINWEISE->trigger();
     EXPECT_TRUE(recorder.opened.isEmpty());
+    EXPECT_FALSE(frm->ended());
+}
+
+TEST_F(FrameHelp, InfoShowsTheAboutBoxOwnedByTheMainWindow)
+{
+    dialogs.expectForm([this](QDialog& box) {
+        EXPECT_EQ(box.objectName(), QStringLiteral("frmINFO"));
+        EXPECT_EQ(box.parentWidget(), frm.get());
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Info zu OXA"));
+        auto* info = dynamic_cast<frmINFO*>(&box);
+        if (!info) {
+            ADD_FAILURE() << "not the about box";
+            return int(QDialog::Rejected);
+        }
+        EXPECT_EQ(info->lblPROGRAMM[1]->text(), frm->startScreen()->lblTITEL->text());
+        EXPECT_EQ(info->lblPROGRAMM[4]->text(), frm->startScreen()->lblVERSION->text());
+        info->cmdSCHLIESSEN->click();
+        return box.result();
+    });
+    frm->mnuINFO->trigger();
+    dialogs.verifyConsumed();
     EXPECT_FALSE(frm->ended());
 }
 

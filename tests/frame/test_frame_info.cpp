@@ -1,7 +1,7 @@
 #include "LocaleTest.h"
 #include "ScriptedDialogs.h"
 #include "TestRunContext.h"
-#include "Twips.h"
+#include "Length.h"
 #include "clsADRESSE.h"
 #include "frmINFO.h"
 #include "mdiAUTOSTART.h"
@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(FrameInstallation, MissingInstallationFileLeavesTheBlockEmpty)
 {
     QFile::remove(dir.filePath(QStringLiteral("oxa-installation.ini")));
     mdiAUTOSTART start;
-    start.Form_Load(12000, 8000);
+    start.Form_Load(Length::twips(12000), Length::twips(8000));
     EXPECT_EQ(start.lblKOPF[0]->text(), QString());
     EXPECT_EQ(start.lblVERSION->text(), QStringLiteral("Version "));
 }
@@ -99,7 +100,7 @@ TEST_F(FrameInstallation, StartScreenTextsByLanguage)
                QStringLiteral("Version Mai 2003")}}) {
         context.sprache = c.SPRACHE;
         mdiAUTOSTART start;
-        start.Form_Load(12000, 8000);
+        start.Form_Load(Length::twips(12000), Length::twips(8000));
         EXPECT_EQ(start.lblKOPF[0]->text(), c.SPRACHE == 1 ? QStringLiteral("Company") : QStringLiteral("Firma"));
         EXPECT_EQ(start.lblKOPF[1]->text(),
                   c.SPRACHE == 1 ? QStringLiteral("12345 Town, Weg 2") : QStringLiteral("12345 Stadt, Weg 2"));
@@ -114,9 +115,10 @@ TEST_F(FrameInstallation, StartScreenTextsByLanguage)
 TEST_F(FrameInstallation, StartScreenLayoutFollowsTheWindowsInnerSize)
 {
     mdiAUTOSTART start;
-    start.resize(twips::toPixels(12000, start), twips::toPixels(8000, start));
-    start.Form_Load(12000, 8000);
-    const auto px = [&start](double tw) { return twips::toPixels(tw, start); };
+    // The screen's logical resolution, 1440 twips to the inch.
+    const auto px = [&start](double tw) { return static_cast<int>(std::lround(tw * start.logicalDpiX() / 1440.0)); };
+    start.resize(px(12000), px(8000));
+    start.Form_Load(Length::twips(12000), Length::twips(8000));
 
     EXPECT_EQ(start.fraKOPF->x(), px(120));
     EXPECT_EQ(start.fraKOPF->width(), px(11760));
@@ -161,7 +163,7 @@ TEST_F(FrameInstallation, AboutBoxInBothLanguages)
     for (const Case& c : cases) {
         context.sprache = c.SPRACHE;
         mdiAUTOSTART start;
-        start.Form_Load(12000, 8000);
+        start.Form_Load(Length::twips(12000), Length::twips(8000));
         frmINFO box(start);
         EXPECT_EQ(box.windowTitle(), c.title);
         QStringList address;
@@ -177,6 +179,22 @@ TEST_F(FrameInstallation, AboutBoxInBothLanguages)
     }
 }
 
+TEST_F(FrameInstallation, AboutBoxIsLaidOutAsDesignedInTwips)
+{
+    mdiAUTOSTART start;
+    start.Form_Load(Length::twips(12000), Length::twips(8000));
+    frmINFO box(start);
+    // The screen's logical resolution, 1440 twips to the inch.
+    const auto px = [&box](double tw) { return static_cast<int>(std::lround(tw * box.logicalDpiX() / 1440.0)); };
+    EXPECT_EQ(box.size(), QSize(px(8955), px(7290)));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "a fixed border";
+    EXPECT_EQ(box.lblADRESSE[3]->pos(), QPoint(px(1800), px(810)));
+    EXPECT_EQ(box.lblPROGRAMM[6]->pos(), QPoint(px(1800), px(4380)));
+    EXPECT_EQ(box.imgFIRMA->geometry(), QRect(px(510), px(540), px(480), px(480)));
+    EXPECT_EQ(box.imgINSTITUT->geometry(), QRect(px(7050), 0, px(1950), px(1890)));
+    EXPECT_EQ(box.cmdSCHLIESSEN->geometry(), QRect(px(6330), px(6420), px(1600), px(400)));
+}
+
 TEST_F(FrameInstallation, LongDeveloperCreditEndsAfterACommaFromTheFiftiethCharacter)
 {
     const QString fifty = QString(49, u'x') + u'y'; // 50 characters
@@ -190,7 +208,7 @@ TEST_F(FrameInstallation, LongDeveloperCreditEndsAfterACommaFromTheFiftiethChara
     };
     context.sprache = 3;
     mdiAUTOSTART start;
-    start.Form_Load(12000, 8000);
+    start.Form_Load(Length::twips(12000), Length::twips(8000));
     for (const auto& [credit, shown] : cases) {
         writeInstallation(credit);
         frmINFO box(start);

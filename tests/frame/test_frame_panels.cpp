@@ -1,6 +1,10 @@
 #include "FrameFixture.h"
 
+#include "EventPump.h"
+#include "ExpectError.h"
+#include "FrameServices.h"
 #include "StatusPanel.h"
+#include "mdiAUTOSTART.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,6 +12,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -52,6 +59,17 @@ public:
         QApplication::sendEvent(panel, &release);
     }
 
+    // A click as the window system queues it, delivered by the event loop.
+    static void postClick(StatusPanel* panel)
+    {
+        const QPointF at(panel->width() / 2.0, panel->height() / 2.0);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(panel, new QMouseEvent(type, at, panel->mapToGlobal(at), Qt::LeftButton,
+                                                               type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                : Qt::NoButton,
+                                                               Qt::NoModifier));
+    }
+
     StatusPanel::Bevel pressedLook = StatusPanel::Bevel::Raised;
 };
 
@@ -86,7 +104,7 @@ TEST_F(FramePanels, AbbrechenDiscardsTheInputForm)
     for (QMenu* menu : {frm->mnuDATEI, frm->mnuAUSWERTEN, frm->mnuEXTRAS})
         menu->menuAction()->setEnabled(false);
 
-    frm->stbMAIN_PanelClick(frm->Panels(9));
+    frm->stbMAIN_PanelClick(9);
 
     EXPECT_EQ(childNames(), QStringList{QStringLiteral("mdiAUTOSTART")});
     EXPECT_TRUE(frm->Panels(8)->isHidden());
@@ -99,7 +117,7 @@ TEST_F(FramePanels, AutoCadOnlyRaisesItsBevelAndInfoPanelsRunNothing)
 {
     openChild(QStringLiteral("mdiSEITE1"));
     frm->Panels(14)->setBevel(StatusPanel::Bevel::Inset);
-    frm->stbMAIN_PanelClick(frm->Panels(14));
+    frm->stbMAIN_PanelClick(14);
     EXPECT_EQ(frm->Panels(14)->bevel(), StatusPanel::Bevel::Raised);
 
     click(frm->Panels(2));
@@ -110,15 +128,87 @@ TEST_F(FramePanels, AutoCadOnlyRaisesItsBevelAndInfoPanelsRunNothing)
 
 TEST_F(FramePanels, CommandPanelsAreHiddenAtStartWithTheirTexts)
 {
+    // 2293 twips at the screen's logical resolution, 1440 twips to the inch.
+    const int width = static_cast<int>(std::lround(2293 * frm->logicalDpiX() / 1440.0));
     const QStringList texts{QStringLiteral("OK"),    QStringLiteral("Abbrechen"), QStringLiteral("Anzeigen"),
                             QStringLiteral("Drucken"), QStringLiteral("Kopie"),   QStringLiteral("Word"),
                             QStringLiteral("AutoCAD"), QStringLiteral("Schließen")};
     for (int i = 8; i <= 15; ++i) {
         EXPECT_EQ(frm->Panels(i)->Text(), texts[i - 8]);
         EXPECT_TRUE(frm->Panels(i)->isHidden());
+        EXPECT_EQ(frm->Panels(i)->minimumWidth(), width);
+        EXPECT_EQ(frm->Panels(i)->maximumWidth(), width);
     }
     EXPECT_EQ(frm->Panels(3)->Text(), QStringLiteral("/"));
     EXPECT_EQ(frm->Panels(5)->Text(), QStringLiteral("/"));
+}
+
+TEST_F(FramePanels, AClickDuringAPanelsPressWaitsForThePressToEnd)
+{
+    openChild(QStringLiteral("mdiEINGABE"));
+    frm->Panels(8)->show();
+    frm->Panels(9)->show();
+    frm->Panels(14)->show();
+    // The press holds 250 ms and lets timers and repaints run meanwhile.
+    Wait::setScale(1);
+    bool postedDuringTheCommand = false;
+    QTimer::singleShot(0, frm.get(), [&] {
+        postedDuringTheCommand = EventPump::busy();
+        postClick(frm->Panels(9));
+    });
+
+    click(frm->Panels(14));
+
+    EXPECT_TRUE(postedDuringTheCommand);
+    EXPECT_EQ(childNames(), (QStringList{QStringLiteral("mdiAUTOSTART"), QStringLiteral("mdiEINGABE")}))
+        << "\"Abbrechen\" must not run inside the press of another panel";
+    EXPECT_TRUE(frm->Panels(9)->isVisible());
+
+    // The click is kept, and runs once the command is over.
+    Wait::setScale(0);
+    runEventLoop();
+    EXPECT_EQ(childNames(), QStringList{QStringLiteral("mdiAUTOSTART")});
+    EXPECT_TRUE(frm->Panels(9)->isHidden());
+}
+
+TEST_F(FramePanels, OtherWindowsReachTheMainWindowThroughItsServices)
+{
+    ASSERT_TRUE(FrameServices::installed());
+    FrameServices& services = FrameServices::current();
+    ASSERT_EQ(&services, static_cast<FrameServices*>(frm.get()));
+
+    // A page opens as the evaluation commands open them.
+    auto* page = new QLabel(QStringLiteral("Seite 1"));
+    page->setObjectName(QStringLiteral("mdiSEITE1"));
+    const QPointer<QLabel> watch(page);
+    services.host(page);
+    EXPECT_EQ(childNames(), (QStringList{QStringLiteral("mdiAUTOSTART"), QStringLiteral("mdiSEITE1")}));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(services.loadedForm(QStringLiteral("mdiSEITE1")), page);
+    EXPECT_EQ(services.loadedForm(QStringLiteral("mdiSEITE2")), nullptr);
+    EXPECT_EQ(services.loadedForm(QStringLiteral("mdiAUTOSTART")), frm->startScreen());
+    EXPECT_EQ(services.ActiveForm(), page);
+    for (int i = 10; i <= 15; ++i)
+        services.setPanelVisible(i, true);
+    EXPECT_TRUE(frm->Panels(15)->isVisible());
+    services.setPanelVisible(10, false);
+    EXPECT_TRUE(frm->Panels(10)->isHidden());
+
+    // The page's Ctrl+A and Ctrl+P reach the command panels by their index.
+    services.stbMAIN_PanelClick(15);
+    EXPECT_EQ(services.loadedForm(QStringLiteral("mdiSEITE1")), nullptr);
+    EXPECT_EQ(services.ActiveForm(), frm->startScreen());
+    for (int i = 10; i <= 15; ++i)
+        EXPECT_TRUE(frm->Panels(i)->isHidden()) << "panel " << i;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull()) << "a closed page goes with its window";
+
+    // A panel that does not exist is the caller's fault, raised to it.
+    expectError(RuntimeError::Subscript, [&] { services.stbMAIN_PanelClick(16); });
+    expectError(RuntimeError::Subscript, [&] { services.setPanelVisible(0, true); });
+
+    frm.reset();
+    EXPECT_FALSE(FrameServices::installed()) << "the services go with the main window";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "FrameFixture.h"
 
+#include "RuntimeError.h"
+
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -149,6 +152,45 @@ TEST_F(FrmMainClose, SessionEndStartsTheFrameProgramOnlyAfterSchliessen)
     again.closeFor(frmMAIN::vbAppWindows);
     EXPECT_TRUE(again.ended());
     EXPECT_EQ(waitForMarker(marker), QStringLiteral("MONTRAX"));
+}
+
+// Scripted dialogs whose first message box fails, as a box that can't be
+// shown would.
+class DialogsFailingFirstBox : public ScriptedDialogs {
+public:
+    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        if (std::exchange(failNext_, false))
+            throw RuntimeError::standard(RuntimeError::OutOfMemory);
+        return ScriptedDialogs::msgBox(text, buttons, icon, title);
+    }
+
+private:
+    bool failNext_ = true;
+};
+
+TEST_F(FrmMainClose, AnErrorInTheClosingQuestionKeepsTheProgramAndItsChanges)
+{
+    for (const auto& close : std::vector<std::function<void(frmMAIN&)>>{
+             [](frmMAIN& m) { m.close(); }, [](frmMAIN& m) { m.mnuBEENDEN->trigger(); }}) {
+        frmMAIN& main = startChanged();
+        {
+            DialogsFailingFirstBox boxes;
+            boxes.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 7"), QStringLiteral("OXA"));
+            close(main); // nothing reaches Qt's event loop
+        }
+        EXPECT_FALSE(main.ended());
+        EXPECT_TRUE(main.cnnX()->isOpen());
+        EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1,NEU"));
+
+        // The next closing asks again.
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("gespeichert werden?"));
+        main.close();
+        EXPECT_TRUE(main.ended());
+        EXPECT_EQ(names(projectDatabase()), QStringLiteral("BSP1,NEU"));
+        frm.reset();
+        run(projectDatabase(), "DELETE FROM E1 WHERE KEN='NEU';");
+    }
 }
 
 } // namespace

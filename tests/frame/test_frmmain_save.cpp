@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
 
+#include <functional>
+
 namespace {
 
 class FrmMainSave : public FrameFixture {
@@ -233,5 +235,46 @@ TEST_F(FrmMainSave, AWorkCopyFailingTheCheckNeverReplacesTheProject)
     EXPECT_FALSE(main.ended());
     EXPECT_EQ(digest(projectDatabase()), project);
 }
+
+// An end asked for while "Speichern" waits in its compaction offer, as a
+// box's event loop lets it in: the save runs to its end, then the program
+// ends.
+struct EndDuringSaveCase {
+    const char* name;
+    std::function<void(frmMAIN&)> askEnd;
+};
+
+void PrintTo(const EndDuringSaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FrmMainEndDuringSave : public FrmMainSave, public ::testing::WithParamInterface<EndDuringSaveCase> {};
+
+TEST_P(FrmMainEndDuringSave, ComesAfterTheSave)
+{
+    padProject(12'000'000);
+    frmMAIN& main = startChanged();
+    ASSERT_FALSE(main.ended());
+
+    DialogsLettingEventsIn boxes;
+    boxes.whileNextBoxShown = [&main] { GetParam().askEnd(main); };
+    boxes.expectMsgBox(Dialogs::No, QStringLiteral("Soll die Datei komprimiert werden?"), QStringLiteral("&Speichern"));
+    main.mnuSPEICHERN->trigger();
+
+    EXPECT_FALSE(main.ended()) << "never inside the command";
+    EXPECT_EQ(names(projectDatabase()), QStringLiteral("BSP1,NEU")) << "the save ran to its end";
+    runEventLoop();
+    EXPECT_TRUE(main.ended());
+    EXPECT_EQ(prog(), QStringLiteral("MONTRAX"));
+    EXPECT_FALSE(QFileInfo::exists(workCopy())) << "saved: nothing is left to keep";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FrmMainEndDuringSave,
+    ::testing::Values(EndDuringSaveCase{"Termination", [](frmMAIN& m) { m.closeFor(frmMAIN::vbAppTaskManager); }},
+                      EndDuringSaveCase{"SessionEnd", [](frmMAIN& m) { m.closeFor(frmMAIN::vbAppWindows); }},
+                      EndDuringSaveCase{"CloseBox", [](frmMAIN& m) { m.close(); }}),
+    [](const ::testing::TestParamInfo<EndDuringSaveCase>& param) { return std::string(param.param.name); });
 
 } // namespace

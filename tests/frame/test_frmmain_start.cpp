@@ -329,20 +329,6 @@ TEST_F(FrmMainStart, SecondStartForTheSameUserEndsWithoutTouchingTheFirstRun)
     EXPECT_FALSE(start().ended());
 }
 
-// Scripted dialogs during whose next message box the window system's
-// events come in, as they do in a real box's event loop.
-class DialogsLettingEventsIn : public ScriptedDialogs {
-public:
-    std::function<void()> whileNextBoxShown;
-
-    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
-    {
-        if (whileNextBoxShown)
-            std::exchange(whileNextBoxShown, {})();
-        return ScriptedDialogs::msgBox(text, buttons, icon, title);
-    }
-};
-
 TEST_F(FrmMainStart, TerminationDuringTheStartWaitsForTheStartsEnd)
 {
     // During a second start's message: the first run is left alone.
@@ -374,6 +360,9 @@ TEST_F(FrmMainStart, TerminationDuringTheStartWaitsForTheStartsEnd)
     boxes.whileNextBoxShown = [this] { frm->closeFor(frmMAIN::vbAppTaskManager); };
     boxes.expectMsgBox(Dialogs::Yes, QStringLiteral("unterbrochen"), QStringLiteral("OXA"));
     frm->Form_Load();
+    EXPECT_FALSE(frm->ended()) << "the start runs to its end";
+    EXPECT_TRUE(frm->cnnX()->isOpen());
+    runEventLoop();
     EXPECT_TRUE(frm->ended());
     EXPECT_EQ(prog(), QStringLiteral("MONTRAX"));
     EXPECT_EQ(names(workCopy()), QStringLiteral("ALT,BSP1"));

@@ -1,0 +1,223 @@
+// The menus: their set-up and captions, "Schließen" and "Beenden", help,
+// the documents beside the program and the about box.
+
+#include "frmMAIN.h"
+
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "EventPump.h"
+#include "Files.h"
+#include "RuntimeError.h"
+#include "StatusPanel.h"
+#include "frmINFO.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QUrl>
+
+namespace {
+
+// No program can be started to show a document.
+constexpr long kCannotStartApplication = 429;
+
+// Opens a file of the installation with the desktop's default application.
+// missing describes a file that isn't there.
+void openWithDesktop(const QString& path, const QString& missing)
+{
+    if (!QFileInfo(path).isFile())
+        throw RuntimeError(RuntimeError::FileNotFound, missing);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        throw RuntimeError(kCannotStartApplication,
+                           QStringLiteral("Für %1 ist kein Programm zum Öffnen eingerichtet.").arg(path));
+}
+
+} // namespace
+
+void frmMAIN::createMenus()
+{
+    const auto item = [this](QMenu* menu, const QString& caption, const char* name) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    const auto menu = [this](QMenu* parentMenu, const QString& caption, const char* name) {
+        QMenu* m = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+
+    mnuDATEI = menu(nullptr, QStringLiteral("&Datei"), "mnuDATEI");
+    mnuNEU = item(mnuDATEI, QStringLiteral("&Neu"), "mnuNEU");
+    mnuOEFFNEN = item(mnuDATEI, QStringLiteral("&Öffnen"), "mnuOEFFNEN");
+    mnuAUSWAHL = item(mnuDATEI, QStringLiteral("&Auswahl"), "mnuAUSWAHL");
+    mnuLOESCHEN = item(mnuDATEI, QStringLiteral("&Löschen"), "mnuLOESCHEN");
+    mnuDATEI->addSeparator();
+    mnuEXPIMP = item(mnuDATEI, QStringLiteral("&Export-Import"), "mnuEXPIMP");
+    mnuEXPINF = item(mnuDATEI, QStringLiteral("Export-&Inf.system"), "mnuEXPINF");
+    // No information system is coupled to this program.
+    mnuEXPINF->setEnabled(false);
+    mnuDATEI->addSeparator();
+    mnuSPEICHERN = item(mnuDATEI, QStringLiteral("&Speichern"), "mnuSPEICHERN");
+    mnuDATEI->addSeparator();
+    mnuSCHLIESSEN = item(mnuDATEI, QStringLiteral("&Schließen"), "mnuSCHLIESSEN");
+    mnuBEENDEN = item(mnuDATEI, QStringLiteral("&Beenden"), "mnuBEENDEN");
+
+    mnuAUSWERTEN = menu(nullptr, QStringLiteral("&Auswerten"), "mnuAUSWERTEN");
+    mnuEINGABEGRAFIK = item(mnuAUSWERTEN, QStringLiteral("&Eingabegrafik"), "mnuEINGABEGRAFIK");
+    mnuBERECHNEN = item(mnuAUSWERTEN, QStringLiteral("&Berechnen"), "mnuBERECHNEN");
+    mnuMBERECHNEN = item(mnuAUSWERTEN, QStringLiteral("&MBerechnen"), "mnuMBERECHNEN");
+    mnuFBERECHNEN = item(mnuAUSWERTEN, QStringLiteral("&FBerechnen"), "mnuFBERECHNEN");
+    mnuNEUBERECHNEN = item(mnuAUSWERTEN, QStringLiteral("&Neuberechnen"), "mnuNEUBERECHNEN");
+    mnuEINGABEGRAFIK->setEnabled(false);
+    mnuMBERECHNEN->setEnabled(false);
+    mnuFBERECHNEN->setEnabled(false);
+
+    mnuEXTRAS = menu(nullptr, QStringLiteral("E&xtras"), "mnuEXTRAS");
+    mnuVVORGABEN = item(mnuEXTRAS, QStringLiteral("&Vorgaben"), "mnuVVORGABEN");
+    mnuVEVORGABEN = item(mnuEXTRAS, QStringLiteral("&Elektronikvorgaben"), "mnuVEVORGABEN");
+    mnuWERKZEUGE = menu(mnuEXTRAS, QStringLiteral("&Werkzeuge"), "mnuWERKZEUGE");
+    mnuTEXT = item(mnuWERKZEUGE, QStringLiteral("&Text"), "mnuTEXT");
+    mnuPOLYGON = item(mnuWERKZEUGE, QStringLiteral("&Polygon"), "mnuPOLYGON");
+    mnuKREIS = item(mnuWERKZEUGE, QStringLiteral("&Kreisbogen"), "mnuKREIS");
+    // Presets and drawing tools have no command in this program; their
+    // items are shown but can't be chosen.
+    mnuVVORGABEN->setEnabled(false);
+    mnuVEVORGABEN->setEnabled(false);
+    mnuWERKZEUGE->menuAction()->setEnabled(false);
+    mnuEXTRAS->addSeparator();
+    mnuKOMPRIMIEREN = item(mnuEXTRAS, QStringLiteral("&Komprimieren"), "mnuKOMPRIMIEREN");
+
+    mnuFRAGEZEICHEN = menu(nullptr, QStringLiteral("&?"), "mnuFRAGEZEICHEN");
+    mnuHILFE = item(mnuFRAGEZEICHEN, QStringLiteral("&Hilfe"), "mnuHILFE");
+    mnuREADME = item(mnuFRAGEZEICHEN, QStringLiteral("&ReadMe"), "mnuREADME");
+    mnuHINWEISE = item(mnuFRAGEZEICHEN, QStringLiteral("Hin&weise"), "mnuHINWEISE");
+    mnuFRAGEZEICHEN->addSeparator();
+    mnuINFO = item(mnuFRAGEZEICHEN, QStringLiteral("&Info"), "mnuINFO");
+
+    const auto onTriggered = [this](QAction* action, const std::function<void()>& command) {
+        connect(action, &QAction::triggered, this, [command] { atSlotBoundary(command); });
+    };
+    onTriggered(mnuSPEICHERN, [this] { mnuSPEICHERN_Click(); });
+    onTriggered(mnuSCHLIESSEN, [this] { mnuSCHLIESSEN_Click(); });
+    onTriggered(mnuBEENDEN, [this] { mnuBEENDEN_Click(); });
+    onTriggered(mnuKOMPRIMIEREN, [this] { mnuKOMPRIMIEREN_Click(); });
+    onTriggered(mnuHILFE, [this] { mnuHILFE_Click(); });
+    onTriggered(mnuREADME, [this] { openDocument(QStringLiteral("OXA.doc"), QStringLiteral("?/ReadMe")); });
+    onTriggered(mnuHINWEISE, [this] { openDocument(QStringLiteral("OXA_H.doc"), QStringLiteral("?/Hinweise")); });
+    onTriggered(mnuINFO, [this] { mnuINFO_Click(); });
+    connect(mnuFRAGEZEICHEN, &QMenu::aboutToShow, this, [this] { atSlotBoundary([this] { mnuFRAGEZEICHEN_Click(); }); });
+}
+
+void frmMAIN::englishCaptions()
+{
+    setWindowTitle(QStringLiteral("Montrax"));
+    mnuDATEI->setTitle(QStringLiteral("&File"));
+    mnuNEU->setText(QStringLiteral("&New"));
+    mnuOEFFNEN->setText(QStringLiteral("&Open"));
+    mnuAUSWAHL->setText(QStringLiteral("&Select"));
+    mnuLOESCHEN->setText(QStringLiteral("&Delete"));
+    mnuSCHLIESSEN->setText(QStringLiteral("&Done"));
+    mnuSPEICHERN->setText(QStringLiteral("&Save"));
+    mnuBEENDEN->setText(QStringLiteral("&Quit"));
+    mnuAUSWERTEN->setTitle(QStringLiteral("&Evaluate"));
+    mnuEINGABEGRAFIK->setText(QStringLiteral("&Graphics of Input Data"));
+    mnuBERECHNEN->setText(QStringLiteral("&Calculate"));
+    mnuMBERECHNEN->setText(QStringLiteral("Calculate &Multiple"));
+    mnuFBERECHNEN->setText(QStringLiteral("Calculate &Next"));
+    mnuNEUBERECHNEN->setText(QStringLiteral("Calculate &First"));
+    mnuEXTRAS->setTitle(QStringLiteral("Tools"));
+    mnuVVORGABEN->setText(QStringLiteral("Preset Data"));
+    mnuVEVORGABEN->setText(QStringLiteral("Preset Electronic Data"));
+    mnuWERKZEUGE->setTitle(QStringLiteral("Grafic Tools"));
+    mnuTEXT->setText(QStringLiteral("Text"));
+    mnuPOLYGON->setText(QStringLiteral("Polygon"));
+    mnuKREIS->setText(QStringLiteral("Circle"));
+    mnuKOMPRIMIEREN->setText(QStringLiteral("Compact Database"));
+    mnuHILFE->setText(QStringLiteral("Help"));
+    Panels(9)->Text(QStringLiteral("Cancel"));
+    Panels(10)->Text(QStringLiteral("Show"));
+    Panels(11)->Text(QStringLiteral("Print"));
+    Panels(12)->Text(QStringLiteral("Copy"));
+    Panels(15)->Text(QStringLiteral("Close"));
+    Panels(8)->ToolTipText(QStringLiteral("Save input-data"));
+    Panels(9)->ToolTipText(QStringLiteral("Discard input-data"));
+    Panels(10)->ToolTipText(QStringLiteral("Show another page"));
+    Panels(11)->ToolTipText(QStringLiteral("Print loaded pages"));
+    Panels(12)->ToolTipText(QStringLiteral("Save Screenshot"));
+    Panels(13)->ToolTipText(QStringLiteral("Send current page to word"));
+    Panels(14)->ToolTipText(QStringLiteral("Send current page to AutoCAD"));
+    Panels(15)->ToolTipText(QStringLiteral("Back to the front window"));
+}
+
+// --- Schließen and Beenden ------------------------------------------------
+
+void frmMAIN::mnuBEENDEN_Click()
+{
+    const EventPump::Command running;
+    ZURUECK = false;
+    closeFor(vbFormCode);
+}
+
+void frmMAIN::mnuSCHLIESSEN_Click()
+{
+    const EventPump::Command running;
+    ZURUECK = true;
+    closeFor(vbFormCode);
+}
+
+// --- help, documents and the about box ------------------------------------
+
+void frmMAIN::mnuFRAGEZEICHEN_Click()
+{
+    const EventPump::Command running;
+    const auto present = [this](const QString& name) {
+        return QFileInfo(files::findCaseInsensitive(programFolder_, name)).isFile();
+    };
+    mnuHILFE->setEnabled(present(QStringLiteral("OXA.hlp")));
+    mnuREADME->setEnabled(present(QStringLiteral("OXA.doc")));
+    mnuHINWEISE->setEnabled(present(QStringLiteral("OXA_H.doc")));
+    mnuINFO->setEnabled(true);
+}
+
+QString frmMAIN::helpFile() const
+{
+    const QString file = files::findCaseInsensitive(programFolder_, QStringLiteral("OXA.HLP"));
+    return file.isEmpty() ? files::joinPath({programFolder_, QStringLiteral("OXA.HLP")}) : file;
+}
+
+void frmMAIN::mnuHILFE_Click()
+{
+    const EventPump::Command running;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    // F1 reaches the help without the menu's check of the file: a missing
+    // one is reported, and the program goes on.
+    ErrorTrap(kPrefix, QStringLiteral("?/Hilfe")).okOnly().step([&] {
+        const QString path = helpFile();
+        openWithDesktop(path, SPRACHE_ == 1 ? QStringLiteral("The help file %1 can't be opened.").arg(path)
+                                            : QStringLiteral("Die Hilfedatei %1 kann nicht geöffnet werden.").arg(path));
+    });
+}
+
+void frmMAIN::openDocument(const QString& fileName, const QString& title)
+{
+    const EventPump::Command running;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    ErrorTrap(kPrefix, title).step([&] {
+        const QString path = files::findCaseInsensitive(programFolder_, fileName);
+        const QString named = path.isEmpty() ? files::joinPath({programFolder_, fileName}) : path;
+        openWithDesktop(named, QStringLiteral("Datei nicht gefunden: %1").arg(named));
+    });
+}
+
+void frmMAIN::mnuINFO_Click()
+{
+    const EventPump::Command running;
+    frmINFO box(*startScreen_, this);
+    Dialogs::current().exec(box);
+}

@@ -1,0 +1,190 @@
+// The status bar: the information panels and the command panels with their
+// dispatcher.
+
+#include "frmMAIN.h"
+
+#include "Connection.h"
+#include "ErrorBox.h"
+#include "EventPump.h"
+#include "Length.h"
+#include "Recordset.h"
+#include "RuntimeError.h"
+#include "StatusPanel.h"
+#include "Wait.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QStatusBar>
+
+namespace {
+
+// A printer dialog the user cancelled: one of the errors the command panels
+// end on silently.
+constexpr long kPrintCancelled = 32755;
+
+// The command panels' fixed width, as designed.
+constexpr Length kCommandPanelWidth = Length::twips(2293);
+
+} // namespace
+
+void frmMAIN::createStatusBar()
+{
+    stbMAIN = new QStatusBar(this);
+    stbMAIN->setObjectName(QStringLiteral("stbMAIN"));
+    stbMAIN->setSizeGripEnabled(false);
+    setStatusBar(stbMAIN);
+
+    const std::array<QString, 15> texts{
+        QStringLiteral("Projektspfad/"), QStringLiteral("Projekt"), QStringLiteral("/"),
+        QStringLiteral("Programm"), QStringLiteral("/"), QStringLiteral("Datensatz"), QString(),
+        QStringLiteral("OK"), QStringLiteral("Abbrechen"), QStringLiteral("Anzeigen"), QStringLiteral("Drucken"),
+        QStringLiteral("Kopie"), QStringLiteral("Word"), QStringLiteral("AutoCAD"), QStringLiteral("Schließen")};
+    const std::array<QString, 8> commandTips{
+        QStringLiteral("Eingabedaten speichern"), QStringLiteral("Eingabedaten verwerfen"),
+        QStringLiteral("Ausgabeseite anzeigen"), QStringLiteral("Ausgabeseite drucken"),
+        QStringLiteral("Bildschirmkopie speichern"), QStringLiteral("Ausgabeseite in ein Word-Dokument übertragen"),
+        QStringLiteral("Ausgabeseite in eine AutoCAD-Zeichnung übertragen"),
+        QStringLiteral("Zurück zum Startbildschirm")};
+
+    for (int index = 1; index <= 15; ++index) {
+        auto* panel = new StatusPanel(index, stbMAIN);
+        panel->Text(texts[index - 1]);
+        panels_[index - 1] = panel;
+        if (index >= 8) {
+            panel->ToolTipText(commandTips[index - 8]);
+            panel->setAlignment(Qt::AlignCenter);
+            panel->setFixedWidth(kCommandPanelWidth.roundedPixels(panel->logicalDpiX()));
+            panel->setBevel(StatusPanel::Bevel::Raised);
+            panel->setVisible(false);
+        }
+        stbMAIN->addWidget(panel, index == 7 ? 1 : 0);
+        connect(panel, &StatusPanel::mouseDown, this, [this, index] { atSlotBoundary([&] { stbMAIN_MouseDown(index); }); });
+        connect(panel, &StatusPanel::clicked, this, [this, index] { atSlotBoundary([&] { stbMAIN_PanelClick(index); }); });
+    }
+}
+
+StatusPanel* frmMAIN::Panels(int index) const
+{
+    if (index < 1 || index > 15)
+        throw RuntimeError(RuntimeError::Subscript, QStringLiteral("Das Feld %1 gibt es nicht.").arg(index));
+    return panels_[index - 1];
+}
+
+void frmMAIN::setPanelVisible(int panel, bool visible)
+{
+    Panels(panel)->setVisible(visible);
+}
+
+QString frmMAIN::shortenedFolderText(const QString& path)
+{
+    const QChar separator = u'/';
+    QString s = path;
+    if (s.size() > 20) {
+        qsizetype i = 2;
+        while (s.size() > 20) {
+            if (i < 1) {
+                // No separator left to cut at: the path's end is what tells
+                // projects apart.
+                s = s.right(20);
+                break;
+            }
+            s = s.mid(i - 1);
+            const qsizetype next = s.indexOf(separator, 2);
+            i = next < 0 ? 0 : next + 1;
+        }
+        s = QStringLiteral(" ... ") + s;
+    }
+    return s + separator;
+}
+
+void frmMAIN::showPanels()
+{
+    Panels(1)->Text(shortenedFolderText(PROJEKTSPFAD_));
+    Panels(1)->ToolTipText(PROJEKTSPFAD_);
+    Panels(2)->Text(PROJEKT_);
+    Panels(2)->ToolTipText(BEARBEITER_);
+    Panels(4)->Text(kProgram);
+    Panels(4)->ToolTipText(QStringLiteral("Velmora"));
+}
+
+void frmMAIN::DATENSATZANZEIGEN()
+{
+    Recordset rs(*cnnX_, QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"));
+    StatusPanel* panel = Panels(6);
+    if (rs.eof()) {
+        panel->Text(QStringLiteral("-"));
+        panel->ToolTipText(QString());
+    } else if (rs.RecordCount() == 1) {
+        panel->Text(rs.value(0).text());
+        panel->ToolTipText(rs.value(1).text());
+    } else {
+        QStringList names;
+        for (; !rs.eof(); rs.MoveNext())
+            names << rs.value(0).text();
+        panel->Text(names.first() + QStringLiteral(",..."));
+        panel->ToolTipText(names.join(QStringLiteral(", ")));
+    }
+    rs.Close();
+}
+
+// --- command panels -------------------------------------------------------
+
+void frmMAIN::stbMAIN_MouseDown(int index)
+{
+    // The press and its hold belong to the click: nothing else runs in it.
+    const EventPump::Command running;
+    if (index >= 8 && index <= 15)
+        Panels(index)->setBevel(StatusPanel::Bevel::Inset);
+    Wait::milliseconds(250);
+}
+
+void frmMAIN::stbMAIN_PanelClick(int index)
+{
+    const EventPump::Command running;
+    StatusPanel* PANEL = Panels(index);
+    ErrorTrap trap(kPrefix, PANEL->Text());
+    trap.endSilentlyOn(RuntimeError::InvalidPropertyValue).endSilentlyOn(kPrintCancelled);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto tail = qScopeGuard([&] {
+        if (index >= 8 && index <= 15)
+            PANEL->setBevel(StatusPanel::Bevel::Raised);
+        QApplication::restoreOverrideCursor();
+    });
+
+    switch (index) {
+    case 9: // Abbrechen: the input form goes without saving.
+        if (!trap.step([&] {
+                closeChildWindows([](const QString& name) { return name == QLatin1String("mdiEINGABE"); });
+            }))
+            return;
+        if (!trap.step([&] {
+                Panels(8)->hide();
+                Panels(9)->hide();
+            }))
+            return;
+        trap.step([&] {
+            mnuDATEI->menuAction()->setEnabled(true);
+            mnuAUSWERTEN->menuAction()->setEnabled(true);
+            mnuEXTRAS->menuAction()->setEnabled(true);
+        });
+        break;
+    case 15: // Schließen: back to the start screen.
+        if (!trap.step([&] {
+                closeChildWindows([](const QString& name) { return name != QLatin1String("mdiAUTOSTART"); });
+            }))
+            return;
+        if (!trap.step([&] {
+                for (int i = 10; i <= 15; ++i)
+                    Panels(i)->hide();
+            }))
+            return;
+        trap.step([&] {
+            mnuDATEI->menuAction()->setEnabled(true);
+            mnuEXTRAS->menuAction()->setEnabled(true);
+        });
+        break;
+    default:
+        break;
+    }
+}
