@@ -11,12 +11,15 @@ class Length {
 public:
     static constexpr double kTwipsPerInch = 1440.0;
     static constexpr double kMillimetresPerInch = 25.4;
+    // Typographic points: font sizes and PDF page coordinates.
+    static constexpr double kPointsPerInch = 72.0;
     // About 56.7, the factor the page designs round to.
     static constexpr double kTwipsPerMillimetre = kTwipsPerInch / kMillimetresPerInch;
 
     constexpr Length() = default;
     static constexpr Length millimetres(double mm) { return Length(mm); }
     static constexpr Length twips(double twips) { return Length(twips / kTwipsPerMillimetre); }
+    static constexpr Length points(double points) { return Length(points * kMillimetresPerInch / kPointsPerInch); }
     // Pixels of a device with dotsPerInch pixels to the inch.
     static constexpr Length pixels(double pixels, double dotsPerInch)
     {
@@ -25,6 +28,7 @@ public:
 
     constexpr double millimetres() const { return mm_; }
     constexpr double twips() const { return mm_ * kTwipsPerMillimetre; }
+    constexpr double points() const { return mm_ * kPointsPerInch / kMillimetresPerInch; }
     constexpr double pixels(double dotsPerInch) const { return mm_ * dotsPerInch / kMillimetresPerInch; }
     // Whole pixels, for widget geometry.
     int roundedPixels(double dotsPerInch) const { return static_cast<int>(std::lround(pixels(dotsPerInch))); }
