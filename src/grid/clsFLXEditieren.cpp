@@ -1,0 +1,305 @@
+// In-place editing, the value check, clipboard and fill.
+#include "clsFLX.h"
+
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "RuntimeError.h"
+#include "vb.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <cmath>
+
+namespace {
+
+// The fill handle is the right 15 % of the current cell.
+constexpr double kAnfasser = 0.85;
+
+} // namespace
+
+void clsFLX::BEARBEITEN(std::int16_t BOB, float X)
+{
+    ErrorTrap trap = falle(QStringLiteral("MSFlexGrid / Bearbeiten"));
+    if (BOB == 13) {
+        zeileAnhaengen(trap);
+    } else if (BOB == -1) {
+        if (!trap.step([] { QGuiApplication::clipboard()->clear(); }))
+            return;
+        trap.step([&] { QGuiApplication::clipboard()->setText(grid().Clip()); });
+    } else if (BOB == -2) {
+        trap.step([&] {
+            FlexGrid& g = grid();
+            const int left = g.CellLeft(), width = g.CellWidth();
+            const auto schwelle = static_cast<float>(left + kAnfasser * width);
+            g.MousePointer(schwelle < X && X < static_cast<float>(left + width) ? 2 : 0);
+        });
+    } else if (BOB == 0 || BOB > 32) {
+        textfeldOeffnen(trap, BOB);
+        listenfeldOeffnen(trap, BOB);
+    }
+}
+
+void clsFLX::zeileAnhaengen(ErrorTrap& trap)
+{
+    bool amEnde = false;
+    if (!trap.step([&] {
+            const FlexGrid& g = grid();
+            amEnde = g.Col() == g.Cols() - 1 && g.Row() == g.Rows() - 1 && EBOH_;
+        }))
+        return;
+    if (!amEnde)
+        return;
+    if (!trap.step([&] { grid().Rows(grid().Rows() + 1); }))
+        return;
+    if (!trap.step([&] { grid().Row(grid().Rows() - 1); }))
+        return;
+    if (!trap.step([&] { grid().Col(grid().FixedCols()); }))
+        return;
+    if (!trap.step([&] { grid().LeftCol(grid().FixedCols()); }))
+        return;
+    if (gekoppelt()) {
+        FlexGrid& k = EFLXK_->grid();
+        if (!trap.step([&] { k.Rows(k.Rows() + 1); }))
+            return;
+        if (!trap.step([&] { k.Row(k.Rows() - 1); }))
+            return;
+        if (!trap.step([&] { k.Col(k.FixedCols()); }))
+            return;
+        if (!trap.step([&] { EFLXK_->NUMMERIEREN(); }))
+            return;
+    }
+    trap.step([&] { NUMMERIEREN(); });
+}
+
+void clsFLX::textfeldOeffnen(ErrorTrap& trap, std::int16_t BOB)
+{
+    bool oeffnen = false;
+    if (!trap.step([&] { oeffnen = ETXT_ && ETXT_->isHidden() && spaltentyp(grid().Col()) < 7; }))
+        return;
+    if (!oeffnen)
+        return;
+    QLineEdit& box = *ETXT_;
+    if (!editorZeigen(trap, box, true))
+        return;
+    if (!trap.step([&] {
+            const bool zahl = vb::IsNumeric(Variant(grid().TextMatrix(grid().Row(), grid().Col())));
+            box.setAlignment((zahl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        }))
+        return;
+    if (!trap.step([&] {
+            if (BOB == 0) {
+                box.setText(grid().TextMatrix(grid().Row(), grid().Col()));
+                box.selectAll();
+            } else {
+                // The typed character replaces the text; the cell keeps its
+                // own until the commit.
+                box.setText(QString(QChar(static_cast<char16_t>(BOB))));
+                box.setCursorPosition(1);
+            }
+        }))
+        return;
+    zelleMerken(trap);
+}
+
+void clsFLX::listenfeldOeffnen(ErrorTrap& trap, std::int16_t BOB)
+{
+    bool oeffnen = false;
+    if (!trap.step([&] { oeffnen = ECBO_ && ECBO_->isHidden() && spaltentyp(grid().Col()) == 7; }))
+        return;
+    if (!oeffnen)
+        return;
+    QComboBox& box = *ECBO_;
+    if (!trap.step([&] {
+            box.clear();
+            const ListVariant auswahl = ELCBO(static_cast<std::int16_t>(grid().Col()));
+            for (int i = 0; i <= auswahl.UBound(); ++i)
+                box.addItem(auswahl(i).toString());
+        }))
+        return;
+    if (!editorZeigen(trap, box, false))
+        return;
+    if (!trap.step([&] {
+            const QString zelle = grid().TextMatrix(grid().Row(), grid().Col());
+            if (BOB == 0) {
+                box.setEditText(zelle);
+                box.lineEdit()->selectAll();
+            } else {
+                // Unlike the text box, the typed character goes after the text.
+                box.setEditText(zelle + QChar(static_cast<char16_t>(BOB)));
+                box.lineEdit()->end(false);
+            }
+        }))
+        return;
+    zelleMerken(trap);
+}
+
+bool clsFLX::editorZeigen(ErrorTrap& trap, QWidget& box, bool zellenhoehe)
+{
+    if (!trap.step([&] {
+            FlexGrid& g = grid();
+            const int left = g.CellLeft(), top = g.CellTop(), width = g.CellWidth();
+            const int height = zellenhoehe ? pixel(box, Length::twips(g.CellHeight())) : box.height();
+            box.setGeometry(pixel(box, Length::twips(g.Left() + left)), pixel(box, Length::twips(g.Top() + top)),
+                            pixel(box, Length::twips(width)), height);
+        }))
+        return false;
+    if (!trap.step([&] { box.show(); }))
+        return false;
+    return trap.step([&] { box.setFocus(); });
+}
+
+void clsFLX::zelleMerken(ErrorTrap& trap)
+{
+    trap.step([&] {
+        EZNR_ = static_cast<std::int16_t>(grid().Row());
+        ESNR_ = static_cast<std::int16_t>(grid().Col());
+    });
+}
+
+void clsFLX::EINFUEGEN(std::int16_t BOE)
+{
+    ErrorTrap trap = falle(QStringLiteral("MSFlexGrid / Einfügen"));
+    if (BOE == 0 || BOE == 13) {
+        if (textfeldUebernehmen(trap))
+            listenfeldUebernehmen(trap);
+    } else if (BOE == -1) {
+        trap.step([&] {
+            const QClipboard* clipboard = QGuiApplication::clipboard();
+            const QMimeData* data = clipboard->mimeData();
+            if (data && data->hasText())
+                grid().Clip(clipboard->text());
+        });
+    } else if (BOE == -2) {
+        bool bereit = false;
+        if (!trap.step([&] { bereit = grid().MousePointer() == 2; }))
+            return;
+        if (!bereit)
+            return;
+        int zeile = 0, zeileSel = -1, spalte = 0, spalteSel = -1;
+        if (!trap.step([&] {
+                const FlexGrid& g = grid();
+                zeile = g.Row();
+                zeileSel = g.RowSel();
+                spalte = g.Col();
+                spalteSel = g.ColSel();
+            }))
+            return;
+        // From the current cell down and to the right only.
+        for (int r = zeile; r <= zeileSel; ++r)
+            for (int c = spalte; c <= spalteSel; ++c)
+                if (!trap.step([&] { grid().TextMatrix(r, c, grid().Text()); }))
+                    return;
+        trap.step([&] { grid().MousePointer(0); });
+    }
+}
+
+bool clsFLX::schranken(float& MINIMUM, float& MAXIMUM) const
+{
+    MINIMUM = MAXIMUM = 0;
+    if (!ELMIN_.entry(ESNR_) || !ELMAX_.entry(ESNR_))
+        return false;
+    MINIMUM = ELMIN_(ESNR_).toSingle();
+    MAXIMUM = ELMAX_(ESNR_).toSingle();
+    return true;
+}
+
+bool clsFLX::textPruefen(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    float minimum = 0, maximum = 0;
+    schranken(minimum, maximum);
+    QString wert = text;
+    const double typ = spaltentyp(ESNR_);
+    const auto titel = [&](const char* art) { return QLatin1String(art) + ELST1_(ESNR_).toString(); };
+    if (typ == 1 || typ == 2 || typ == 3)
+        return minimum >= maximum || WERTPRUEFEN(wert, minimum, maximum, true, false, titel("Indexspalte "));
+    if (typ == 4)
+        return WERTPRUEFEN(wert, minimum, maximum, false, true, titel("Datumsspalte "));
+    if (typ == 5)
+        return WERTPRUEFEN(wert, minimum, maximum, false, true, titel("Uhrzeitspalte "));
+    if (typ == 0 || typ == 6)
+        return minimum >= maximum || WERTPRUEFEN(wert, minimum, maximum, false, false, titel("Spalte "));
+    return true;
+}
+
+bool clsFLX::textfeldUebernehmen(ErrorTrap& trap)
+{
+    bool offen = false;
+    if (!trap.step([&] { offen = ETXT_ && spaltentyp(ESNR_) < 7 && !ETXT_->isHidden(); }))
+        return false;
+    if (!offen)
+        return true;
+    QLineEdit& box = *ETXT_;
+    // A check that fails, or cannot be made, leaves the editor open.
+    bool angenommen = false;
+    if (!trap.must([&] { angenommen = textPruefen(box.text()); }) || !angenommen)
+        return false;
+    return eintragen(trap, box, [&] { return box.text(); }, [&](const QString& text) { box.setText(text); });
+}
+
+bool clsFLX::listenfeldUebernehmen(ErrorTrap& trap)
+{
+    bool offen = false;
+    if (!trap.step([&] { offen = ECBO_ && spaltentyp(ESNR_) == 7 && !ECBO_->isHidden(); }))
+        return false;
+    if (!offen)
+        return true;
+    QComboBox& box = *ECBO_;
+    bool angenommen = false;
+    if (!trap.must([&] {
+            QString wert = box.currentText();
+            float minimum = 0, maximum = 0;
+            angenommen = wert.isEmpty() || !schranken(minimum, maximum) || minimum >= maximum
+                         || WERTPRUEFEN(wert, minimum, maximum, false, false,
+                                        QStringLiteral("Spalte ") + ELST1_(ESNR_).toString());
+        })
+        || !angenommen)
+        return false;
+    return eintragen(trap, box, [&] { return box.currentText(); },
+                     [&](const QString& text) { box.setEditText(text); });
+}
+
+bool clsFLX::eintragen(ErrorTrap& trap, QWidget& box, const std::function<QString()>& text,
+                       const std::function<void(const QString&)>& setzen)
+{
+    if (!trap.step([&] {
+            const ListVariant::Entry& muster = ELFORMAT_.entry(ESNR_);
+            if (muster && !text().isEmpty())
+                setzen(formatiert(text(), *muster));
+        }))
+        return false;
+    if (!trap.step([&] { grid().TextMatrix(EZNR_, ESNR_, text()); }))
+        return false;
+    if (!trap.step([&] { setzen(QString()); }))
+        return false;
+    if (!trap.step([&] { box.hide(); }))
+        return false;
+    return trap.step([&] { grid().SetFocus(); });
+}
+
+bool clsFLX::WERTPRUEFEN(QString& WERTTEXT, float MINIMUM, float MAXIMUM, bool GANZZAHL, bool DATUMZEIT,
+                         const QString& TITELTEXT)
+{
+    WERTTEXT = WERTTEXT.trimmed();
+    if (WERTTEXT.isEmpty())
+        return true;
+    const auto warnung = [&](const QString& text) {
+        Dialogs::current().msgBox(text, Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("MSFlexGrid / ") + TITELTEXT);
+        return false;
+    };
+    if (DATUMZEIT)
+        return vb::IsDate(Variant(WERTTEXT))
+               || warnung(QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!"));
+    if (!vb::IsNumeric(Variant(WERTTEXT)))
+        return warnung(QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!"));
+    // Inclusive bounds, tested before the whole-number demand.
+    const float x = Variant(WERTTEXT).toSingle();
+    if (x < MINIMUM || x > MAXIMUM)
+        return warnung(QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\r\nMinimum: ")
+                       + vb::singleToText(MINIMUM) + QStringLiteral(", Maximum: ") + vb::singleToText(MAXIMUM));
+    if (GANZZAHL && x != std::floor(x))
+        return warnung(QStringLiteral("Eingegeber Wert ist keine ganze Zahl!"));
+    return true;
+}
