@@ -9,6 +9,7 @@
 #include <memory>
 
 class Connection;
+class ErrorTrap;
 class QAction;
 class QLockFile;
 class QMdiArea;
@@ -27,7 +28,7 @@ class mdiAUTOSTART;
 // values, child windows), frmMAINStart.cpp (start-up), frmMAINClose.cpp
 // (closing and hand-back), frmMAINSpeichern.cpp (saving and compacting),
 // frmMAINPanels.cpp (status bar and command panels) and frmMAINMenus.cpp
-// (menus, help and documents).
+// (menus, the data-set commands, help and documents).
 //
 // Every command (the start-up, a menu item, a command panel, the closing)
 // runs as one EventPump command: no click runs in the middle of it, and an
@@ -130,6 +131,10 @@ public:
     QAction* mnuHINWEISE;
     QAction* mnuINFO;
 
+    // The answer channel of the data-set dialogs: the caller writes the
+    // mode, the dialog its answer.
+    QString Tag;
+
 signals:
     // The program has ended: the hand-back is done, or the start-up gave up.
     void programEnded();
@@ -180,6 +185,12 @@ private:
     void endProgram();
 
     void mnuSCHLIESSEN_Click();
+    // Shows the data-set choice dialog in mode, its errors through trap;
+    // true when it answered "OK".
+    bool AUSWAHLANZEIGEN(const QString& mode, ErrorTrap& trap);
+    void mnuAUSWAHL_Click();
+    void mnuLOESCHEN_Click();
+    void mnuEXPIMP_Click();
     void mnuSPEICHERN_Click();
     void mnuKOMPRIMIEREN_Click();
     void reconnectWorkCopy(const QString& path);

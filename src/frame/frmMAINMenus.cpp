@@ -1,5 +1,6 @@
-// The menus: their set-up and captions, "Schließen" and "Beenden", help,
-// the documents beside the program and the about box.
+// The menus: their set-up and captions, the data-set commands "Auswahl",
+// "Löschen" and "Export-Import", "Schließen" and "Beenden", help, the
+// documents beside the program and the about box.
 
 #include "frmMAIN.h"
 
@@ -8,7 +9,11 @@
 #include "EventPump.h"
 #include "Files.h"
 #include "RuntimeError.h"
+#include "Recordset.h"
 #include "StatusPanel.h"
+#include "clsDATENSATZ.h"
+#include "frmAUSWAHL.h"
+#include "frmEXPIMP.h"
 #include "frmINFO.h"
 
 #include <QApplication>
@@ -101,6 +106,9 @@ void frmMAIN::createMenus()
     const auto onTriggered = [this](QAction* action, const std::function<void()>& command) {
         connect(action, &QAction::triggered, this, [command] { atSlotBoundary(command); });
     };
+    onTriggered(mnuAUSWAHL, [this] { mnuAUSWAHL_Click(); });
+    onTriggered(mnuLOESCHEN, [this] { mnuLOESCHEN_Click(); });
+    onTriggered(mnuEXPIMP, [this] { mnuEXPIMP_Click(); });
     onTriggered(mnuSPEICHERN, [this] { mnuSPEICHERN_Click(); });
     onTriggered(mnuSCHLIESSEN, [this] { mnuSCHLIESSEN_Click(); });
     onTriggered(mnuBEENDEN, [this] { mnuBEENDEN_Click(); });
@@ -151,6 +159,76 @@ void frmMAIN::englishCaptions()
     Panels(13)->ToolTipText(QStringLiteral("Send current page to word"));
     Panels(14)->ToolTipText(QStringLiteral("Send current page to AutoCAD"));
     Panels(15)->ToolTipText(QStringLiteral("Back to the front window"));
+}
+
+// --- data sets ------------------------------------------------------------
+
+bool frmMAIN::AUSWAHLANZEIGEN(const QString& mode, ErrorTrap& trap)
+{
+    Tag = mode;
+    return trap.step([&] {
+        frmAUSWAHL box(Tag, this);
+        Dialogs::current().exec(box);
+    }) && Tag == QLatin1String("OK");
+}
+
+void frmMAIN::mnuAUSWAHL_Click()
+{
+    const EventPump::Command running;
+    ErrorTrap trap(kPrefix, mnuAUSWAHL->text());
+    if (!AUSWAHLANZEIGEN(QStringLiteral("A"), trap))
+        return;
+    // The choice is in the work copy: flagged before anything else can fail.
+    GEAENDERT = true;
+    trap.step([&] { DATENSATZANZEIGEN(); });
+}
+
+void frmMAIN::mnuLOESCHEN_Click()
+{
+    const EventPump::Command running;
+    const QString title = mnuLOESCHEN->text();
+    ErrorTrap trap(kPrefix, title);
+    if (!AUSWAHLANZEIGEN(QStringLiteral("L"), trap))
+        return;
+    // However the deleting ends, panel 6 and the flag follow the work copy.
+    const auto tail = qScopeGuard([&] {
+        GEAENDERT = true;
+        trap.step([&] { DATENSATZANZEIGEN(); });
+    });
+    std::unique_ptr<Recordset> rs;
+    if (!trap.step([&] {
+            rs = std::make_unique<Recordset>(*cnnX_, QStringLiteral("SELECT * FROM [E1] WHERE [AKT]=true"));
+        }) || !rs)
+        return;
+    for (; !rs->eof(); rs->MoveNext()) {
+        const bool goOn = trap.step([&] {
+            const QString KEN = rs->value(QStringLiteral("KEN")).text();
+            const QString text = SPRACHE_ == 1 ? QStringLiteral("File ") + KEN + QStringLiteral(" will be deleted!")
+                                               : QStringLiteral("Datensatz ") + KEN + QStringLiteral(" wird gelöscht!");
+            if (Dialogs::current().msgBox(text, Dialogs::OKCancel, Dialogs::Exclamation, title) == Dialogs::OK)
+                clsDATENSATZ::LOESCHEN(*cnnX_, rs->value(QStringLiteral("ID")).toLong());
+        });
+        if (!goOn)
+            return;
+    }
+}
+
+void frmMAIN::mnuEXPIMP_Click()
+{
+    const EventPump::Command running;
+    const auto enableMenus = [this](bool enabled) {
+        mnuDATEI->menuAction()->setEnabled(enabled);
+        mnuAUSWERTEN->menuAction()->setEnabled(enabled);
+        mnuEXTRAS->menuAction()->setEnabled(enabled);
+    };
+    enableMenus(false);
+    const auto restoreMenus = qScopeGuard([&] { enableMenus(true); });
+    // Only the dialog's own "OK" marks the project changed.
+    Tag.clear();
+    frmEXPIMP box(Tag, XMDBPFAD(), projectDatabase(), this);
+    Dialogs::current().exec(box);
+    if (Tag == QLatin1String("OK"))
+        GEAENDERT = true;
 }
 
 // --- Schließen and Beenden ------------------------------------------------

@@ -5,8 +5,8 @@
 // Every box is answered with its first button (OK) and printed to standard
 // error. Exit status: 0 calculated, 1 not calculated, 2 unusable arguments
 // or database.
+#include "ConsoleDialogs.h"
 #include "Connection.h"
-#include "Dialogs.h"
 #include "Recordset.h"
 #include "RunContext.h"
 #include "RuntimeError.h"
@@ -22,36 +22,6 @@ QTextStream& err()
     static QTextStream stream(stderr);
     return stream;
 }
-
-class ConsoleDialogs : public Dialogs {
-public:
-    Result msgBox(const QString& text, Buttons buttons, Icon, const QString& title) override
-    {
-        err() << "[" << title << "] " << text << Qt::endl;
-        switch (buttons) {
-        case YesNo:
-        case YesNoCancel:
-            return Yes;
-        case AbortRetryIgnore:
-            return Abort;
-        case RetryCancel:
-            return Retry;
-        default:
-            return OK;
-        }
-    }
-    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
-    {
-        err() << "[" << title << "] " << prompt << Qt::endl;
-        return defaultText;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QString&, const QColor&) override { return std::nullopt; }
-    std::optional<PrintChoice> choosePrinter(const QString&, int, int) override { return std::nullopt; }
-    int exec(QDialog&) override { return 0; } // rejected: nothing here has a form to fill
-};
 
 class ConsoleContext : public RunContext {
 public:

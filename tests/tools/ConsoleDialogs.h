@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Dialogs.h"
+
+// The dialogs of a test driver: every message box is printed to standard
+// error as "[title] text" and answered with its first button (OK, Yes,
+// Abort or Retry), as pressing Enter would; an input box takes its default
+// text. File, folder, colour and printer dialogs are cancelled, and forms
+// rejected: a driver has no one to fill them.
+class ConsoleDialogs : public Dialogs {
+public:
+    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QString&, const QColor&) override { return std::nullopt; }
+    std::optional<PrintChoice> choosePrinter(const QString&, int, int) override { return std::nullopt; }
+    int exec(QDialog&) override { return 0; }
+};
