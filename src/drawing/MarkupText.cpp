@@ -121,3 +121,9 @@ void MarkupText::DREHTEXT(Device& device, const QString& run, std::int16_t angle
     rotator.Angle(angle);
     rotator.Label(run);
 }
+
+void MarkupText::resize(double size)
+{
+    for (std::size_t i = 1; i < FONT.size(); ++i)
+        FONT[i].size = size;
+}

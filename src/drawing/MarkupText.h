@@ -34,6 +34,8 @@ public:
     // face. The Greek face is the device's own: Greek runs arrive as Greek
     // letters.
     const DeviceFont& font(int index) const { return FONT[static_cast<std::size_t>(index)]; }
+    // Gives the markup fonts 1 to 5 one size, the reduced ones included.
+    void resize(double size);
 
     // Draws the runs of a text from the top left corner (XA, YA) of its
     // first run, turned AL degrees counterclockwise, in millimetres. The

@@ -14,6 +14,11 @@ int PictureScrollBar::value() const
     return bar_->value();
 }
 
+void PictureScrollBar::setValue(int value)
+{
+    bar_->setValue(value);
+}
+
 int PictureScrollBar::minimum() const
 {
     return bar_->minimum();

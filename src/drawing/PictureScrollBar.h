@@ -13,6 +13,7 @@ public:
     PictureScrollBar(PictureBox& picture, Qt::Orientation orientation);
 
     int value() const override;
+    void setValue(int value) override;
     int minimum() const override;
     int maximum() const override;
     void setRange(int minimum, int maximum) override;

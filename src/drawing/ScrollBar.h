@@ -10,6 +10,7 @@ public:
     virtual ~ScrollBar() = default;
 
     virtual int value() const = 0;
+    virtual void setValue(int value) = 0;
     virtual int minimum() const = 0;
     virtual int maximum() const = 0;
     virtual void setRange(int minimum, int maximum) = 0;

@@ -16,12 +16,12 @@ namespace {
 
 const QString kPrefix = QStringLiteral("Fehler in clsGRAFIK, Nr. ");
 
-// The single-precision constants the angles are computed with.
-constexpr float kHalfPi = 1.5707963f;
-constexpr float kPi = 3.1415927f;
-constexpr float kTwoPi = 6.2831853f;
-
 } // namespace
+
+QString clsGRAFIK::prefix()
+{
+    return kPrefix;
+}
 
 clsGRAFIK::clsGRAFIK()
 {
@@ -135,7 +135,7 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, std::int16_t KO, std::int1
             right = EXDL_ + ELX_ + 1;
             bottom = EYDO_ + ELY_ + 1;
         }
-        const float W = static_cast<float>(AL) * 0.017453292f;
+        const float W = static_cast<float>(AL) * kDegree;
         const float cosW = std::cos(W);
         const float sinW = std::sin(W);
         const auto BX = static_cast<float>(device.textWidth(measured));

@@ -2,8 +2,11 @@
 
 #include "MarkupText.h"
 
+#include <QPointF>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Device;
@@ -34,6 +37,17 @@ public:
         float MY = 0;
         float XSHIFT = 0;
         float YSHIFT = 0;
+    };
+
+    // The division of one axis as SKALEN worked it out: the interval, grid
+    // and label counts, the tick values (intervals + 1 of them) and, on a
+    // logarithmic axis, the positions of its grid lines.
+    struct Axis {
+        std::int16_t intervals = 0;
+        std::int16_t grids = 0;
+        std::int16_t labels = 0;
+        std::vector<float> ticks;
+        std::vector<float> logGrid;
     };
 
     // Takes EID from the active data set (0 when there is none); an error
@@ -116,8 +130,67 @@ public:
     std::int16_t EPTYP() const { return EPTYP_; }
     void EPTYP(std::int16_t value) { EPTYP_ = value; }
 
+    // The plot settings SKALEN leaves: ranges less the origin shifts (as
+    // logarithms on a logarithmic axis), scales and scroll shifts.
     const PlotSettings& plotSettings() const { return plot_; }
     void plotSettings(const PlotSettings& settings) { plot_ = settings; }
+    const Axis& xAxis() const { return xAxis_; }
+    const Axis& yAxis() const { return yAxis_; }
+
+    // Prepares the picture: reads its plot settings from G0, finds the
+    // automatic range ends from the data (missing data counts as one 0),
+    // snaps them to the range tables and stores them. NR 1 and 2 end there;
+    // any other NR then computes and stores missing scales, lays out the
+    // scroll bars, draws the origin-shift notes, axes, grid and labels
+    // (when no scroll bar shows) and the picture's stored texts, polylines
+    // and arcs, and leaves the default pen and font. NR 1 and -1 take an
+    // automatic end from the data alone, others widen the stored one; NR 1
+    // and 2 keep the snapped maximum, others make it minimum + span.
+    void SKALEN(std::int16_t NR, const std::vector<float>* X = nullptr, const std::vector<float>* Y = nullptr);
+
+    // A segment between two device points, clipped to the plot area (BOSK
+    // 1: the whole drawing area); with a colour FB instead the rectangle
+    // between them, cut to that area and filled.
+    void LINIE(float XP1, float YP1, float XP2, float YP2, std::optional<std::int32_t> FB, std::int16_t BOSK);
+    // An outlined arrowhead at (XP2, YP2) pointing away from (XP1, YP1),
+    // device millimetres.
+    void PFEIL(float XP1, float YP1, float XP2, float YP2);
+    // A circle or arc from AL1 to AL2 (radians, counterclockwise on the
+    // page; AL2 0 is a full turn and comes back as 2π) cut to the plot area.
+    // KO missing or 1: world coordinates, 0 device millimetres, 2
+    // millimetres from the drawing area's corner with the scroll shifts.
+    // BOKREISP -1 draws it as 10° chords. LAGEPFEIL 1 to 5: arrowheads and
+    // end dots.
+    void KREIS(float XM, float YM, float R, float AL1, float& AL2, std::int16_t LAGEPFEIL, std::int16_t BOKREISP,
+               std::optional<std::int16_t> KO = std::nullopt);
+
+    // Draws the world points (X, Y) as the drawing type EPTYP says, with
+    // point symbols (PSIT, PSTYP), point numbers (PNR), a label (TEXT at
+    // LAGETEXT) and arrowheads (LAGEPFEIL); FARBEN -1 takes the colour from
+    // PSTYP. BOL, when given, draws segment i - 1 to i of type 0 only where
+    // its element i - 1 is 1. BASIS is the base point the diagrams start
+    // from and close to; missing: (XMIN, YMIN). On logarithmic axes X and Y
+    // come back as logarithms.
+    void POLYGON(std::vector<float>& X, std::vector<float>& Y, std::int16_t PSIT, std::int16_t PSTYP,
+                 std::int16_t PNR, QString& TEXT, std::int16_t LAGETEXT, std::int16_t LAGEPFEIL, std::int16_t FARBEN,
+                 const std::vector<std::int16_t>* BOL = nullptr, std::optional<QPointF> BASIS = std::nullopt);
+
+    // Hatching below a ground line of slope BE degrees from (X1, Y1): ANS
+    // rows of rhombi with strokes H1 long (KO 2 millimetres, else world).
+    void GELAENDESCHRAFFUR(float X1, float Y1, float H1, std::int16_t ANS, float BE, std::int16_t KO);
+    // A level triangle at (X, Y), DH high (world, comes back in mm), its
+    // level line turned RIWI degrees clockwise; GW 1 ground-water strokes,
+    // VOLL 1 right, 2 left, 3 both halves filled.
+    void KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW, std::int16_t VOLL);
+    // Two stacked load areas on the line between the world points (X(0),
+    // Y(0)) and (X(1), Y(1)): P(component, end), components 0/1 vertical and
+    // horizontal ordinate of the first area, 2/3 of the second, scaled by
+    // MSP of G0 (worked out and stored when 0); IT intervals of arrows.
+    void LASTFLAECHEN(const std::array<float, 2>& X, const std::array<float, 2>& Y,
+                      const std::array<std::array<float, 2>, 4>& P, std::int16_t IT);
+    // A member line between two world points with a double arrow SHHH mm
+    // long across it (TYP 1) or beside it (TYP 2, 3) when SY is 1.
+    void SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, std::int16_t TYP, std::int16_t SY);
     // Device pixels per millimetre, taken when the device was bound.
     float PIXELFAKTOR() const { return PIXELFAKTOR_; }
     // Markup font 0..5.
@@ -163,6 +236,41 @@ public:
     static float RICHTUNGSWINKEL(float x1, float y1, float x2, float y2);
 
 private:
+    // The first line of the error boxes of the members.
+    static QString prefix();
+    // The single-precision constants the angles are computed with.
+    static constexpr float kHalfPi = 1.5707963f;
+    static constexpr float kPi = 3.1415927f;
+    static constexpr float kTwoPi = 6.2831853f;
+    static constexpr float kDegree = 0.017453292f;
+
+    // One axis's range and division from its data and tables.
+    static void ACHSENTEILUNG(std::int16_t NR, std::int16_t autoMin, std::int16_t autoMax, std::int16_t scaleType,
+                              const std::vector<float>& data, float& minimum, float& maximum, Axis& axis,
+                              const std::vector<float>& mins, const std::vector<float>& diffs,
+                              const std::vector<float>& its, const std::vector<float>& gits,
+                              const std::vector<float>& zls);
+    // The scales that are 0, from the ranges and the plot area.
+    void MASSSTAB();
+    // Whether the scales and the plot area give a mapping; reports the
+    // first that does not.
+    bool scalesUsable();
+    // Scroll bar and shift of one axis.
+    void scroll(ScrollBar* bar, bool horizontal, float visible, float needed, float margins, float& shift);
+    // The origin-shift notes and the axes of a drawing SKALEN.
+    void notes();
+    void axes(const Axis& x, const Axis& y);
+    // The picture's stored texts, polylines and arcs.
+    void storedObjects();
+    // Circle and line helpers of KREIS.
+    static bool KREISSCHNITTX(float XM, float YM, float R, float C, float S[2]);
+    static bool KREISSCHNITTY(float XM, float YM, float R, float C, float S[2]);
+    // The arrowheads and end dots of an arc around (xc, yc) from the
+    // clockwise device angle s to e.
+    void arcHeads(float xc, float yc, float r, float s, float e, std::int16_t LAGEPFEIL);
+    // The plot area, or the whole drawing area, as left, top, right, bottom.
+    std::array<float, 4> clipArea(bool whole) const;
+
     // The range tables of an axis for one span of the given length.
     static void resetRanges(float length, std::vector<float>& minima, std::vector<float>& spans,
                             std::vector<float>& intervals, std::vector<float>& grids, std::vector<float>& labels);
@@ -198,6 +306,8 @@ private:
     std::int16_t EPTYP_ = 0;
 
     PlotSettings plot_;
+    Axis xAxis_;
+    Axis yAxis_;
     float PIXELFAKTOR_ = 0;
     MarkupText markup_{MarkupText::Style::Graphics};
     bool scaleRefused_ = false;
