@@ -1,0 +1,201 @@
+// Keys, grid events and the data-set key check. The form sees every key
+// before the focused control; each event of a grid, its edit box, its
+// caption picture and its buttons goes to the grid driver of the same index.
+
+#include "mdiEINGABE.h"
+
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "FlexGrid.h"
+#include "FrameServices.h"
+#include "Length.h"
+#include "PictureBox.h"
+#include "RunContext.h"
+#include "clsFLX.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+void mdiEINGABE::amRand(const std::function<void()>& handler)
+{
+    ErrorTrap(kPrefix, QStringLiteral("OXA")).okOnly().step(handler);
+}
+
+void mdiEINGABE::ereignisseVerbinden()
+{
+    connect(cboETYP, &QComboBox::currentIndexChanged, this, [this] { amRand([&] { cboETYP_Click(); }); });
+    connect(cboBVERF, &QComboBox::currentIndexChanged, this, [this] { amRand([&] { cboBVERF_Click(); }); });
+    connect(cboGEOFL, &QComboBox::currentIndexChanged, this, [this] { amRand([&] { cboGEOFL_Click(); }); });
+    connect(cboGEOSCH, &QComboBox::currentIndexChanged, this, [this] { amRand([&] { cboGEOSCH_Click(); }); });
+    connect(cboNVERF, &QComboBox::currentIndexChanged, this, [this] { amRand([&] { cboNVERF_Click(); }); });
+    auto regeln = [this] { amRand([&] { VARIANTEEINSTELLEN(); }); };
+    connect(SSTab, &QTabWidget::currentChanged, this, regeln);
+    connect(chkAE, &QCheckBox::stateChanged, this, regeln);
+    for (QLineEdit* box : {txtAL, txtBE, txtPH})
+        connect(box, &QLineEdit::textChanged, this, regeln);
+
+    for (int n = 0; n < 5; ++n) {
+        clsFLX* flx = FLX[n].get();
+        FlexGrid* grid = msgFLX[n];
+        auto anpassen = [this] { TABELLENANPASSEN(); };
+        connect(grid, &FlexGrid::DblClick, this, [=] { amRand([&] { flx->BEARBEITEN(0, 0); }); });
+        connect(grid, &FlexGrid::KeyPress, this, [=](int key) {
+            amRand([&] {
+                flx->BEARBEITEN(static_cast<std::int16_t>(key), 0);
+                anpassen();
+            });
+        });
+        connect(grid, &FlexGrid::Click, this, [=] {
+            amRand([&] {
+                flx->EINFUEGEN(0);
+                anpassen();
+            });
+        });
+        connect(grid, &FlexGrid::MouseDown, this,
+                [=](int, int, float x, float) { amRand([&] { flx->BEARBEITEN(-2, x); }); });
+        connect(grid, &FlexGrid::MouseUp, this, [=] { amRand([&] { flx->EINFUEGEN(-2); }); });
+        connect(grid, &FlexGrid::Scroll, this, [=] {
+            amRand([&] {
+                flx->EINFUEGEN(0);
+                flx->BESCHRIFTEN();
+            });
+        });
+        connect(grid, &FlexGrid::MouseMove, this,
+                [=](int, int, float x, float y) { amRand([&] { flx->TOOLTIP(x, y); }); });
+        // The terrain grid's row buttons have no action, as that grid only
+        // serves broken surfaces, which the variant rules never keep.
+        if (cmdH[n])
+            connect(cmdH[n], &QPushButton::clicked, this, [=] {
+                amRand([&] {
+                    flx->EINFUEGEN(0);
+                    flx->ZEILEEINFUEGEN();
+                    anpassen();
+                });
+            });
+        if (cmdW[n])
+            connect(cmdW[n], &QPushButton::clicked, this, [=] {
+                amRand([&] {
+                    flx->EINFUEGEN(0);
+                    flx->ZEILEENTFERNEN();
+                });
+            });
+        connect(cmdK[n], &QPushButton::clicked, this, [=] { amRand([&] { flx->BEARBEITEN(-1, 0); }); });
+        connect(cmdE[n], &QPushButton::clicked, this, [=] {
+            amRand([&] {
+                flx->EINFUEGEN(-1);
+                anpassen();
+            });
+        });
+        picFLX[n]->installEventFilter(this);
+    }
+
+    // Key preview: every control that takes keys shows them to the form
+    // first. Only controls, not their frames, so that a key that travels up
+    // to a parent is not seen twice.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
+            || qobject_cast<QAbstractButton*>(control) || qobject_cast<QTabBar*>(control))
+            control->installEventFilter(this);
+    for (FlexGrid* grid : msgFLX)
+        grid->focusProxy()->installEventFilter(this);
+}
+
+int mdiEINGABE::gridIndex(const QObject* watched) const
+{
+    for (int n = 0; n < 5; ++n)
+        if (watched == msgFLX[n] || watched == msgFLX[n]->focusProxy())
+            return n;
+    return -1;
+}
+
+bool mdiEINGABE::KENPRUEFEN()
+{
+    if (!txtKEN->text().trimmed().isEmpty())
+        return true;
+    if (SPRACHE == 1)
+        Dialogs::current().msgBox(QStringLiteral("File name is missing!"), Dialogs::OKOnly, Dialogs::Exclamation,
+                                  QStringLiteral("Data error"));
+    else if (SPRACHE == 3)
+        Dialogs::current().msgBox(QStringLiteral("Datensatzkennzeichnung fehlt!"), Dialogs::OKOnly,
+                                  Dialogs::Exclamation, QStringLiteral("Datenfehler"));
+    return false;
+}
+
+bool mdiEINGABE::tasteGedrueckt(QObject* watched, QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    // The keypad's decimal key types the user's decimal separator.
+    if (modifiers.testFlag(Qt::KeypadModifier) && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma)) {
+        const QString separator = RunContext::current().DEZIMALPUNKT();
+        if (key->text() != separator) {
+            QKeyEvent replaced(QEvent::KeyPress, separator == QLatin1String(",") ? Qt::Key_Comma : Qt::Key_Period,
+                               modifiers, separator);
+            QApplication::sendEvent(watched, &replaced);
+            return true;
+        }
+    }
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const int n = gridIndex(watched);
+    if (alt && key->key() == Qt::Key_Q)
+        FrameServices::current().mnuBEENDEN_Click();
+    if (ctrl && key->key() == Qt::Key_C && n >= 0)
+        FLX[n]->BEARBEITEN(-1, 0);
+    if (ctrl && key->key() == Qt::Key_S)
+        FrameServices::current().stbMAIN_PanelClick(8);
+    if (ctrl && key->key() == Qt::Key_V && n >= 0)
+        FLX[n]->EINFUEGEN(-1);
+    return false;
+}
+
+bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
+{
+    bool consumed = false;
+    amRand([&] {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            consumed = tasteGedrueckt(watched, key);
+            // A key typed in a grid's edit box commits on Enter and goes on
+            // with the tables' adjustment.
+            for (int n = 0; n < 5 && !consumed; ++n)
+                if (watched == txtFLX[n] && !key->text().isEmpty()) {
+                    const auto code = static_cast<std::int16_t>(key->text().at(0).unicode());
+                    FLX[n]->EINFUEGEN(code);
+                    if (code == 13)
+                        TABELLENANPASSEN();
+                }
+            break;
+        }
+        case QEvent::MouseMove:
+            for (int n = 0; n < 5; ++n)
+                if (watched == picFLX[n]) {
+                    const QPointF at = static_cast<QMouseEvent*>(event)->position();
+                    FLX[n]->TOOLTIP(static_cast<float>(Length::pixels(at.x(), picFLX[n]->logicalDpiX()).twips()),
+                                    static_cast<float>(Length::pixels(at.y(), picFLX[n]->logicalDpiY()).twips()));
+                }
+            break;
+        case QEvent::FocusOut: {
+            // The key check, when the focus moves on within the window; the
+            // focus stays in txtKEN while the key is empty.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (watched == txtKEN && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+                && !KENPRUEFEN())
+                QMetaObject::invokeMethod(txtKEN, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    return consumed || QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "FlexGrid.h"
+#include "ProjectFixture.h"
+#include "TestFrameServices.h"
+#include "mdiEINGABE.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <memory>
+
+// A test on a freshly loaded input form over a project database of its own,
+// with scripted dialogs, a German user locale and recording frame services.
+class EingabeTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        form = std::make_unique<mdiEINGABE>();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        dialogs.verifyConsumed();
+        ProjectFixture::TearDown();
+    }
+
+    // The texts of a grid column from the first data row on, joined by " ".
+    std::string spalte(int grid, int col) const
+    {
+        const FlexGrid& g = *form->msgFLX[grid];
+        QStringList texts;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            texts << g.TextMatrix(r, col);
+        return texts.join(u' ').toStdString();
+    }
+
+    // A grid's data rows filled with the given rows of cell texts (running
+    // numbers included), as a user leaves them.
+    void fuellen(int grid, const std::vector<QStringList>& rows)
+    {
+        FlexGrid& g = *form->msgFLX[grid];
+        g.Enabled(true);
+        g.Rows(g.FixedRows() + static_cast<int>(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                g.TextMatrix(g.FixedRows() + static_cast<int>(r), c, rows[r][c]);
+    }
+
+    std::string abfrage(const QString& sql) { return rows(sql).join(u' ').toStdString(); }
+
+    TestFrameServices frame;
+    std::unique_ptr<mdiEINGABE> form;
+};
