@@ -54,7 +54,16 @@ public:
     // Runs one of the program's own modal forms; its QDialog::DialogCode.
     virtual int exec(QDialog& dialog) = 0;
 
+    // Where the printing under way goes. Whoever starts a printing (the
+    // print command after its printer dialog, a test driver, a test) sets
+    // it; each page's DRUCKEN prints to it.
+    void printTarget(const PrintChoice& target) { printTarget_ = target; }
+    const PrintChoice& printTarget() const { return printTarget_; }
+
     // The installed dialogs; the caller of install keeps ownership.
     static Dialogs& current();
     static void install(Dialogs* dialogs);
+
+private:
+    PrintChoice printTarget_;
 };

@@ -1,0 +1,268 @@
+#include "Seitenform.h"
+
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "EventPump.h"
+#include "FrameServices.h"
+#include "Printer.h"
+#include "RunContext.h"
+#include "ScrollBar.h"
+#include "clsGRAFIK.h"
+#include "clsKOPFFUSS.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QTime>
+
+namespace {
+
+constexpr int kPageUp = 33;
+constexpr int kPageDown = 34;
+constexpr int kShift = 1;
+constexpr int kCtrl = 2;
+constexpr int kAlt = 4;
+
+// The frame around a hosted form: its sub-window in the main window, or the
+// form itself when it stands alone.
+QWidget* rahmen(QWidget* form)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        return sub;
+    return form;
+}
+
+// The key code and shift state of a key press, as the page keys read them.
+int keyCode(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_PageUp:
+        return kPageUp;
+    case Qt::Key_PageDown:
+        return kPageDown;
+    default:
+        return key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z ? key.key() : 0;
+    }
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? kShift : 0) | (modifiers & Qt::ControlModifier ? kCtrl : 0)
+           | (modifiers & Qt::AltModifier ? kAlt : 0);
+}
+
+} // namespace
+
+Seitenform::Seitenform(const QString& name, std::int16_t SEITE, QWidget* parent)
+    : PictureBox(parent), SEITE_(SEITE)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    setFont(font);
+}
+
+Seitenform::~Seitenform() = default;
+
+std::optional<std::int16_t> Seitenform::SEITENANZAHL(const QString& BVERF, std::int16_t NVERF)
+{
+    if (BVERF == QLatin1String("KE") || BVERF == QLatin1String("AE"))
+        return NVERF != 0 ? 7 : 4;
+    if (BVERF == QLatin1String("CH") || BVERF == QLatin1String("E0"))
+        return NVERF != 0 ? 6 : 3;
+    return std::nullopt;
+}
+
+bool Seitenform::gedruckt(std::int16_t) const
+{
+    return true;
+}
+
+bool Seitenform::neuGezeichnet(std::int16_t) const
+{
+    return true;
+}
+
+QString Seitenform::prefix() const
+{
+    return QStringLiteral("Fehler in ") + objectName() + QStringLiteral(", Nr. ");
+}
+
+void Seitenform::amRand(const std::function<void()>& handler) const
+{
+    ErrorTrap(prefix(), objectName()).okOnly().step(handler);
+}
+
+void Seitenform::maximieren()
+{
+    if (QWidget* frame = rahmen(this); frame != this)
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+}
+
+void Seitenform::KOPFFUSS(std::int16_t OBJ)
+{
+    ErrorTrap trap(prefix(), QStringLiteral("Kopffusszeile"));
+    if (OBJ == 0)
+        Cls();
+    if (OBJ == 0 || OBJ == 1 || !KOPFFUSSOBJEKT_)
+        KOPFFUSSOBJEKT_ = std::make_unique<clsKOPFFUSS>();
+    clsKOPFFUSS& kopf = *KOPFFUSSOBJEKT_;
+    if (!trap.step([&] {
+            if (OBJ == 0) {
+                kopf.AUSGABEOBJEKT(this, this);
+            } else if (OBJ == 1) {
+                Device& printer = boundDevice(printer_.get());
+                kopf.AUSGABEOBJEKT(&printer, &printer);
+            }
+        }))
+        return;
+    const RunContext& run = RunContext::current();
+    kopf.BEARBEITER(run.BEARBEITER());
+    kopf.COPYRIGHT(QStringLiteral(OXA_COPYRIGHT));
+    kopf.EBOKFS(EBOKFS_);
+    kopf.KENNZEICHNUNG(Variant(KEN));
+    kopf.DATUM(QDate::currentDate());
+    kopf.KOMMENTAR(KOM);
+    kopf.RANDABSTAND(15);
+    if (OBJ == 0) {
+        kopf.RANDABSTAND(7.5f, QStringLiteral("oben"));
+        kopf.RANDABSTAND(7.5f, QStringLiteral("unten"));
+    }
+    kopf.SEITE(SEITE_);
+    if (const auto seiten = SEITENANZAHL(BVERF, NVERF))
+        kopf.SEITENANZAHL(*seiten);
+    kopf.PROGRAMMIERER(QStringLiteral(OXA_PROGRAMMIERER));
+    kopf.PROJEKT(run.PROJEKT());
+    kopf.UEBERSCHRIFT(QStringLiteral(OXA_PRODUKT));
+    kopf.UHRZEIT(QTime::currentTime());
+    trap.step([&] { kopf.KOPFFUSSZEILE(); });
+}
+
+clsGRAFIK& Seitenform::grafikAnlegen(std::unique_ptr<clsGRAFIK>& kept, std::int16_t nr, PictureBox& picture,
+                                      std::int16_t OBJ, float XDL, float YDO, ScrollBar* h, ScrollBar* v)
+{
+    if (OBJ == 0)
+        picture.Cls();
+    if (OBJ == 0 || OBJ == 1 || !kept)
+        kept = std::make_unique<clsGRAFIK>();
+    clsGRAFIK& grafik = *kept;
+    grafik.EIDOBJEKT(nr);
+    if (OBJ == 0) {
+        grafik.EOBJEKT(&picture);
+        grafik.EXDL(0);
+        grafik.EYDO(0);
+    } else if (OBJ == 1) {
+        // The picture prints in its screen size at its place on the form,
+        // moved by the offsets.
+        grafik.EOBJEKT(&boundDevice(printer_.get()));
+        grafik.EXDL(static_cast<float>(Length::pixels(picture.x(), dotsPerInch()).millimetres()) + XDL);
+        grafik.EYDO(static_cast<float>(Length::pixels(picture.y(), dotsPerInch()).millimetres()) + YDO);
+        grafik.ELX(static_cast<float>(picture.scaleWidth().millimetres()));
+        grafik.ELY(static_cast<float>(picture.scaleHeight().millimetres()));
+    }
+    grafik.EXBALKEN(h);
+    grafik.EYBALKEN(v);
+    grafik.EID(ID);
+    return grafik;
+}
+
+void Seitenform::DRUCKEN()
+{
+    ErrorTrap trap(prefix(), QStringLiteral("Drucken von Seite ") + QString::number(SEITE_));
+    if (!trap.must([&] { printer_ = std::make_unique<Printer>(Dialogs::current().printTarget()); }))
+        return;
+    if (EBOKF_)
+        KOPFFUSS(1);
+    EventPump::doEvents();
+    for (const Bild& bild : bilder()) {
+        if (!gedruckt(bild.nr))
+            continue;
+        BILD(bild.nr, 1, bild.XDL, bild.YDO);
+        EventPump::doEvents();
+    }
+    if (!trap.step([&] { printer_->EndDoc(); })) {
+        printer_->KillDoc();
+        return;
+    }
+    neuZeichnen();
+}
+
+void Seitenform::neuZeichnen()
+{
+    if (EBOKF_)
+        KOPFFUSS(0);
+    for (const Bild& bild : bilder()) {
+        if (!neuGezeichnet(bild.nr))
+            continue;
+        BILD(bild.nr, 0, 0, 0);
+        EventPump::doEvents();
+    }
+}
+
+void Seitenform::KONTEXT(bool HBOKF, bool HBOKFS, std::int32_t FARBEMDI, std::int32_t FARBEPIC)
+{
+    setBackColor(FARBEMDI);
+    for (PictureBox* picture : findChildren<PictureBox*>(Qt::FindDirectChildrenOnly))
+        picture->setBackColor(FARBEPIC);
+    EBOKF_ = HBOKF;
+    EBOKFS_ = HBOKFS;
+    Cls();
+    neuZeichnen();
+}
+
+void Seitenform::zeigen(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    QWidget* target = FrameServices::current().loadedForm(name);
+    if (!target)
+        return;
+    rahmen(this)->hide();
+    QWidget* frame = rahmen(target);
+    frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+    frame->show();
+    target->show();
+}
+
+void Seitenform::Form_KeyDown(int KeyCode, int Shift)
+{
+    if (KeyCode == kPageUp)
+        zeigen(naechsteSeite());
+    else if (KeyCode == kPageDown)
+        zeigen(vorigeSeite());
+    if ((Shift & kAlt) && KeyCode == 'Q')
+        FrameServices::current().mnuBEENDEN_Click();
+    if ((Shift & kCtrl) && KeyCode == 'A')
+        FrameServices::current().stbMAIN_PanelClick(12);
+    else if ((Shift & kCtrl) && KeyCode == 'P')
+        FrameServices::current().stbMAIN_PanelClick(13);
+}
+
+void Seitenform::Form_Activate()
+{
+    FrameServices::current().setPanelVisible(10, false);
+}
+
+void Seitenform::keyPressEvent(QKeyEvent* event)
+{
+    const int code = keyCode(*event);
+    const int shift = shiftState(event->modifiers());
+    amRand([&] { Form_KeyDown(code, shift); });
+}
+
+bool Seitenform::event(QEvent* event)
+{
+    // A child window of the main window learns that it became the active
+    // one from its sub-window.
+    if (event->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this, &Seitenform::fensterZustand, Qt::UniqueConnection);
+    return PictureBox::event(event);
+}
+
+void Seitenform::fensterZustand(Qt::WindowStates alt, Qt::WindowStates neu)
+{
+    if (!(alt & Qt::WindowActive) && (neu & Qt::WindowActive))
+        amRand([&] { Form_Activate(); });
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "PictureBox.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Printer;
+class ScrollBar;
+class clsGRAFIK;
+class clsKOPFFUSS;
+
+// What every output page offers, so that the main window, the page keys and
+// the page-layout dialog drive any page alike: its header and footer, its
+// printing as one document (DRUCKEN), its re-layout (KONTEXT), the page
+// keys and the hiding of the "Anzeigen" panel when it becomes active.
+//
+// The form's own surface carries the header and footer; its pictures are
+// picture boxes placed on it in millimetres. A page names its pictures with
+// their print offsets and conditions, and draws each one through BILD.
+class Seitenform : public PictureBox {
+    Q_OBJECT
+public:
+    // name is the form name (the object name the main window finds it by),
+    // SEITE the page's number on the printout.
+    Seitenform(const QString& name, std::int16_t SEITE, QWidget* parent = nullptr);
+    ~Seitenform() override;
+
+    // Prints the page as one document to the print target of the dialogs,
+    // then draws the screen again.
+    void DRUCKEN();
+    // The page-layout dialog's choices: page and picture colours, header
+    // and footer on, page numbers on; draws the page again.
+    void KONTEXT(bool HBOKF, bool HBOKFS, std::int32_t FARBEMDI, std::int32_t FARBEPIC);
+    // Page up and down, Alt+Q, Ctrl+A and Ctrl+P; Shift holds bit 1 for
+    // Shift, 2 for Ctrl and 4 for Alt.
+    void Form_KeyDown(int KeyCode, int Shift);
+    // Hides command panel 10 ("Anzeigen") of the main window.
+    void Form_Activate();
+
+    bool EBOKF() const { return EBOKF_; }
+    bool EBOKFS() const { return EBOKFS_; }
+    std::int16_t SEITE() const { return SEITE_; }
+    // The header object of the last header drawn; null before the first.
+    const clsKOPFFUSS* KOPFFUSSOBJEKT() const { return KOPFFUSSOBJEKT_.get(); }
+
+    // The page count every header shows, by the method and the verification
+    // type; none for a method without pages of its own count.
+    static std::optional<std::int16_t> SEITENANZAHL(const QString& BVERF, std::int16_t NVERF);
+
+protected:
+    // A picture of the page: its number, its box and its print offsets.
+    struct Bild {
+        std::int16_t nr;
+        PictureBox* picture;
+        float XDL;
+        float YDO;
+    };
+    // The page's pictures in drawing order.
+    virtual std::vector<Bild> bilder() const = 0;
+    // Draws picture nr: OBJ 0 on its box, 1 on the printer at the offsets.
+    virtual void BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO) = 0;
+    // Whether picture nr is printed, and drawn again on the screen after a
+    // printing or a re-layout.
+    virtual bool gedruckt(std::int16_t nr) const;
+    virtual bool neuGezeichnet(std::int16_t nr) const;
+    // The form names page up and page down show; empty for none.
+    virtual QString naechsteSeite() const = 0;
+    virtual QString vorigeSeite() const = 0;
+
+    // Header and footer on the form (OBJ 0) or the printer (OBJ 1).
+    void KOPFFUSS(std::int16_t OBJ);
+    // Maximises the form within the main window.
+    void maximieren();
+
+    // The part every drawn picture shares before it draws: a new drawing
+    // object for OBJ 0 and 1 kept in kept (the kept one otherwise), its
+    // picture number, the device and drawing area by OBJ, the scroll bars
+    // and the data-set key.
+    clsGRAFIK& grafikAnlegen(std::unique_ptr<clsGRAFIK>& kept, std::int16_t nr, PictureBox& picture,
+                             std::int16_t OBJ, float XDL, float YDO, ScrollBar* h, ScrollBar* v);
+
+    // The page's error prefix.
+    QString prefix() const;
+    // Runs a handler of the page so that no run-time error reaches the
+    // event loop: it shows the error box instead.
+    void amRand(const std::function<void()>& handler) const;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+    // Page state read at load.
+    bool BONEU = false;
+    std::int32_t ID = 0;
+    QString KEN;
+    QString KOM;
+    QString BVERF;
+    std::int16_t NVERF = 0;
+
+private slots:
+    void fensterZustand(Qt::WindowStates alt, Qt::WindowStates neu);
+
+private:
+    // The screen after a printing or a re-layout: header and footer when
+    // they are on, the pictures under their screen condition.
+    void neuZeichnen();
+    // Hides this form and shows the loaded form name maximised; nothing
+    // when it is not loaded.
+    void zeigen(const QString& name);
+
+    std::int16_t SEITE_;
+    bool EBOKF_ = true;
+    bool EBOKFS_ = true;
+    std::unique_ptr<clsKOPFFUSS> KOPFFUSSOBJEKT_;
+    // The printer of the last printing; it stays until the next, as the
+    // drawing objects a cancelled printing leaves still name it.
+    std::unique_ptr<Printer> printer_;
+};

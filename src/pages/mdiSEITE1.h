@@ -1,0 +1,118 @@
+#pragma once
+
+#include "Seitenform.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class PictureScrollBar;
+class clsDATEN;
+class clsGRAFIK;
+
+// Output page 2, the pressure-distribution page: the geometry of wall,
+// terrain, loads and the mechanism of the method (picture 10) and, beside
+// it, the pressure distribution, the scale table, the resultant and the
+// legend. Its load reads what the pictures show from the data set's input
+// and result tables, once, and draws the page.
+class mdiSEITE1 : public Seitenform {
+    Q_OBJECT
+public:
+    explicit mdiSEITE1(QWidget* parent = nullptr);
+    ~mdiSEITE1() override;
+
+    // The load: lays the page out, reads the page data of the active data
+    // set and draws header, footer and pictures, moving the progress bar.
+    // Its run-time errors reach the caller.
+    void Form_Load();
+    // Picture 10, the geometry: OBJ 0 on its box, 1 on the printer at the
+    // offsets.
+    void BILD10(std::int16_t OBJ, float XDL, float YDO);
+
+    PictureBox* picBILD10;
+    PictureBox* picBILD11;
+    PictureBox* picBILD12;
+    PictureBox* picBILD13;
+    PictureBox* picBILD14;
+    std::unique_ptr<PictureScrollBar> hscBILD10;
+    std::unique_ptr<PictureScrollBar> vscBILD10;
+    std::unique_ptr<PictureScrollBar> hscBILD11;
+    std::unique_ptr<PictureScrollBar> vscBILD11;
+
+    // What picture 10 leaves for the rest of the page.
+    const clsGRAFIK* GRAFIK10() const { return GRAFIK10_.get(); }
+    // The slip-surface polyline of the method, rebuilt by every draw.
+    const std::vector<float>& XGF() const { return XGF_; }
+    const std::vector<float>& YGF() const { return YGF_; }
+    float MX() const { return MX_; }
+    float MY() const { return MY_; }
+    float MSP() const { return MSP_; }
+    std::int16_t BO(int i) const { return BO_[i]; }
+
+protected:
+    std::vector<Bild> bilder() const override;
+    void BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO) override;
+    QString naechsteSeite() const override;
+    QString vorigeSeite() const override;
+
+private:
+    // --- Load ----------------------------------------------------------------
+    void anordnen();
+    // The page data of the active data set, per method.
+    void lesen();
+    // The strip loads: pieces (E5_3) for the plane-slip methods, strips
+    // (E5_2) for the at-rest method; none read give one piece of zeros.
+    void streifenLesen(clsDATEN& tabelle);
+
+    // --- Picture 10 ----------------------------------------------------------
+    // The wall point at depth z.
+    float wandpunkt(float z) const;
+    // The x where a line from (x0, y0) up into the soil at angle theta
+    // meets the line through the top of the wall of slope angle beta; none
+    // when the two are parallel.
+    std::optional<float> gelaendepunkt(float x0, float y0, float theta, float beta) const;
+    // The slip-surface polyline of the method.
+    void GLEITFLAECHE();
+    void gleitflaecheCH();
+    // The drawn mechanism and the resultant.
+    void MECHANISMUS(clsGRAFIK& g, float x2);
+    void mechanismusKriechen(clsGRAFIK& g, float x2);
+    void RESULTIERENDE(clsGRAFIK& g);
+    // A straight line between two world points in the current pen.
+    static void linie(clsGRAFIK& g, float x1, float y1, float x2, float y2, std::int16_t PSIT = 0,
+                      std::int16_t PSTYP = 6, const QString& text = {}, std::int16_t LAGETEXT = 0,
+                      std::int16_t LAGEPFEIL = 0);
+    static void stift(clsGRAFIK& g, std::int16_t art, float breite, std::int32_t farbe);
+    static void schrift(clsGRAFIK& g, const QString& name, std::int16_t groesse, std::int16_t fett);
+
+    std::unique_ptr<clsDATEN> TE1, TE2, TE3_1, TE3_2, TE4_1, TE5_1, TE5_2, TE5_3, TA1, TA2, TA3, TA4, TA6, TA7, TG0;
+
+    // Page data.
+    QString ETYP;
+    float ZKORR = 0;
+    float BEK = 0, DEK = 0, BEKB = 0, DEKB = 0;
+    std::vector<float> GAZ, PHI, PHIB, DE, DEB;
+    float AL = 0, BE = 0, ALB = 0, BEB = 0;
+    std::vector<float> ZSCHICHT;
+    float WANDHOEHE = 0;
+    float PV = 0, PH = 0;
+    std::vector<std::array<float, 2>> XPS, PVS, PHS;
+    std::vector<float> SNR;
+    std::int16_t ANZAHL = 0;
+    // Ordinates above and below each point ("KE", "CH"), one per depth step
+    // ("AE", the element 0 of each pair).
+    std::vector<std::array<float, 2>> ZE, E, EH, EV, OM;
+    std::vector<float> TH;
+    float ER = 0, ERV = 0, ERH = 0, ZR = 0, XR = 0, OMR = 0;
+    std::vector<float> ZO, ZU;
+
+    // Left by picture 10.
+    std::unique_ptr<clsGRAFIK> GRAFIK10_;
+    std::array<std::int16_t, 4> BO_{};
+    std::array<float, 3> XWG{}, YWG{};
+    std::vector<float> XGF_, YGF_;
+    // Whether the method's construction is defined: an undefined one (a
+    // slip plane parallel to the terrain, an arc sine beyond 1) is skipped.
+    bool gleitflaecheDefiniert_ = false;
+    float MX_ = 0, MY_ = 0, MSP_ = 0;
+};

@@ -1,0 +1,157 @@
+#include "mdiSEITE1.h"
+
+#include "clsDATEN.h"
+
+namespace {
+
+// Degrees to radians, in single precision.
+constexpr float kGrad = 0.017453292f;
+
+std::unique_ptr<clsDATEN> tabelle(const char* name)
+{
+    auto t = std::make_unique<clsDATEN>();
+    t->ETABELLE(QString::fromLatin1(name));
+    return t;
+}
+
+// The last value of index column I1 of the table's rows; -1 without rows.
+int letzter(clsDATEN& t)
+{
+    std::int16_t mini = 0, maxi = 0, anzahl = 0;
+    t.INDEX(mini, maxi, anzahl, {QStringLiteral("I1")});
+    return anzahl > 0 ? maxi : -1;
+}
+
+} // namespace
+
+void mdiSEITE1::lesen()
+{
+    TE1 = tabelle("E1");
+    TE2 = tabelle("E2");
+    TE3_1 = tabelle("E3_1");
+    TE3_2 = tabelle("E3_2");
+    TE4_1 = tabelle("E4_1");
+    TE5_1 = tabelle("E5_1");
+    TE5_2 = tabelle("E5_2");
+    TE5_3 = tabelle("E5_3");
+    TA1 = tabelle("A1");
+    TA2 = tabelle("A2");
+    TA3 = tabelle("A3");
+    TA4 = tabelle("A4");
+    TA6 = tabelle("A6");
+    TA7 = tabelle("A7");
+    TG0 = tabelle("G0");
+
+    TE1->DTVL(QStringLiteral("ID"), ID);
+    TE1->DTVT(QStringLiteral("KEN"), KEN);
+    TE1->DTVT(QStringLiteral("KOM"), KOM);
+    TE2->DTVT(QStringLiteral("BVERF"), BVERF);
+    TE2->DTVT(QStringLiteral("ETYP"), ETYP);
+    TE2->DTVI(QStringLiteral("NVERF"), NVERF);
+    TE2->DTVS(QStringLiteral("ZKORR"), ZKORR);
+    TA1->DTVB(QStringLiteral("BONEU"), BONEU);
+
+    const bool KE = BVERF == QLatin1String("KE");
+    const bool AE = BVERF == QLatin1String("AE");
+    const bool CH = BVERF == QLatin1String("CH");
+    const bool E0 = BVERF == QLatin1String("E0");
+    const SPI ersteSchicht{QStringLiteral("I1")};
+
+    // Creep pressure: the creep angles and the first layer's unit weight.
+    if (AE && ETYP == QLatin1String("KD")) {
+        TE2->DTVS(QStringLiteral("BEK"), BEK);
+        TE2->DTVS(QStringLiteral("DEK"), DEK);
+        GAZ.assign(1, 0);
+        TE4_1->DTVS(QStringLiteral("GAZ"), GAZ[0], ersteSchicht);
+        BEKB = BEK * kGrad;
+        DEKB = DEK * kGrad;
+    }
+    TE3_1->DTVS(QStringLiteral("AL"), AL);
+    TE3_1->DTVS(QStringLiteral("BE"), BE);
+
+    ZSCHICHT.assign(static_cast<std::size_t>(letzter(*TE3_2) + 1), 0);
+    for (std::size_t i = 0; i < ZSCHICHT.size(); ++i)
+        TE3_2->DTVS(QStringLiteral("Z"), ZSCHICHT[i], {QStringLiteral("I1"), static_cast<int>(i)});
+    WANDHOEHE = ZSCHICHT.empty() ? 0 : ZSCHICHT.back() - ZSCHICHT.front();
+
+    PHI.assign(1, 0);
+    DE.assign(1, 0);
+    TE4_1->DTVS(QStringLiteral("PH"), PHI[0], ersteSchicht);
+    TE4_1->DTVS(QStringLiteral("DE"), DE[0], ersteSchicht);
+    if (AE && ETYP == QLatin1String("KD"))
+        PHIB.assign(1, PHI[0] * kGrad);
+    TE5_1->DTVS(QStringLiteral("PV"), PV);
+    TE5_1->DTVS(QStringLiteral("PH"), PH);
+
+    if (KE || AE)
+        streifenLesen(*TE5_3);
+    if (E0)
+        streifenLesen(*TE5_2);
+
+    // Ordinates: above and below each point for "KE" and "CH", one per
+    // depth step for "AE".
+    if (KE || CH || AE) {
+        const std::size_t n = static_cast<std::size_t>(letzter(*TA2) + 1);
+        for (auto* a : {&ZE, &E, &EH, &EV, &OM})
+            a->assign(n, {0, 0});
+        const int seiten = AE ? 1 : 2;
+        for (std::size_t i = 0; i < n; ++i)
+            for (int j = 0; j < seiten; ++j) {
+                const SPI zeile = AE ? SPI{QStringLiteral("I1"), static_cast<int>(i)}
+                                     : SPI{QStringLiteral("I1"), static_cast<int>(i), QStringLiteral("OUE"), j};
+                TA2->DTVS(QStringLiteral("ZE"), ZE[i][j], zeile);
+                TA2->DTVS(QStringLiteral("E"), E[i][j], zeile);
+                TA2->DTVS(QStringLiteral("EV"), EV[i][j], zeile);
+                TA2->DTVS(QStringLiteral("EH"), EH[i][j], zeile);
+                if (!AE)
+                    TA2->DTVS(QStringLiteral("OM"), OM[i][j], zeile);
+            }
+        if (AE) {
+            TH.assign(n, 0);
+            for (std::size_t i = 0; i < n; ++i)
+                TA7->DTVS(QStringLiteral("TH"), TH[i], {QStringLiteral("I1"), static_cast<int>(i)});
+        }
+        TA3->DTVS(QStringLiteral("ER"), ER);
+        TA3->DTVS(QStringLiteral("ERV"), ERV);
+        TA3->DTVS(QStringLiteral("ERH"), ERH);
+        TA3->DTVS(QStringLiteral("ZR"), ZR);
+        TA3->DTVS(QStringLiteral("XR"), XR);
+        TA3->DTVS(QStringLiteral("OMR"), OMR);
+    }
+    if (KE) {
+        TH.assign(static_cast<std::size_t>(letzter(*TA4) + 1), 0);
+        for (std::size_t i = 0; i < TH.size(); ++i)
+            TA4->DTVS(QStringLiteral("TH"), TH[i], {QStringLiteral("I1"), static_cast<int>(i)});
+        const std::size_t n = static_cast<std::size_t>(letzter(*TA6) + 1);
+        ZO.assign(n, 0);
+        ZU.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            TA6->DTVS(QStringLiteral("ZO"), ZO[i], {QStringLiteral("I1"), static_cast<int>(i)});
+            TA6->DTVS(QStringLiteral("ZU"), ZU[i], {QStringLiteral("I1"), static_cast<int>(i)});
+        }
+    }
+}
+
+void mdiSEITE1::streifenLesen(clsDATEN& t)
+{
+    std::int16_t mini = 0, maxi = 0;
+    t.INDEX(mini, maxi, ANZAHL, {QStringLiteral("I2"), 0, QStringLiteral("I1")});
+    // The input form stores one piece of zeros for no strip load; a data set
+    // without any row is read as that piece.
+    const std::size_t n = ANZAHL > 0 ? static_cast<std::size_t>(ANZAHL) : 1;
+    for (auto* a : {&XPS, &PVS, &PHS})
+        a->assign(n, {0, 0});
+    const bool stuecke = t.ETABELLE() == QLatin1String("E5_3");
+    if (stuecke)
+        SNR.assign(n, 0);
+    for (int i = 0; i < ANZAHL; ++i) {
+        if (stuecke)
+            t.DTVS(QStringLiteral("SNR"), SNR[i], {QStringLiteral("I1"), i});
+        for (int j = 0; j < 2; ++j) {
+            const SPI rand{QStringLiteral("I1"), i, QStringLiteral("I2"), j};
+            t.DTVS(QStringLiteral("XPS"), XPS[i][j], rand);
+            t.DTVS(QStringLiteral("PVS"), PVS[i][j], rand);
+            t.DTVS(QStringLiteral("PHS"), PHS[i][j], rand);
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "../calc/CalcFixture.h"
+#include "TestFrameServices.h"
+#include "mdiSEITE1.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A computed data set shown on page 2: the set is stored, calculated with
+// its results marked new (A1.BONEU), and the page loaded on a surface of
+// the A4 landscape sheet.
+class SeiteFixture : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        context.projekt = QStringLiteral("TE1234.56");
+        context.bearbeiter = QStringLiteral("Dipl.-Ing. M. Muster");
+    }
+
+    // Calculates s as data set 1 with its results new and loads page 2.
+    mdiSEITE1& laden(const DataSet& s, const QString& KOM = QStringLiteral("Stützwand Achse 3"))
+    {
+        EXPECT_TRUE(calculate(s));
+        db.run(QStringLiteral("UPDATE E1 SET KOM = '%1';"
+                              "DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);")
+                   .arg(KOM));
+        context.progress.clear();
+        return seiteLaden();
+    }
+
+    // Loads page 2 from what the data set holds now.
+    mdiSEITE1& seiteLaden()
+    {
+        seite = std::make_unique<mdiSEITE1>();
+        seite->resize(Length::millimetres(297).roundedPixels(seite->dotsPerInch()),
+                      Length::millimetres(210).roundedPixels(seite->dotsPerInch()));
+        seite->Form_Load();
+        return *seite;
+    }
+
+    // A value of picture 10's plot settings.
+    double g0(const char* column)
+    {
+        return number(QStringLiteral("SELECT %1 FROM G0 WHERE ID = 1 AND IDOBJEKT = 10").arg(QLatin1String(column)));
+    }
+
+    // The print target: a PDF file in a folder of the test's own.
+    QString druckenNachPdf(const QString& name = QStringLiteral("seite2.pdf"))
+    {
+        Dialogs::PrintChoice ziel;
+        ziel.pdfFile = ordner.filePath(name);
+        dialogs.printTarget(ziel);
+        return ziel.pdfFile;
+    }
+
+    TestFrameServices frame;
+    QTemporaryDir ordner;
+    std::unique_ptr<mdiSEITE1> seite;
+};

@@ -1,0 +1,389 @@
+#include "PdfText.h"
+#include "SeiteFixture.h"
+#include "clsGRAFIK.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kGrad = M_PI / 180;
+
+// The data sets of the five kinds the geometry picture draws.
+DataSet konventionell()
+{
+    DataSet s;
+    s.BE = 10;
+    s.DE = 20;
+    return s;
+}
+
+DataSet allgemein()
+{
+    DataSet s;
+    s.BVERF = QStringLiteral("AE");
+    s.DE = 15;
+    return s;
+}
+
+DataSet kriechen()
+{
+    DataSet s = allgemein();
+    s.ETYP = QStringLiteral("KD");
+    s.BE = 20;
+    return s;
+}
+
+DataSet charakteristiken(const QString& ETYP = QStringLiteral("AE"), double DE = 20)
+{
+    DataSet s;
+    s.BVERF = QStringLiteral("CH");
+    s.ETYP = ETYP;
+    s.DE = DE;
+    return s;
+}
+
+DataSet ruhedruck()
+{
+    DataSet s;
+    s.BVERF = QStringLiteral("E0");
+    s.PV = 10;
+    return s;
+}
+
+} // namespace
+
+class Bild10Test : public SeiteFixture {
+protected:
+    // Calculates a creep data set (creep plane 10°, creep force inclined 5°)
+    // and loads the page.
+    mdiSEITE1& kriechenLaden()
+    {
+        const DataSet s = kriechen();
+        store(s);
+        db.run(QStringLiteral("UPDATE E2 SET BEK = 10, DEK = 5;"));
+        EXPECT_TRUE(clsBERECHNEN().BERECHNUNG());
+        db.run(QStringLiteral("DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);"));
+        return seiteLaden();
+    }
+
+    // The point of the slip-surface polyline.
+    std::pair<double, double> punkt(const mdiSEITE1& page, std::size_t i)
+    {
+        return {page.XGF()[i], page.YGF()[i]};
+    }
+};
+
+TEST_F(Bild10Test, PlotSettingsAfterACalculationFitTheDrawingAtOneScale)
+{
+    struct Fall {
+        const char* name;
+        std::function<mdiSEITE1&()> laden;
+    };
+    const Fall faelle[] = {
+        {"KE", [&]() -> mdiSEITE1& { return laden(konventionell()); }},
+        {"AE", [&]() -> mdiSEITE1& { return laden(allgemein()); }},
+        {"KD", [&]() -> mdiSEITE1& { return kriechenLaden(); }},
+        {"CH", [&]() -> mdiSEITE1& { return laden(charakteristiken()); }},
+        {"E0", [&]() -> mdiSEITE1& { return laden(ruhedruck()); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        db.run(QStringLiteral("DELETE FROM G0;"));
+        const mdiSEITE1& page = f.laden();
+        EXPECT_EQ(g0("OX"), 1);
+        EXPECT_EQ(g0("OY"), -1);
+        EXPECT_EQ(g0("RL"), 1);
+        EXPECT_EQ(g0("RR"), 5);
+        EXPECT_EQ(g0("RO"), 1);
+        EXPECT_EQ(g0("RU"), 5);
+        EXPECT_EQ(g0("MYMX"), 1);
+        const double xmin = g0("XMIN"), xmax = g0("XMAX"), ymin = g0("YMIN"), ymax = g0("YMAX");
+        // Range ends snap to even whole metres.
+        for (double v : {xmin, xmax, ymin, ymax})
+            EXPECT_EQ(std::fmod(v, 2.0), 0.0) << v;
+        // One scale for both directions, the larger one the plot area needs
+        // (the picture of 117.5 x 133 mm, in whole pixels, less margins of
+        // 6 mm).
+        const double mx = g0("MX"), my = g0("MY");
+        EXPECT_EQ(mx, my);
+        const double breite = page.picBILD10->scaleWidth().millimetres() - 6;
+        const double hoehe = page.picBILD10->scaleHeight().millimetres() - 6;
+        EXPECT_NEAR(breite, 117.5 - 6, 0.3);
+        EXPECT_NEAR(hoehe, 133 - 6, 0.3);
+        const double noetig = std::max((xmax - xmin) / breite, (ymax - ymin) / hoehe);
+        EXPECT_NEAR(mx, noetig, 1e-5 * noetig);
+        EXPECT_FLOAT_EQ(page.MX(), static_cast<float>(mx));
+        // The wall, the terrain to x = 20, the dimension line 20 mm left of
+        // the wall and the slip surface lie within the range.
+        EXPECT_LE(xmin, -20 * mx);
+        EXPECT_GE(xmax, 20);
+        EXPECT_LE(ymin, 0);
+        EXPECT_GE(ymax, 5);
+        for (std::size_t i = 0; i < page.XGF().size(); ++i) {
+            EXPECT_LE(xmin, page.XGF()[i]);
+            EXPECT_GE(xmax, page.XGF()[i]);
+            EXPECT_LE(ymin, page.YGF()[i]);
+            EXPECT_GE(ymax, page.YGF()[i]);
+        }
+    }
+}
+
+TEST_F(Bild10Test, LoadScaleDrawsTheLargestVerticalLoadTenMillimetresHigh)
+{
+    struct Fall {
+        double PV;
+        std::vector<DataSet::Piece> stuecke;
+        double MSP;
+    };
+    const DataSet::Piece streifen35{2, 4, 35, 35, 0, 0};
+    const Fall faelle[] = {
+        {0, {{0, 0, 0, 0, 0, 0}}, 0.2}, // nothing to scale: the default stays
+        {20, {streifen35}, 3.5},
+        {40, {streifen35}, 4},
+        {35, {streifen35}, 3.5}, // a tie scales by the load too
+        {0, {{1, 2, 10, 30, 0, 0}, {2, 3, 30, 50, 0, 0}}, 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.MSP);
+        DataSet s;
+        s.PV = f.PV;
+        s.pieces = f.stuecke;
+        const mdiSEITE1& page = laden(s);
+        EXPECT_NEAR(g0("MSP"), f.MSP, 1e-6);
+        EXPECT_FLOAT_EQ(page.MSP(), static_cast<float>(f.MSP));
+    }
+}
+
+TEST_F(Bild10Test, AStoredLoadScaleOfZeroIsWorkedOutAnewAndStored)
+{
+    DataSet s;
+    s.PV = 20;
+    laden(s);
+    // Results shown: the ranges and scales of G0 decide, but a load scale
+    // of 0 can't scale anything.
+    db.run(QStringLiteral("UPDATE A1 SET BONEU = 0; UPDATE G0 SET MSP = 0 WHERE IDOBJEKT = 10;"));
+    const double mx = g0("MX");
+    const mdiSEITE1& page = seiteLaden();
+    EXPECT_NEAR(g0("MSP"), 2, 1e-6);
+    EXPECT_FLOAT_EQ(page.MSP(), 2);
+    EXPECT_EQ(g0("MX"), mx);
+}
+
+TEST_F(Bild10Test, ConventionalWedgeRunsFromTheFootAlongTheFirstSlipAngleToTheTerrain)
+{
+    DataSet s = konventionell();
+    s.AL = 10;
+    s.ZKORR = 1.5;
+    s.Z = {1.5, 6.5};
+    const mdiSEITE1& page = laden(s);
+    const double th = number(QStringLiteral("SELECT TH FROM A4 WHERE I1 = 0")) * kGrad;
+    const double H = 5, a = 10 * kGrad, b = 10 * kGrad, z0 = 1.5;
+    const double x1 = (H + H * std::tan(a) * std::tan(th)) / (std::tan(th) - std::tan(b));
+    ASSERT_EQ(page.XGF().size(), 3u);
+    EXPECT_NEAR(page.XGF()[0], H * std::tan(a), 1e-5);
+    EXPECT_NEAR(page.YGF()[0], z0 + H, 1e-5);
+    EXPECT_NEAR(page.XGF()[1], x1, 1e-4);
+    EXPECT_NEAR(page.YGF()[1], z0 - x1 * std::tan(b), 1e-4);
+    EXPECT_EQ(punkt(page, 2), std::make_pair(0.0, z0));
+}
+
+TEST_F(Bild10Test, GeneralTheoryShowsTheDeepestSlipPlane)
+{
+    DataSet s = allgemein();
+    s.BE = 5;
+    const mdiSEITE1& page = laden(s);
+    const double z = number(QStringLiteral("SELECT ZE FROM A2 ORDER BY I1 DESC LIMIT 1"));
+    const double th = number(QStringLiteral("SELECT TH FROM A7 ORDER BY I1 DESC LIMIT 1")) * kGrad;
+    const double b = 5 * kGrad;
+    const double x1 = z / (std::tan(th) - std::tan(b));
+    ASSERT_EQ(page.XGF().size(), 2u);
+    EXPECT_EQ(punkt(page, 0), std::make_pair(0.0, z));
+    EXPECT_NEAR(page.XGF()[1], x1, 1e-4);
+    EXPECT_NEAR(page.YGF()[1], -x1 * std::tan(b), 1e-4);
+}
+
+TEST_F(Bild10Test, CreepWedgeEndsOnTheCreepLineAndItsLoadScaleOnTheCreepLoad)
+{
+    const mdiSEITE1& page = kriechenLaden();
+    const double z = number(QStringLiteral("SELECT ZE FROM A2 ORDER BY I1 DESC LIMIT 1"));
+    const double th = number(QStringLiteral("SELECT TH FROM A7 ORDER BY I1 DESC LIMIT 1")) * kGrad;
+    const double b = 20 * kGrad, bk = 10 * kGrad, dk = 5 * kGrad, phi = 30 * kGrad;
+    const double x1 = z / (std::tan(th) - std::tan(bk));
+    ASSERT_EQ(page.XGF().size(), 3u);
+    EXPECT_NEAR(page.XGF()[1], x1, 1e-4);
+    EXPECT_NEAR(page.YGF()[1], -x1 * std::tan(bk), 1e-4);
+    EXPECT_NEAR(page.XGF()[2], x1, 1e-4);
+    EXPECT_NEAR(page.YGF()[2], -x1 * std::tan(b), 1e-4);
+    // The creep force on the wedge, as a triangular load whose far ordinate
+    // is drawn 7 mm long.
+    const double Ek = x1 * x1 * (std::tan(b) - std::tan(bk)) / 2 * 18 * std::cos(dk) / std::cos(phi - bk + dk);
+    const double pv = 2 * Ek * std::cos(phi - bk) / x1;
+    EXPECT_NEAR(g0("MSP"), pv / 7, 1e-4 * pv);
+}
+
+TEST_F(Bild10Test, CharacteristicsSpiralFollowsTheFanInTwoDegreeSteps)
+{
+    // Active, φ = 30°, δ = 20°, vertical wall, level ground: a fan of about
+    // 11.6°, six steps.
+    const mdiSEITE1& page = laden(charakteristiken());
+    const double phi = 30 * kGrad, delta = 20 * kGrad, H = 5;
+    const double d2 = std::asin(-std::sin(delta) / std::sin(phi));
+    const double mu = M_PI / 4 + phi / 2;
+    const double nu1 = M_PI / 4 - phi / 2 + (d2 + delta) / 2;
+    const double nu2 = M_PI / 4 - phi / 2 - (d2 + delta) / 2;
+    const double Theta = M_PI / 2 - mu - nu1;
+    EXPECT_NEAR(Theta / kGrad, 11.58, 0.01);
+    const int n = 6;
+    const double r0 = H * std::sin(nu2) / std::sin(nu1 + nu2);
+    ASSERT_EQ(page.XGF().size(), static_cast<std::size_t>(n + 4));
+    EXPECT_NEAR(page.XGF()[0], 0, 1e-6);
+    EXPECT_NEAR(page.YGF()[0], H, 1e-6);
+    EXPECT_NEAR(page.XGF()[1], r0 * std::sin(nu1), 1e-4);
+    EXPECT_NEAR(page.YGF()[1], r0 * std::cos(nu1), 1e-4);
+    for (int i = 1; i < n; ++i) {
+        const double th = i * Theta / n;
+        const double r = r0 * std::exp(-th * std::tan(phi));
+        EXPECT_NEAR(page.XGF()[i + 1], r * std::sin(nu1 + th), 1e-4) << i;
+        EXPECT_NEAR(page.YGF()[i + 1], r * std::cos(nu1 + th), 1e-4) << i;
+    }
+    // The end of the spiral on the last ray, the exit point on the terrain
+    // and the top of the wall.
+    const double r1 = r0 * std::exp(-Theta * std::tan(phi));
+    EXPECT_NEAR(page.XGF()[n + 1], r1 * std::cos(mu), 1e-4);
+    EXPECT_NEAR(page.YGF()[n + 1], r1 * std::sin(mu), 1e-4);
+    const double L = r1 * std::cos(phi) / std::cos(phi - mu);
+    EXPECT_NEAR(page.XGF()[n + 2], L, 1e-4);
+    EXPECT_NEAR(page.YGF()[n + 2], 0, 1e-6);
+    EXPECT_EQ(punkt(page, n + 3), std::make_pair(0.0, 0.0));
+}
+
+TEST_F(Bild10Test, PassiveSpiralGrowsWithTheTurningAngle)
+{
+    const mdiSEITE1& page = laden(charakteristiken(QStringLiteral("PE"), -10));
+    const std::size_t k = page.XGF().size() - 3;
+    ASSERT_GE(k, 3u);
+    double vorher = 0;
+    for (std::size_t i = 1; i < k; ++i) {
+        const double r = std::hypot(page.XGF()[i], page.YGF()[i]);
+        EXPECT_GT(r, vorher) << i;
+        vorher = r;
+    }
+}
+
+TEST_F(Bild10Test, SmoothWallUnderLevelGroundHasNoSpiralStepAndNoBox)
+{
+    // δ = 0: the fan closes; the slip surface runs foot, end of the spiral,
+    // exit point, top of the wall, and no error box comes.
+    const mdiSEITE1& page = laden(charakteristiken(QStringLiteral("AE"), 0));
+    ASSERT_EQ(page.XGF().size(), 4u);
+    const double phi = 30 * kGrad, mu = M_PI / 4 + phi / 2, nu = M_PI / 4 - phi / 2;
+    const double r0 = 5 * std::sin(nu) / std::sin(2 * nu);
+    EXPECT_NEAR(page.XGF()[1], r0 * std::cos(mu), 1e-4);
+    EXPECT_NEAR(page.YGF()[1], r0 * std::sin(mu), 1e-4);
+    EXPECT_NEAR(page.XGF()[2], r0 * std::cos(phi) / std::cos(phi - mu), 1e-4);
+    EXPECT_EQ(punkt(page, 3), std::make_pair(0.0, 0.0));
+}
+
+TEST_F(Bild10Test, AtRestMethodAndMissingPiecesDrawWithoutAMechanism)
+{
+    const mdiSEITE1& page = laden(ruhedruck());
+    EXPECT_EQ(page.XGF(), std::vector<float>(3, 0));
+    EXPECT_EQ(page.YGF(), std::vector<float>(3, 0));
+
+    // A plane-slip data set without any strip-load row reads as one piece of
+    // zeros and draws without a box.
+    for (const DataSet& s : {konventionell(), allgemein()}) {
+        ASSERT_TRUE(calculate(s));
+        db.run(QStringLiteral("DELETE FROM E5_3; UPDATE A1 SET BONEU = 1;"));
+        const mdiSEITE1& ohne = seiteLaden();
+        EXPECT_GE(ohne.XGF().size(), 2u);
+        EXPECT_NE(ohne.XGF()[1], 0);
+    }
+}
+
+TEST_F(Bild10Test, UndefinedConstructionsAreSkippedWithoutABox)
+{
+    struct Fall {
+        const char* name;
+        DataSet s;
+        const char* aenderung;
+    };
+    const Fall faelle[] = {
+        // A slip plane as steep as the terrain never meets it.
+        {"KE parallel", konventionell(), "UPDATE A4 SET TH = 10"},
+        {"AE parallel", [] { DataSet s = allgemein(); s.BE = 10; return s; }(), "UPDATE A7 SET TH = 10"},
+        // No friction: the arc sines of the characteristics are undefined.
+        {"CH sin 0", charakteristiken(), "UPDATE E4_1 SET PH = 0"},
+        {"CH beyond 1", charakteristiken(), "UPDATE E3_1 SET BE = 40"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(calculate(f.s));
+        db.run(QStringLiteral("%1; DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);")
+                   .arg(QLatin1String(f.aenderung)));
+        const mdiSEITE1& page = seiteLaden();
+        EXPECT_EQ(page.XGF(), std::vector<float>(3, 0));
+        EXPECT_EQ(page.YGF(), std::vector<float>(3, 0));
+        // The rest of the picture is there: the scales were worked out.
+        EXPECT_GT(g0("MX"), 0);
+    }
+}
+
+TEST_F(Bild10Test, AResultantOfZeroDrawsNoArrowAndNoBox)
+{
+    // The resultant's label "E" is on the printed page, unless it is 0.
+    mdiSEITE1& mit = laden(konventionell());
+    druckenNachPdf(QStringLiteral("mit.pdf"));
+    mit.DRUCKEN();
+    EXPECT_NE(PdfText(ordner.filePath(QStringLiteral("mit.pdf"))).find(QStringLiteral("E")), nullptr);
+
+    db.run(QStringLiteral("UPDATE A3 SET ER = 0; UPDATE A1 SET BONEU = 1;"));
+    mdiSEITE1& ohne = seiteLaden();
+    druckenNachPdf(QStringLiteral("ohne.pdf"));
+    ohne.DRUCKEN();
+    const PdfText text(ordner.filePath(QStringLiteral("ohne.pdf")));
+    EXPECT_NE(text.find(QStringLiteral("Geometrie")), nullptr);
+    EXPECT_EQ(text.find(QStringLiteral("E")), nullptr);
+}
+
+TEST_F(Bild10Test, LayerLabelsHeightAndDepthAxisFollowOptionsAndReferenceLevel)
+{
+    struct Fall {
+        std::vector<double> Z;
+        int BO0, BO1;
+        double ZKORR;
+        QStringList da, fehlt;
+    };
+    const Fall faelle[] = {
+        {{0, 2, 5}, 1, 1, 0, {"1.", "2.", "Schicht", "5,00", "z"}, {"Z"}},
+        {{0, 2, 5}, 0, 1, 0, {"5,00"}, {"Schicht"}},
+        {{0, 2, 5}, 1, 0, 0, {"z"}, {"Schicht"}},
+        // One layer has no boundary to show.
+        {{0, 5}, 1, 1, 0, {"5,00"}, {"Schicht"}},
+        // Below a reference level the depth axis is "Z" and starts at 0.
+        {{2.5, 8.5}, 1, 1, 2.5, {"Z", "6,00"}, {"z", "Schicht"}},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(n);
+        DataSet s;
+        s.Z = f.Z;
+        s.ZKORR = f.ZKORR;
+        if (f.Z.size() > 2)
+            s.lowerLayers = {{18, 0, 0, 30, 0, 0}};
+        ASSERT_TRUE(calculate(s));
+        db.run(QStringLiteral("DELETE FROM A1; INSERT INTO A1 (ID, BONEU, BO0, BO1) VALUES (1, 1, %1, %2);")
+                   .arg(f.BO0)
+                   .arg(f.BO1));
+        mdiSEITE1& page = seiteLaden();
+        EXPECT_EQ(page.BO(0), f.BO0);
+        EXPECT_EQ(page.BO(1), f.BO1);
+        const QString pdf = druckenNachPdf(QStringLiteral("seite%1.pdf").arg(n++));
+        page.DRUCKEN();
+        const PdfText text(pdf);
+        for (const QString& wort : f.da)
+            EXPECT_NE(text.find(wort), nullptr) << wort.toStdString();
+        for (const QString& wort : f.fehlt)
+            EXPECT_EQ(text.find(wort), nullptr) << wort.toStdString();
+    }
+}
