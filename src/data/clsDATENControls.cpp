@@ -360,7 +360,10 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
             return false;
         rs->MoveNext();
     }
-    return true;
+    // OK in the box writes the rest of the grid, but a cell that was not
+    // stored leaves the table short of what was typed: the caller must not
+    // take it for saved.
+    return !trap.failed();
 }
 
 bool clsDATEN::DFTFM(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const SPI& keys)

@@ -18,6 +18,7 @@ class QMenu;
 class QStatusBar;
 class StatusPanel;
 class mdiAUTOSTART;
+class mdiEINGABE;
 
 // The main window: the program's shell. It starts the run from the frame
 // program's hand-off, keeps the user's work copy of the project database and
@@ -185,6 +186,19 @@ private:
     void endProgram();
 
     void mnuSCHLIESSEN_Click();
+    void mnuNEU_Click();
+    void mnuOEFFNEN_Click();
+    // Hosts a freshly loaded input form, maximised.
+    mdiEINGABE* EINGABELADEN();
+    // Input mode on (panels 8 and 9 shown, the file, evaluation and extras
+    // menus disabled) or off; a command that may have opened or closed the
+    // input form ends with the mode following whether the form is loaded.
+    void EINGABEMODUS(bool an);
+    // Closes the input form; input mode ends with it.
+    void eingabeSchliessen(ErrorTrap& trap);
+    // Panel 8: saves the input form as a data set in one transaction and
+    // makes it the only active one; true when saved.
+    bool EINGABESPEICHERN(const QString& title, ErrorTrap& trap);
     // Shows the data-set choice dialog in mode, its errors through trap;
     // true when it answered "OK".
     bool AUSWAHLANZEIGEN(const QString& mode, ErrorTrap& trap);

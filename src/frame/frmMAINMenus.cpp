@@ -1,6 +1,6 @@
-// The menus: their set-up and captions, the data-set commands "Auswahl",
-// "Löschen" and "Export-Import", "Schließen" and "Beenden", help, the
-// documents beside the program and the about box.
+// The menus: their set-up and captions, the data-set commands "Neu",
+// "Öffnen", "Auswahl", "Löschen" and "Export-Import", "Schließen" and
+// "Beenden", help, the documents beside the program and the about box.
 
 #include "frmMAIN.h"
 
@@ -15,12 +15,15 @@
 #include "frmAUSWAHL.h"
 #include "frmEXPIMP.h"
 #include "frmINFO.h"
+#include "mdiEINGABE.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -106,6 +109,8 @@ void frmMAIN::createMenus()
     const auto onTriggered = [this](QAction* action, const std::function<void()>& command) {
         connect(action, &QAction::triggered, this, [command] { atSlotBoundary(command); });
     };
+    onTriggered(mnuNEU, [this] { mnuNEU_Click(); });
+    onTriggered(mnuOEFFNEN, [this] { mnuOEFFNEN_Click(); });
     onTriggered(mnuAUSWAHL, [this] { mnuAUSWAHL_Click(); });
     onTriggered(mnuLOESCHEN, [this] { mnuLOESCHEN_Click(); });
     onTriggered(mnuEXPIMP, [this] { mnuEXPIMP_Click(); });
@@ -170,6 +175,84 @@ bool frmMAIN::AUSWAHLANZEIGEN(const QString& mode, ErrorTrap& trap)
         frmAUSWAHL box(Tag, this);
         Dialogs::current().exec(box);
     }) && Tag == QLatin1String("OK");
+}
+
+mdiEINGABE* frmMAIN::EINGABELADEN()
+{
+    auto form = std::make_unique<mdiEINGABE>();
+    mdiEINGABE* geladen = form.get();
+    host(form.release());
+    if (auto* window = qobject_cast<QMdiSubWindow*>(geladen->parentWidget()))
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    return geladen;
+}
+
+void frmMAIN::mnuNEU_Click()
+{
+    const EventPump::Command running;
+    ErrorTrap trap(kPrefix, mnuNEU->text());
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    // However the command ends, panels and menus follow the form.
+    const auto ende = qScopeGuard([&] {
+        EINGABEMODUS(loadedForm(QStringLiteral("mdiEINGABE")) != nullptr);
+        QApplication::restoreOverrideCursor();
+    });
+    if (!trap.must([&] { EINGABELADEN(); }))
+        return;
+    // No data set is shown while a new one is entered.
+    Panels(6)->Text(QStringLiteral("-"));
+    Panels(6)->ToolTipText(QString());
+}
+
+void frmMAIN::mnuOEFFNEN_Click()
+{
+    const EventPump::Command running;
+    const QString title = mnuOEFFNEN->text();
+    ErrorTrap trap(kPrefix, title);
+    bool wartet = false;
+    const auto ende = qScopeGuard([&] {
+        EINGABEMODUS(loadedForm(QStringLiteral("mdiEINGABE")) != nullptr);
+        if (wartet)
+            QApplication::restoreOverrideCursor();
+    });
+
+    std::int32_t k = 0;
+    for (;;) {
+        if (!AUSWAHLANZEIGEN(QStringLiteral("O"), trap))
+            return;
+        int aktuelle = 0;
+        if (!trap.must([&] {
+                Recordset rs(*cnnX_,
+                             QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true and [ID]>0 ORDER BY [KEN]"));
+                aktuelle = rs.RecordCount();
+                if (aktuelle == 1)
+                    k = rs.value(0).toLong();
+                rs.Close();
+            }))
+            return;
+        if (aktuelle == 1)
+            break;
+        const QString text = aktuelle == 0
+            ? (SPRACHE_ == 1 ? QStringLiteral("There is no selected file!")
+                             : QStringLiteral("Es gibt keinen aktuellen Datensatz!"))
+            : (SPRACHE_ == 1 ? QStringLiteral("Only one file can be opened!")
+                             : QStringLiteral("Es kann nur ein aktueller Datensatz geöffnet werden!"));
+        if (Dialogs::current().msgBox(text, Dialogs::OKCancel, Dialogs::Exclamation, title) != Dialogs::OK)
+            return;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    wartet = true;
+    // The dialog has made the chosen data set the only active one: the
+    // form's table objects take it as they are made.
+    QPointer<mdiEINGABE> form;
+    if (!trap.must([&] { form = EINGABELADEN(); }))
+        return;
+    EventPump::doEvents();
+    if (!trap.step([&] { DATENSATZANZEIGEN(); }) || !form)
+        return;
+    form->OEFFNEN(k);
+    EventPump::doEvents();
 }
 
 void frmMAIN::mnuAUSWAHL_Click()

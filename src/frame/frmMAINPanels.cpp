@@ -4,18 +4,24 @@
 #include "frmMAIN.h"
 
 #include "Connection.h"
+#include "Dialogs.h"
 #include "ErrorBox.h"
 #include "EventPump.h"
 #include "Length.h"
 #include "Recordset.h"
 #include "RuntimeError.h"
 #include "StatusPanel.h"
+#include "TransactionScope.h"
 #include "Wait.h"
+#include "clsDATENSATZ.h"
+#include "mdiEINGABE.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <optional>
 
 namespace {
 
@@ -153,21 +159,17 @@ void frmMAIN::stbMAIN_PanelClick(int index)
     });
 
     switch (index) {
+    case 8: // OK: the input form becomes the only active data set.
+        if (!EINGABESPEICHERN(PANEL->Text(), trap))
+            return;
+        // Saved and committed: the work copy has changed, and the form goes
+        // whatever the panel shows.
+        GEAENDERT = true;
+        trap.step([&] { DATENSATZANZEIGEN(); });
+        eingabeSchliessen(trap);
+        break;
     case 9: // Abbrechen: the input form goes without saving.
-        if (!trap.step([&] {
-                closeChildWindows([](const QString& name) { return name == QLatin1String("mdiEINGABE"); });
-            }))
-            return;
-        if (!trap.step([&] {
-                Panels(8)->hide();
-                Panels(9)->hide();
-            }))
-            return;
-        trap.step([&] {
-            mnuDATEI->menuAction()->setEnabled(true);
-            mnuAUSWERTEN->menuAction()->setEnabled(true);
-            mnuEXTRAS->menuAction()->setEnabled(true);
-        });
+        eingabeSchliessen(trap);
         break;
     case 15: // Schließen: back to the start screen.
         if (!trap.step([&] {
@@ -187,4 +189,63 @@ void frmMAIN::stbMAIN_PanelClick(int index)
     default:
         break;
     }
+}
+
+void frmMAIN::eingabeSchliessen(ErrorTrap& trap)
+{
+    trap.step([&] { closeChildWindows([](const QString& name) { return name == QLatin1String("mdiEINGABE"); }); });
+    EINGABEMODUS(loadedForm(QStringLiteral("mdiEINGABE")) != nullptr);
+}
+
+void frmMAIN::EINGABEMODUS(bool an)
+{
+    Panels(8)->setVisible(an);
+    Panels(9)->setVisible(an);
+    mnuDATEI->menuAction()->setEnabled(!an);
+    mnuAUSWERTEN->menuAction()->setEnabled(!an);
+    mnuEXTRAS->menuAction()->setEnabled(!an);
+}
+
+bool frmMAIN::EINGABESPEICHERN(const QString& title, ErrorTrap& trap)
+{
+    auto* form = qobject_cast<mdiEINGABE*>(loadedForm(QStringLiteral("mdiEINGABE")));
+    // The focus may still be in the key box, whose own check has not run.
+    if (!form || !form->KENPRUEFEN())
+        return false;
+    const QString KEN = form->txtKEN->text();
+
+    // Deleting the old head row, every write of the form and the reset of
+    // the other data sets' flags stand or fall together: a save that does
+    // not end leaves the data set as it was.
+    std::optional<TransactionScope> scope;
+    std::optional<std::int32_t> vorhanden;
+    if (!trap.must([&] {
+            scope.emplace(*cnnX_);
+            Recordset rs(*cnnX_, QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]=?"), {Variant(KEN)});
+            if (!rs.eof())
+                vorhanden = rs.value(0).toLong();
+            rs.Close();
+        }))
+        return false;
+
+    std::int32_t AKTID = 0;
+    if (vorhanden) {
+        const QString frage = SPRACHE_ == 1
+            ? QStringLiteral("Do you want to overwrite the file ") + KEN + QStringLiteral("?")
+            : QStringLiteral("Soll der vorhandene Datensatz ") + KEN + QStringLiteral(" überschrieben werden?");
+        if (Dialogs::current().msgBox(frage, Dialogs::YesNo, Dialogs::Question, title) != Dialogs::Yes)
+            return false;
+        AKTID = *vorhanden;
+        if (!trap.must([&] { cnnX_->execute(QStringLiteral("DELETE FROM [E1] WHERE [ID]=?"), {Variant(AKTID)}); }))
+            return false;
+    } else if (!trap.must([&] { AKTID = clsDATENSATZ::NEUEID(*cnnX_); })) {
+        return false;
+    }
+
+    if (!form->OK(AKTID))
+        return false;
+    return trap.must([&] {
+        cnnX_->execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [ID]<>? AND [AKT]=true"), {Variant(AKTID)});
+        scope->commit();
+    });
 }

@@ -184,12 +184,19 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
                                     static_cast<float>(Length::pixels(at.y(), picFLX[n]->logicalDpiY()).twips()));
                 }
             break;
+        case QEvent::Show:
+            // A grid out of sight has no measure of the columns in view:
+            // its captions are printed once it comes into sight.
+            if (const int n = gridIndex(watched); n >= 0)
+                FLX[n]->BESCHRIFTEN();
+            break;
         case QEvent::FocusOut: {
             // The key check, when the focus moves on within the window; the
-            // focus stays in txtKEN while the key is empty.
+            // focus stays in txtKEN while the key is empty. A form that is
+            // closing takes the focus along and has nothing to check.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (watched == txtKEN && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-                && !KENPRUEFEN())
+                && isAncestorOf(QApplication::focusWidget()) && !KENPRUEFEN())
                 QMetaObject::invokeMethod(txtKEN, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
             break;
         }

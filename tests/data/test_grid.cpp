@@ -205,7 +205,8 @@ TEST_F(GridTest, ACellTheColumnRefusesNamesTheGridAndOkGoesOn)
                                         "der FlexGrid-Tabelle 2 geschrieben werden!\n"
                                         "Fehler in clsDATEN, Nr. -2147217913\n"),
                          QStringLiteral("Datenfehler"));
-    ASSERT_TRUE(data->DFTF(QStringLiteral("XW"), grid, QStringLiteral("1")));
+    // The rest is written, but the grid was not saved as typed.
+    EXPECT_FALSE(data->DFTF(QStringLiteral("XW"), grid, QStringLiteral("1")));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].buttons, Dialogs::OKCancel);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Exclamation);

@@ -8,6 +8,7 @@
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "Wait.h"
+#include "frmAUSWAHL.h"
 #include "frmMAIN.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -112,6 +115,40 @@ public:
     {
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::processEvents();
+    }
+
+    // Answers the choice dialog: chooses the data set key and presses OK,
+    // or closes the dialog with Abbrechen when key is empty.
+    void answerChoice(const QString& expectedTitle, const QString& key)
+    {
+        dialogs.expectForm([expectedTitle, key](QDialog& form) {
+            auto& box = dynamic_cast<frmAUSWAHL&>(form);
+            EXPECT_EQ(box.windowTitle(), expectedTitle);
+            if (key.isEmpty()) {
+                box.cmdABBRECHEN->click();
+                return box.result();
+            }
+            const auto items = box.lstKEN->findItems(key, Qt::MatchExactly);
+            EXPECT_EQ(items.size(), 1) << key.toStdString();
+            if (!items.isEmpty())
+                box.lstKEN->setCurrentItem(items.first());
+            box.cmdOK->click();
+            return box.result();
+        });
+    }
+
+    // Closes the run, answering every box with its first button; whether
+    // the question to save came tells whether the project was marked
+    // changed.
+    bool closeAskedToSave(frmMAIN& main)
+    {
+        dialogs.answerAllWithOk();
+        const std::size_t before = dialogs.shown.size();
+        main.close();
+        for (std::size_t i = before; i < dialogs.shown.size(); ++i)
+            if (dialogs.shown[i].text.contains(QStringLiteral("gespeichert werden?")))
+                return true;
+        return false;
     }
 
     QString archive() const { return databases + QStringLiteral("/ARCHIV.mdb"); }

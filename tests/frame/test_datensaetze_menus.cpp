@@ -48,40 +48,6 @@ public:
         return count;
     }
 
-    // Answers the choice dialog: chooses the data set key and presses OK,
-    // or closes the dialog with Abbrechen when key is empty.
-    void answerChoice(const QString& expectedTitle, const QString& key)
-    {
-        dialogs.expectForm([expectedTitle, key](QDialog& form) {
-            auto& box = dynamic_cast<frmAUSWAHL&>(form);
-            EXPECT_EQ(box.windowTitle(), expectedTitle);
-            if (key.isEmpty()) {
-                box.cmdABBRECHEN->click();
-                return box.result();
-            }
-            const auto items = box.lstKEN->findItems(key, Qt::MatchExactly);
-            EXPECT_EQ(items.size(), 1) << key.toStdString();
-            if (!items.isEmpty())
-                box.lstKEN->setCurrentItem(items.first());
-            box.cmdOK->click();
-            return box.result();
-        });
-    }
-
-    // Closes the run, answering every box with its first button; whether
-    // the question to save came tells whether the project was marked
-    // changed.
-    bool closeAskedToSave(frmMAIN& main)
-    {
-        dialogs.answerAllWithOk();
-        const std::size_t before = dialogs.shown.size();
-        main.close();
-        for (std::size_t i = before; i < dialogs.shown.size(); ++i)
-            if (dialogs.shown[i].text.contains(QStringLiteral("gespeichert werden?")))
-                return true;
-        return false;
-    }
-
     static QString activeKeys(const QString& path)
     {
         Connection cnn(path);

@@ -1,0 +1,340 @@
+// "Neu", "Öffnen" and the command panel "OK" around the input form.
+#include "FlexGrid.h"
+#include "FrameFixture.h"
+#include "StatusPanel.h"
+#include "mdiEINGABE.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProcess>
+
+namespace {
+
+class EingabeBefehle : public FrameFixture {
+public:
+    void TearDown() override
+    {
+        dialogs.verifyConsumed();
+        FrameFixture::TearDown();
+    }
+
+    mdiEINGABE* eingabe() const
+    {
+        return qobject_cast<mdiEINGABE*>(frm ? frm->loadedForm(QStringLiteral("mdiEINGABE")) : nullptr);
+    }
+
+    // The frame's input mode: the form loaded, panels 8 and 9 shown, the
+    // file, evaluation and extras menus disabled; or none of it.
+    void expectInputMode(bool on)
+    {
+        runEventLoop();
+        EXPECT_EQ(eingabe() != nullptr, on);
+        EXPECT_EQ(frm->Panels(8)->isVisibleTo(frm.get()), on);
+        EXPECT_EQ(frm->Panels(9)->isVisibleTo(frm.get()), on);
+        for (QMenu* menu : {frm->mnuDATEI, frm->mnuAUSWERTEN, frm->mnuEXTRAS})
+            EXPECT_EQ(menu->menuAction()->isEnabled(), !on) << menu->objectName().toStdString();
+        EXPECT_FALSE(QApplication::overrideCursor());
+    }
+
+    // A choice dialog that answers "OK" and leaves AKT as the test set it.
+    void answerOkAsIs()
+    {
+        dialogs.expectForm([this](QDialog&) {
+            frm->Tag = QStringLiteral("OK");
+            return int(QDialog::Accepted);
+        });
+    }
+
+    static void fuellen(FlexGrid& g, const std::vector<QStringList>& rows)
+    {
+        g.Enabled(true);
+        g.Rows(g.FixedRows() + static_cast<int>(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                g.TextMatrix(g.FixedRows() + static_cast<int>(r), c, rows[r][c]);
+    }
+
+    static QStringList spalte(const FlexGrid& g, int col)
+    {
+        QStringList texts;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            texts << g.TextMatrix(r, col);
+        return texts;
+    }
+
+    // Rows of a work-copy query, each row's values joined by "|".
+    QStringList rows(const QString& sql, const std::vector<Variant>& values = {}) const
+    {
+        Connection cnn(workCopy());
+        Recordset rs(cnn, sql, values);
+        QStringList out;
+        for (; !rs.eof(); rs.MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                row << rs.value(i).text();
+            out << row.join(u'|');
+        }
+        return out;
+    }
+
+    // The demo data set typed into the form: active earth pressure by the
+    // conventional theory, a 5 m wall in sand, no loads.
+    static void demoEintippen(mdiEINGABE& f, const QString& key)
+    {
+        f.txtKEN->setText(key);
+        f.txtKOM->setText(QStringLiteral("getippt"));
+        f.cboETYP->setCurrentIndex(0);
+        f.cboBVERF->setCurrentIndex(0);
+        f.cboGEOFL->setCurrentIndex(0);
+        f.cboGEOSCH->setCurrentIndex(0);
+        f.txtKA->setText(QStringLiteral("0,5"));
+        f.txtBEK->setText(QStringLiteral("0"));
+        f.txtNY->setText(QStringLiteral("10"));
+        f.txtMAXDETH->setText(QStringLiteral("180"));
+        f.txtEFR->setText(QStringLiteral("2"));
+        f.txtZKONST->setText(QStringLiteral("0"));
+        f.txtP->setText(QStringLiteral("0"));
+        f.txtBE->setText(QStringLiteral("0"));
+        f.txtAL->setText(QStringLiteral("0"));
+        fuellen(*f.msgFLX[0], {{"0", "0,00"}, {"1", "5,00"}});
+        fuellen(*f.msgFLX[3], {{"0", "18,00", "0,00", "0,00", "30,0", "0,00", "20,0"}});
+        f.txtFGA->setText(QStringLiteral("1"));
+        f.txtKAHMIN->setText(QStringLiteral("0,2"));
+        f.txtDEXMAX->setText(QString());
+        f.txtPV->setText(QStringLiteral("0"));
+        f.txtPH->setText(QStringLiteral("0"));
+        for (QLineEdit* box : {f.txtGAGAZ, f.txtGAGAX, f.txtGAC, f.txtGAPH, f.txtGAA, f.txtGADE})
+            box->setText(QStringLiteral("1"));
+    }
+};
+
+TEST_F(EingabeBefehle, NeuShowsAnEmptyMaximisedFormInInputModeAndAbbrechenEndsIt)
+{
+    frmMAIN& main = start();
+    main.mnuNEU->trigger();
+    expectInputMode(true);
+    ASSERT_TRUE(eingabe());
+    EXPECT_TRUE(eingabe()->txtKEN->text().isEmpty());
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(eingabe()->parentWidget())->isMaximized());
+    EXPECT_EQ(main.Panels(6)->Text(), QStringLiteral("-"));
+    EXPECT_TRUE(main.Panels(6)->ToolTipText().isEmpty());
+
+    main.stbMAIN_PanelClick(9);
+    expectInputMode(false);
+    EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1"));
+}
+
+TEST_F(EingabeBefehle, PanelOkSavesANewDataSetAsTheOnlyActiveOneAndEndsInputMode)
+{
+    frmMAIN& main = start();
+    run(workCopy(), "INSERT INTO E1 (ID, KEN, AKT) VALUES (5, NULL, 1); INSERT INTO A1 (ID, BONEU) VALUES (9, 1);");
+    main.mnuNEU->trigger();
+    ASSERT_TRUE(eingabe());
+    eingabe()->txtKEN->setText(QStringLiteral("NEU"));
+    eingabe()->txtKOM->setText(QStringLiteral("neu getippt"));
+    main.stbMAIN_PanelClick(8);
+
+    expectInputMode(false);
+    // The new key is past every key in use, also those of other tables; a
+    // data set without a name loses its flag too.
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, KEN, KOM, AKT FROM E1 ORDER BY ID")),
+              (QStringList{"1|BSP1|Stützwand|Falsch", "5|||Falsch", "10|NEU|neu getippt|Wahr"}));
+    EXPECT_EQ(main.Panels(6)->Text(), QStringLiteral("NEU"));
+    EXPECT_EQ(main.Panels(6)->ToolTipText(), QStringLiteral("neu getippt"));
+    EXPECT_EQ(main.Panels(8)->bevel(), StatusPanel::Bevel::Raised);
+    EXPECT_TRUE(closeAskedToSave(main));
+}
+
+TEST_F(EingabeBefehle, OverwritingKeepsTheIdAndNoLeavesEverythingAsItWas)
+{
+    frmMAIN& main = start();
+    main.mnuNEU->trigger();
+    eingabe()->txtKEN->setText(QStringLiteral("BSP1"));
+    eingabe()->txtKOM->setText(QStringLiteral("neu"));
+    dialogs.expectMsgBox(Dialogs::No, QStringLiteral("Soll der vorhandene Datensatz BSP1 überschrieben werden?"),
+                         QStringLiteral("OK"));
+    main.stbMAIN_PanelClick(8);
+    expectInputMode(true);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, KOM, AKT FROM E1")), QStringList{"1|Stützwand|Wahr"});
+
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+    main.stbMAIN_PanelClick(8);
+    expectInputMode(false);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, KOM, AKT FROM E1")), QStringList{"1|neu|Wahr"});
+}
+
+// A write the database refuses half-way through an overwrite: the old data
+// set stays whole (its head row included, which the overwrite deletes
+// first), the other data sets keep their flags, and the form stays open with
+// what was typed. Cases: the refused table, and the answer to its box.
+TEST_F(EingabeBefehle, FailedOverwriteLeavesTheOldDataSetWholeAndTheFormOpen)
+{
+    frmMAIN& main = start();
+    run(workCopy(), "INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'ANDERS', 1);"
+                    "INSERT INTO E4_1 (ID, I1, GAZ, PH) VALUES (1, 0, 18, 30);");
+    const QStringList vorher = rows(QStringLiteral("SELECT * FROM E1 ORDER BY ID"));
+    const QStringList kennwerte = rows(QStringLiteral("SELECT * FROM E4_1"));
+    main.mnuNEU->trigger();
+    mdiEINGABE* form = eingabe();
+    form->txtKEN->setText(QStringLiteral("BSP1"));
+    form->txtKOM->setText(QStringLiteral("geändert"));
+    // One soil row more than stored: the second is inserted.
+    fuellen(*form->msgFLX[3], {{"0", "19,00", "0,00", "0,00", "32,0", "0,00", "20,0"},
+                               {"1", "20,00", "0,00", "0,00", "35,0", "0,00", "20,0"}});
+
+    struct Fall {
+        const char* tabelle;
+        const char* meldung;
+        Dialogs::Result antwort;
+    };
+    // OK in a grid's box writes the grid's other rows, but the save as a
+    // whole has failed and goes back.
+    for (const Fall& fall : {Fall{"E4_1", "verweigert", Dialogs::Cancel}, Fall{"E4_1", "verweigert", Dialogs::OK},
+                             Fall{"E1", "Spalte KEN der Tabelle E1", Dialogs::OK},
+                             Fall{"E1", "Spalte KEN der Tabelle E1", Dialogs::Cancel}}) {
+        SCOPED_TRACE(fall.tabelle);
+        run(workCopy(), QByteArray("CREATE TRIGGER verweigern BEFORE INSERT ON ") + fall.tabelle
+                            + " BEGIN SELECT RAISE(ABORT, 'verweigert'); END;");
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+        dialogs.expectMsgBox(fall.antwort, QString::fromUtf8(fall.meldung));
+        main.stbMAIN_PanelClick(8);
+        dialogs.verifyConsumed();
+        expectInputMode(true);
+        EXPECT_EQ(eingabe(), form);
+        EXPECT_EQ(form->txtKOM->text(), QStringLiteral("geändert"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT * FROM E1 ORDER BY ID")), vorher);
+        EXPECT_EQ(rows(QStringLiteral("SELECT * FROM E4_1")), kennwerte);
+        EXPECT_EQ(main.Panels(6)->Text(), QStringLiteral("-"));
+        run(workCopy(), "DROP TRIGGER verweigern;");
+    }
+    EXPECT_FALSE(closeAskedToSave(main));
+}
+
+TEST_F(EingabeBefehle, EmptyKeyIsRefusedByPanelOkAndCtrlS)
+{
+    frmMAIN& main = start();
+    main.mnuNEU->trigger();
+    mdiEINGABE* form = eingabe();
+    form->txtKEN->setText(QStringLiteral("   "));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"), QStringLiteral("Datenfehler"));
+    main.stbMAIN_PanelClick(8);
+    dialogs.verifyConsumed();
+    expectInputMode(true);
+
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"));
+    QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+    QApplication::sendEvent(form->txtKEN, &ctrlS);
+    dialogs.verifyConsumed();
+    expectInputMode(true);
+    EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1"));
+
+    // With a key, Ctrl+S saves as the panel does.
+    form->txtKEN->setText(QStringLiteral("TASTE"));
+    QApplication::sendEvent(form->txtKEN, &ctrlS);
+    expectInputMode(false);
+    EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1,TASTE"));
+}
+
+TEST_F(EingabeBefehle, OeffnenOpensOnlyExactlyOneActiveDataSet)
+{
+    frmMAIN& main = start();
+    run(workCopy(), "INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'ZWEI', 0), (0, 'VORL', 0);"
+                    "INSERT INTO E2 (ID, ETYP, BVERF, NY) VALUES (2, 'AE', 'KE', 7);");
+
+    // Cancelled in the dialog: nothing opens, no message.
+    answerChoice(QStringLiteral("Datei/Öffnen"), QString());
+    main.mnuOEFFNEN->trigger();
+    expectInputMode(false);
+
+    struct Fall {
+        const char* aktiv;
+        const char* meldung;
+    };
+    for (const Fall& fall : {Fall{"0", "Es gibt keinen aktuellen Datensatz!"},
+                             Fall{"1,2", "Es kann nur ein aktueller Datensatz geöffnet werden!"}}) {
+        run(workCopy(), QByteArray("UPDATE E1 SET AKT = (ID IN (") + fall.aktiv + "));");
+        // OK asks again; the second dialog is cancelled.
+        answerOkAsIs();
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(fall.meldung), QStringLiteral("&Öffnen"));
+        answerChoice(QStringLiteral("Datei/Öffnen"), QString());
+        main.mnuOEFFNEN->trigger();
+        dialogs.verifyConsumed();
+        expectInputMode(false);
+
+        answerOkAsIs();
+        dialogs.expectMsgBox(Dialogs::Cancel, QString::fromUtf8(fall.meldung));
+        main.mnuOEFFNEN->trigger();
+        dialogs.verifyConsumed();
+        expectInputMode(false);
+    }
+
+    answerChoice(QStringLiteral("Datei/Öffnen"), QStringLiteral("ZWEI"));
+    main.mnuOEFFNEN->trigger();
+    expectInputMode(true);
+    ASSERT_TRUE(eingabe());
+    EXPECT_EQ(eingabe()->txtKEN->text(), QStringLiteral("ZWEI"));
+    EXPECT_EQ(eingabe()->txtNY->text(), QStringLiteral("7"));
+    EXPECT_EQ(main.Panels(6)->Text(), QStringLiteral("ZWEI"));
+}
+
+// A data set typed in and saved with "OK" shows in panel 6, comes back with
+// "Öffnen" as typed, and computes to the results of the same data set
+// written straight into the tables.
+TEST_F(EingabeBefehle, TypedDataSetSavesReopensAndComputesLikeTheSameDataSetInTheTables)
+{
+    run(projectDatabase(), "DELETE FROM E1;");
+    runScript(projectDatabase(), "demo.sql");
+    frmMAIN& main = start();
+
+    main.mnuNEU->trigger();
+    ASSERT_TRUE(eingabe());
+    demoEintippen(*eingabe(), QStringLiteral("TIPP"));
+    main.stbMAIN_PanelClick(8);
+    expectInputMode(false);
+    EXPECT_EQ(main.Panels(6)->Text(), QStringLiteral("TIPP"));
+    const QStringList id = rows(QStringLiteral("SELECT ID FROM E1 WHERE KEN='TIPP'"));
+    ASSERT_EQ(id, QStringList{"2"});
+
+    answerChoice(QStringLiteral("Datei/Öffnen"), QStringLiteral("TIPP"));
+    main.mnuOEFFNEN->trigger();
+    expectInputMode(true);
+    mdiEINGABE* form = eingabe();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->txtKOM->text(), QStringLiteral("getippt"));
+    EXPECT_EQ(form->cboETYP->currentIndex(), 0);
+    EXPECT_EQ(form->cboBVERF->currentIndex(), 0);
+    EXPECT_EQ(form->txtKAHMIN->text(), QStringLiteral("0,2"));
+    EXPECT_EQ(spalte(*form->msgFLX[0], 1), (QStringList{"0,00", "5,00"}));
+    EXPECT_EQ(spalte(*form->msgFLX[3], 1), QStringList{"18,00"});
+    EXPECT_EQ(spalte(*form->msgFLX[3], 4), QStringList{"30,0"});
+    EXPECT_EQ(spalte(*form->msgFLX[3], 6), QStringList{"20,0"});
+    main.stbMAIN_PanelClick(9);
+    expectInputMode(false);
+
+    for (const char* dataSet : {"1", "2"}) {
+        QProcess calc;
+        calc.start(QStringLiteral(OXA_BIN_DIR "/oxa-calc"), {workCopy(), QString::fromLatin1(dataSet)});
+        ASSERT_TRUE(calc.waitForFinished(60000));
+        ASSERT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+    }
+    for (const QString table : {QStringLiteral("A2"), QStringLiteral("A3")}) {
+        const QString sql = QStringLiteral("SELECT * FROM [%1] WHERE ID=? ORDER BY 2, 3").arg(table);
+        QStringList direkt = rows(sql, {Variant(std::int32_t{1})});
+        QStringList getippt = rows(sql, {Variant(std::int32_t{2})});
+        ASSERT_FALSE(direkt.isEmpty()) << table.toStdString();
+        for (QStringList* list : {&direkt, &getippt})
+            for (QString& row : *list)
+                row = row.section(u'|', 1);
+        EXPECT_EQ(getippt, direkt) << table.toStdString();
+    }
+    // Coulomb's K_a for the demo wall gives the resultant 66.90 kN/m.
+    const QString er = rows(QStringLiteral("SELECT ER FROM A3 WHERE ID=2")).value(0);
+    EXPECT_NEAR(QString(er).replace(u',', u'.').toDouble(), 66.90, 0.05) << er.toStdString();
+}
+
+} // namespace
