@@ -204,6 +204,23 @@ private:
     bool AUSWAHLANZEIGEN(const QString& mode, ErrorTrap& trap);
     void mnuAUSWAHL_Click();
     void mnuLOESCHEN_Click();
+    // Opening "Auswerten": its items follow the number of active data sets
+    // and whether the one active data set's results are new (A1.BONEU); a
+    // missing A1 row is added with BONEU set.
+    void mnuAUSWERTEN_Click();
+    // Auswerten: output page 2 from the stored results ("Berechnen"), or
+    // after a new calculation of the active data set ("Neuberechnen").
+    void mnuBERECHNEN_Click();
+    void mnuNEUBERECHNEN_Click();
+    // Unloads the loaded output pages, so that a new run shows its own.
+    void AUSGABESEITENENTLADEN();
+    // Loads output page 2 for the active data set, its load's run-time
+    // error through trap; false when the user gave up in its box.
+    bool AUSGABESEITELADEN(ErrorTrap& trap);
+    // Shows the loaded page 2 and the command panels 10 to 15, holds the
+    // full progress bar a moment, marks the project changed and disables
+    // the file menu.
+    void AUSGABEMODUS();
     void mnuEXPIMP_Click();
     void mnuSPEICHERN_Click();
     void mnuKOMPRIMIEREN_Click();

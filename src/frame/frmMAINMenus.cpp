@@ -1,6 +1,7 @@
 // The menus: their set-up and captions, the data-set commands "Neu",
-// "Öffnen", "Auswahl", "Löschen" and "Export-Import", "Schließen" and
-// "Beenden", help, the documents beside the program and the about box.
+// "Öffnen", "Auswahl", "Löschen" and "Export-Import", the evaluation
+// commands "Berechnen" and "Neuberechnen", "Schließen" and "Beenden", help,
+// the documents beside the program and the about box.
 
 #include "frmMAIN.h"
 
@@ -11,16 +12,20 @@
 #include "RuntimeError.h"
 #include "Recordset.h"
 #include "StatusPanel.h"
+#include "Wait.h"
+#include "clsBERECHNEN.h"
 #include "clsDATENSATZ.h"
 #include "frmAUSWAHL.h"
 #include "frmEXPIMP.h"
 #include "frmINFO.h"
 #include "mdiEINGABE.h"
+#include "mdiSEITE1.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -114,6 +119,8 @@ void frmMAIN::createMenus()
     onTriggered(mnuAUSWAHL, [this] { mnuAUSWAHL_Click(); });
     onTriggered(mnuLOESCHEN, [this] { mnuLOESCHEN_Click(); });
     onTriggered(mnuEXPIMP, [this] { mnuEXPIMP_Click(); });
+    onTriggered(mnuBERECHNEN, [this] { mnuBERECHNEN_Click(); });
+    onTriggered(mnuNEUBERECHNEN, [this] { mnuNEUBERECHNEN_Click(); });
     onTriggered(mnuSPEICHERN, [this] { mnuSPEICHERN_Click(); });
     onTriggered(mnuSCHLIESSEN, [this] { mnuSCHLIESSEN_Click(); });
     onTriggered(mnuBEENDEN, [this] { mnuBEENDEN_Click(); });
@@ -122,6 +129,7 @@ void frmMAIN::createMenus()
     onTriggered(mnuREADME, [this] { openDocument(QStringLiteral("OXA.doc"), QStringLiteral("?/ReadMe")); });
     onTriggered(mnuHINWEISE, [this] { openDocument(QStringLiteral("OXA_H.doc"), QStringLiteral("?/Hinweise")); });
     onTriggered(mnuINFO, [this] { mnuINFO_Click(); });
+    connect(mnuAUSWERTEN, &QMenu::aboutToShow, this, [this] { atSlotBoundary([this] { mnuAUSWERTEN_Click(); }); });
     connect(mnuFRAGEZEICHEN, &QMenu::aboutToShow, this, [this] { atSlotBoundary([this] { mnuFRAGEZEICHEN_Click(); }); });
 }
 
@@ -312,6 +320,176 @@ void frmMAIN::mnuEXPIMP_Click()
     Dialogs::current().exec(box);
     if (Tag == QLatin1String("OK"))
         GEAENDERT = true;
+}
+
+// --- evaluation -----------------------------------------------------------
+
+namespace {
+
+// The full progress bar stays this long before it goes.
+constexpr int kProgressHoldMs = 1500;
+
+} // namespace
+
+void frmMAIN::mnuAUSWERTEN_Click()
+{
+    const EventPump::Command running;
+    ErrorTrap trap(kPrefix, mnuAUSWERTEN->title());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+
+    int n = 0;
+    std::int32_t k = 0;
+    if (!trap.must([&] {
+            Recordset rs(*cnnX_, QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true"));
+            n = rs.RecordCount();
+            if (n == 1)
+                k = rs.value(0).toLong();
+            rs.Close();
+        }))
+        return;
+
+    if (n == 0) {
+        for (QAction* item : {mnuEINGABEGRAFIK, mnuBERECHNEN, mnuMBERECHNEN, mnuFBERECHNEN, mnuNEUBERECHNEN})
+            item->setEnabled(false);
+    } else if (n == 1) {
+        // "Eingabegrafik" stays off while it has no page to build.
+        // The stored results are shown only once a calculation of the data
+        // set has succeeded; a data set without its A1 row has none.
+        bool neu = true;
+        if (!trap.step([&] {
+                Recordset rs(*cnnX_, QStringLiteral("SELECT [ID],[BONEU] FROM [A1] WHERE [ID]=?"), {Variant(k)});
+                if (rs.eof())
+                    cnnX_->execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (?,?)"),
+                                   {Variant(k), Variant(true)});
+                else
+                    neu = !rs.value(1).isNull() && rs.value(1).toBool();
+                rs.Close();
+            }))
+            return;
+        if (neu) {
+            mnuBERECHNEN->setEnabled(false);
+            mnuFBERECHNEN->setEnabled(false);
+        } else {
+            mnuBERECHNEN->setEnabled(true);
+        }
+        mnuMBERECHNEN->setEnabled(false);
+        mnuNEUBERECHNEN->setEnabled(true);
+    } else {
+        for (QAction* item : {mnuEINGABEGRAFIK, mnuBERECHNEN, mnuFBERECHNEN, mnuNEUBERECHNEN})
+            item->setEnabled(false);
+    }
+}
+
+void frmMAIN::AUSGABESEITENENTLADEN()
+{
+    // A closed page leaves the area at once, so that the page a run loads
+    // next is the only one of its name.
+    closeChildWindows([](const QString& name) { return name.startsWith(QLatin1String("mdiSEITE")); });
+}
+
+bool frmMAIN::AUSGABESEITELADEN(ErrorTrap& trap)
+{
+    auto* seite = new mdiSEITE1;
+    host(seite);
+    EventPump::doEvents();
+    return trap.step([&] { seite->Form_Load(); });
+}
+
+void frmMAIN::AUSGABEMODUS()
+{
+    if (QWidget* seite = loadedForm(QStringLiteral("mdiSEITE1"))) {
+        auto* window = qobject_cast<QMdiSubWindow*>(seite->parentWidget());
+        seite->show();
+        if (window) {
+            window->show();
+            mdiClient->setActiveSubWindow(window);
+        }
+    }
+    EventPump::doEvents();
+    for (int i = 10; i <= 15; ++i) {
+        Panels(i)->show();
+        Panels(i)->setBevel(StatusPanel::Bevel::Raised);
+    }
+    setProgress(100);
+    EventPump::doEvents();
+    Wait::milliseconds(kProgressHoldMs);
+    GEAENDERT = true;
+    mnuDATEI->menuAction()->setEnabled(false);
+}
+
+namespace {
+
+// The state an evaluation command changes while it works, given back on
+// every way out: busy switch on, progress bar hidden at 0, default pointer.
+class Auswertung {
+public:
+    explicit Auswertung(RunContext& run) : run_(run)
+    {
+        run_.setBusySwitch(false);
+        run_.showProgress(true);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Auswertung()
+    {
+        run_.setBusySwitch(true);
+        run_.showProgress(false);
+        run_.setProgress(0);
+        QApplication::restoreOverrideCursor();
+    }
+    Auswertung(const Auswertung&) = delete;
+    Auswertung& operator=(const Auswertung&) = delete;
+
+private:
+    RunContext& run_;
+};
+
+} // namespace
+
+void frmMAIN::mnuBERECHNEN_Click()
+{
+    const EventPump::Command running;
+    ErrorTrap trap(kPrefix, mnuBERECHNEN->text());
+    const Auswertung auswertung(*this);
+    AUSGABESEITENENTLADEN();
+    EventPump::doEvents();
+    if (!AUSGABESEITELADEN(trap))
+        return;
+    AUSGABEMODUS();
+}
+
+void frmMAIN::mnuNEUBERECHNEN_Click()
+{
+    const EventPump::Command running;
+    ErrorTrap trap(kPrefix, mnuNEUBERECHNEN->text());
+    const Auswertung auswertung(*this);
+    AUSGABESEITENENTLADEN();
+
+    // The results are new until their pages are shown: a run that ends
+    // earlier leaves "Berechnen" unavailable.
+    std::int32_t k = 0;
+    if (!trap.must([&] {
+            Recordset rs(*cnnX_, QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"));
+            k = rs.value(0).toLong();
+            rs.Close();
+            cnnX_->execute(QStringLiteral("DELETE FROM [A1] WHERE [ID]=?"), {Variant(k)});
+            cnnX_->execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (?,?)"), {Variant(k), Variant(true)});
+        }))
+        return;
+    EventPump::doEvents();
+
+    bool berechnet = false;
+    if (!trap.must([&] { berechnet = clsBERECHNEN().BERECHNUNG(); }) || !berechnet)
+        return;
+    EventPump::doEvents();
+    if (!AUSGABESEITELADEN(trap))
+        return;
+    EventPump::doEvents();
+    if (!trap.step([&] {
+            cnnX_->execute(QStringLiteral("UPDATE [A1] SET [BONEU]=? WHERE [ID]=?"), {Variant(false), Variant(k)});
+        }))
+        return;
+    AUSGABEMODUS();
 }
 
 // --- Schließen and Beenden ------------------------------------------------

@@ -1,5 +1,6 @@
 #include "mdiSEITE1.h"
 
+#include "RuntimeError.h"
 #include "clsDATEN.h"
 
 namespace {
@@ -69,10 +70,15 @@ void mdiSEITE1::lesen()
     TE3_1->DTVS(QStringLiteral("AL"), AL);
     TE3_1->DTVS(QStringLiteral("BE"), BE);
 
-    ZSCHICHT.assign(static_cast<std::size_t>(letzter(*TE3_2) + 1), 0);
+    // Without wall points there is no wall to draw: the load ends here,
+    // before a picture reaches for the wall's foot.
+    const int punkte = letzter(*TE3_2) + 1;
+    if (punkte == 0)
+        throw RuntimeError::standard(RuntimeError::Subscript);
+    ZSCHICHT.assign(static_cast<std::size_t>(punkte), 0);
     for (std::size_t i = 0; i < ZSCHICHT.size(); ++i)
         TE3_2->DTVS(QStringLiteral("Z"), ZSCHICHT[i], {QStringLiteral("I1"), static_cast<int>(i)});
-    WANDHOEHE = ZSCHICHT.empty() ? 0 : ZSCHICHT.back() - ZSCHICHT.front();
+    WANDHOEHE = ZSCHICHT.back() - ZSCHICHT.front();
 
     PHI.assign(1, 0);
     DE.assign(1, 0);

@@ -12,9 +12,17 @@ QTextStream& err()
 
 } // namespace
 
+void ConsoleDialogs::print(const QString& title, const QString& text) const
+{
+    if (format_ == Tabbed)
+        err() << "BOX\t" << title << "\t" << text << Qt::endl;
+    else
+        err() << "[" << title << "] " << text << Qt::endl;
+}
+
 Dialogs::Result ConsoleDialogs::msgBox(const QString& text, Buttons buttons, Icon, const QString& title)
 {
-    err() << "[" << title << "] " << text << Qt::endl;
+    print(title, text);
     switch (buttons) {
     case YesNo:
     case YesNoCancel:
@@ -31,6 +39,6 @@ Dialogs::Result ConsoleDialogs::msgBox(const QString& text, Buttons buttons, Ico
 std::optional<QString> ConsoleDialogs::inputBox(const QString& prompt, const QString& title,
                                                  const QString& defaultText)
 {
-    err() << "[" << title << "] " << prompt << Qt::endl;
+    print(title, prompt);
     return defaultText;
 }

@@ -5,9 +5,10 @@
 // Every box is answered with its first button (OK) and printed to standard
 // error. Exit status: 0 calculated, 1 not calculated, 2 unusable arguments
 // or database.
+#include "ConsoleContext.h"
 #include "ConsoleDialogs.h"
+#include "DriverDataSet.h"
 #include "Connection.h"
-#include "Recordset.h"
 #include "RunContext.h"
 #include "RuntimeError.h"
 #include "clsBERECHNEN.h"
@@ -22,28 +23,6 @@ QTextStream& err()
     static QTextStream stream(stderr);
     return stream;
 }
-
-class ConsoleContext : public RunContext {
-public:
-    explicit ConsoleContext(Connection& cnn) : cnn_(cnn) {}
-    Connection* cnnX() override { return &cnn_; }
-    Connection* cnnX_V() override { return nullptr; }
-    QString PROJEKT() const override { return {}; }
-    QString PROJEKTSPFAD() const override { return {}; }
-    QString BEARBEITER() const override { return {}; }
-    std::int16_t SPRACHE() const override { return 3; }
-    QString DEZIMALPUNKT() const override { return QStringLiteral(","); }
-    QString BENUTZER() const override { return {}; }
-    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
-    void setProgress(int) override {}
-    void showProgress(bool) override {}
-    bool busySwitch() const override { return busy_; }
-    void setBusySwitch(bool value) override { busy_ = value; }
-
-private:
-    Connection& cnn_;
-    bool busy_ = true;
-};
 
 } // namespace
 
@@ -60,15 +39,8 @@ int main(int argc, char** argv)
 
     Connection cnn;
     try {
-        cnn.open(args[1]);
-        Recordset dataSet(cnn, QStringLiteral("SELECT [ID] FROM [E1] WHERE [ID]=?"), {Variant(id)});
-        if (dataSet.eof()) {
-            err() << "no data set " << id << " in " << args[1] << Qt::endl;
-            return 2;
-        }
-        cnn.execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=?)"), {Variant(id)});
-        cnn.execute(QStringLiteral("DELETE FROM [A1] WHERE [ID]=?"), {Variant(id)});
-        cnn.execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (?,1)"), {Variant(id)});
+        driver::datensatzAktivieren(cnn, args[1], id);
+        driver::ergebnisseNeu(cnn, id);
     } catch (const RuntimeError& error) {
         err() << error.description() << Qt::endl;
         return 2;

@@ -1,0 +1,246 @@
+// The evaluation commands "Berechnen" and "Neuberechnen": output page 2 of
+// the active data set hosted and shown, the frame in output mode, the A1
+// flag, and the frame's state given back on every way out.
+
+#include "FrameFixture.h"
+#include "StatusPanel.h"
+#include "mdiAUTOSTART.h"
+#include "mdiSEITE1.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+
+namespace {
+
+class Auswerten : public FrameFixture {
+protected:
+    // The project's data set BSP1 (ID 1, active): active pressure by the
+    // conventional theory on a vertical wall 5 m high in sand, no loads;
+    // method is the calculation method stored with it.
+    void dataSet(const char* method = "KE")
+    {
+        run(projectDatabase(),
+            QStringLiteral("INSERT INTO E2 (ID, ETYP, MINE, BVERF, NY, MAXDETH, GEOFL, GEOSCH, NVERF, ZKORR, EFR, NU, "
+                           "STLE0, P) VALUES (1, 'AE', 0, '%1', 10, 180, 'E', 'H', '0', 0, 1, 3, 0, 0);"
+                           "INSERT INTO E3_1 (ID, BE, AL) VALUES (1, 0, 0);"
+                           "INSERT INTO E3_2 (ID, I1, Z) VALUES (1, 0, 0), (1, 1, 5);"
+                           "INSERT INTO E4_1 (ID, I1, GAZ, GAX, C, PH, AD, DE) VALUES (1, 0, 18, 0, 0, 30, 0, 0);"
+                           "INSERT INTO E4_2 (ID, FGA, KAHMIN) VALUES (1, 1, 0.2);"
+                           "INSERT INTO E5_1 (ID, PV, PH) VALUES (1, 0, 0);"
+                           "INSERT INTO E5_2 (ID, I1, I2, XPS, PVS, PHS) VALUES (1, 0, 0, 0, 0, 0), (1, 0, 1, 0, 0, 0);"
+                           "INSERT INTO E5_3 (ID, I1, I2, XPS, PVS, PHS) VALUES (1, 0, 0, 0, 0, 0), (1, 0, 1, 0, 0, 0);"
+                           "INSERT INTO E6 (ID, GAGAZ, GAGAX, GAC, GAPH, GAA, GADE) VALUES (1, 1, 1, 1, 1, 1, 1);")
+                .arg(QLatin1String(method))
+                .toUtf8());
+    }
+
+    frmMAIN& started()
+    {
+        frmMAIN& main = start();
+        EXPECT_FALSE(main.ended());
+        return main;
+    }
+
+    // The hosted windows of a form name.
+    static int hosted(const frmMAIN& main, const QString& name)
+    {
+        int n = 0;
+        for (const QMdiSubWindow* window : main.mdiClient->subWindowList())
+            n += window->objectName() == name;
+        return n;
+    }
+
+    // BONEU of the data set's A1 row in the work copy.
+    QString boneu() const { return scalar(workCopy(), QStringLiteral("SELECT CAST(BONEU AS INTEGER) FROM A1 WHERE ID = 1")); }
+
+    static bool outputPanelsShown(const frmMAIN& main)
+    {
+        for (int i = 10; i <= 15; ++i)
+            if (main.Panels(i)->isHidden())
+                return false;
+        return true;
+    }
+
+    // The frame as it was before the command: no command panels of the
+    // pages, the file menu enabled.
+    static void expectNoOutputMode(const frmMAIN& main)
+    {
+        for (int i = 10; i <= 15; ++i)
+            EXPECT_TRUE(main.Panels(i)->isHidden()) << i;
+        EXPECT_TRUE(main.mnuDATEI->menuAction()->isEnabled());
+    }
+
+    // What every way out gives back: busy switch on, progress bar hidden
+    // at 0, no pointer of the command left.
+    static void expectStateRestored(const frmMAIN& main)
+    {
+        EXPECT_TRUE(main.busySwitch());
+        EXPECT_TRUE(main.startScreen()->pgbBERECHNEN->isHidden());
+        EXPECT_EQ(main.startScreen()->pgbBERECHNEN->value(), 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+};
+
+TEST_F(Auswerten, NeuberechnenShowsPage2InOutputModeAndClearsBoneu)
+{
+    dataSet();
+    frmMAIN& main = started();
+    main.mnuNEUBERECHNEN->trigger();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 1);
+    auto* seite = qobject_cast<mdiSEITE1*>(main.loadedForm(QStringLiteral("mdiSEITE1")));
+    ASSERT_NE(seite, nullptr);
+    EXPECT_FALSE(seite->parentWidget()->isHidden());
+    EXPECT_EQ(main.mdiClient->activeSubWindow(), seite->parentWidget());
+    // The page was drawn: the slip surface of the method is there.
+    EXPECT_FALSE(seite->XGF().empty());
+    EXPECT_TRUE(outputPanelsShown(main));
+    EXPECT_FALSE(main.mnuDATEI->menuAction()->isEnabled());
+    EXPECT_TRUE(main.mnuAUSWERTEN->menuAction()->isEnabled());
+    EXPECT_TRUE(main.mnuEXTRAS->menuAction()->isEnabled());
+    EXPECT_EQ(boneu(), QStringLiteral("0"));
+    expectStateRestored(main);
+    // The results are in the work copy.
+    EXPECT_NE(scalar(workCopy(), QStringLiteral("SELECT COUNT(*) FROM A2 WHERE ID = 1")), QStringLiteral("0"));
+    EXPECT_TRUE(closeAskedToSave(main));
+}
+
+TEST_F(Auswerten, RefusedDataSetLoadsNoPageAndLeavesBoneuSet)
+{
+    dataSet("KR");
+    frmMAIN& main = started();
+    dialogs.answerAllWithOk();
+    main.mnuNEUBERECHNEN->trigger();
+
+    EXPECT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 0);
+    expectNoOutputMode(main);
+    EXPECT_EQ(boneu(), QStringLiteral("1"));
+    expectStateRestored(main);
+}
+
+TEST_F(Auswerten, ARunUnloadsThePagesOfTheRunBefore)
+{
+    dataSet();
+    frmMAIN& main = started();
+    main.mnuNEUBERECHNEN->trigger();
+    const QPointer<QWidget> erste = main.loadedForm(QStringLiteral("mdiSEITE1"));
+    ASSERT_FALSE(erste.isNull());
+
+    main.mnuBERECHNEN->trigger();
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 1);
+    const QPointer<QWidget> zweite = main.loadedForm(QStringLiteral("mdiSEITE1"));
+    ASSERT_FALSE(zweite.isNull());
+    EXPECT_NE(zweite.data(), erste.data());
+
+    main.mnuNEUBERECHNEN->trigger();
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 1);
+    EXPECT_NE(main.loadedForm(QStringLiteral("mdiSEITE1")), zweite.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(erste.isNull());
+    EXPECT_TRUE(zweite.isNull());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(boneu(), QStringLiteral("0"));
+    expectStateRestored(main);
+}
+
+TEST_F(Auswerten, BerechnenShowsTheStoredResultsAndKeepsA1)
+{
+    dataSet();
+    frmMAIN& main = started();
+    main.mnuNEUBERECHNEN->trigger();
+    runEventLoop();
+    main.stbMAIN_PanelClick(15);
+    ASSERT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 0);
+    run(workCopy(), "UPDATE A1 SET BO0 = 1 WHERE ID = 1;");
+
+    main.mnuBERECHNEN->trigger();
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 1);
+    EXPECT_TRUE(outputPanelsShown(main));
+    EXPECT_FALSE(main.mnuDATEI->menuAction()->isEnabled());
+    EXPECT_EQ(scalar(workCopy(), QStringLiteral("SELECT BONEU || ':' || BO0 FROM A1 WHERE ID = 1")),
+              QStringLiteral("0:1"));
+    expectStateRestored(main);
+}
+
+TEST_F(Auswerten, AnErrorOfThePageLoadArrivesInTheMenusBox)
+{
+    dataSet();
+    frmMAIN& main = started();
+    main.mnuNEUBERECHNEN->trigger();
+    main.stbMAIN_PanelClick(15);
+    // The stored results stay, but the wall points are gone.
+    run(workCopy(), "DELETE FROM E3_2 WHERE ID = 1;");
+
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Nr. 9"), QStringLiteral("&Berechnen"));
+    main.mnuBERECHNEN->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    expectNoOutputMode(main);
+    expectStateRestored(main);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Auswerten, OpeningTheMenuOffersWhatTheActiveDataSetsAllow)
+{
+    // Active data sets and the first one's A1 row; what is offered.
+    const struct {
+        const char* sql;
+        bool berechnen;
+        bool neuberechnen;
+        const char* a1;
+    } cases[] = {
+        {"UPDATE E1 SET AKT = 0;", false, false, "<none>"},
+        {"INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'BSP2', 1);", false, false, "<none>"},
+        {"", false, true, "1"},
+        {"INSERT INTO A1 (ID, BONEU) VALUES (1, NULL);", true, true, "<Null>"},
+        {"INSERT INTO A1 (ID, BONEU) VALUES (1, 0);", true, true, "0"},
+        {"INSERT INTO A1 (ID, BONEU) VALUES (1, 1);", false, true, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        run(projectDatabase(), "DELETE FROM A1; DELETE FROM E1 WHERE ID <> 1; UPDATE E1 SET AKT = 1;");
+        run(projectDatabase(), c.sql);
+        frmMAIN& main = started();
+        emit main.mnuAUSWERTEN->aboutToShow();
+        EXPECT_EQ(main.mnuBERECHNEN->isEnabled(), c.berechnen);
+        EXPECT_EQ(main.mnuNEUBERECHNEN->isEnabled(), c.neuberechnen);
+        for (QAction* never : {main.mnuEINGABEGRAFIK, main.mnuMBERECHNEN, main.mnuFBERECHNEN})
+            EXPECT_FALSE(never->isEnabled()) << never->objectName().toStdString();
+        const QString a1 = scalar(workCopy(), QStringLiteral("SELECT IFNULL(CAST(BONEU AS INTEGER), '<Null>') "
+                                                             "FROM A1 WHERE ID = 1"));
+        EXPECT_EQ(a1, QString::fromLatin1(c.a1));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        frm.reset();
+        QFile::remove(workCopy());
+        QFile::remove(runLock());
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(Auswerten, BerechnenIsOfferedOnlyAfterASuccessfulRecalculation)
+{
+    dataSet();
+    frmMAIN& main = started();
+    emit main.mnuAUSWERTEN->aboutToShow();
+    EXPECT_FALSE(main.mnuBERECHNEN->isEnabled());
+    main.mnuNEUBERECHNEN->trigger();
+    emit main.mnuAUSWERTEN->aboutToShow();
+    EXPECT_TRUE(main.mnuBERECHNEN->isEnabled());
+
+    main.stbMAIN_PanelClick(15);
+    run(workCopy(), "UPDATE E2 SET BVERF = 'KR' WHERE ID = 1;");
+    dialogs.answerAllWithOk();
+    main.mnuNEUBERECHNEN->trigger();
+    emit main.mnuAUSWERTEN->aboutToShow();
+    EXPECT_FALSE(main.mnuBERECHNEN->isEnabled());
+}
+
+} // namespace

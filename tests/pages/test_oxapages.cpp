@@ -1,0 +1,95 @@
+// The oxa-pages driver on the demo data set: page 2 as a picture of its
+// window and as an A4 landscape PDF, its boxes as lines, its exit status.
+
+#include "../calc/CalcFixture.h"
+#include "PdfText.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OxaPagesTest : public CalcFixture {
+protected:
+    // The demo project's data set as data set 1.
+    void demo()
+    {
+        QFile file(QStringLiteral(OXA_SOURCE_DIR "/resources/demo.sql"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        db.run(QString::fromUtf8(file.readAll()));
+    }
+
+    // Runs the driver on the test's database, closed meanwhile; the exit
+    // status.
+    int run(QStringList args)
+    {
+        cnn.close();
+        QProcess pages;
+        pages.start(QStringLiteral(OXA_BIN_DIR "/oxa-pages"), args);
+        EXPECT_TRUE(pages.waitForFinished(60000));
+        error_ = QString::fromUtf8(pages.readAllStandardError());
+        cnn.open(db.path());
+        return pages.exitCode();
+    }
+
+    static double mm(double points) { return points * 25.4 / 72; }
+
+    QTemporaryDir out;
+    QString error_;
+};
+
+TEST_F(OxaPagesTest, NeuberechnenWritesPage2AsPictureAndA4LandscapePdf)
+{
+    demo();
+    ASSERT_EQ(run({db.path(), QStringLiteral("1"), out.path()}), 0) << error_.toStdString();
+    EXPECT_EQ(number(QStringLiteral("SELECT BONEU FROM A1 WHERE ID=1")), 0);
+
+    const QImage bild(out.filePath(QStringLiteral("page2.png")));
+    ASSERT_FALSE(bild.isNull());
+    // The window of an A4 landscape page at 96 dpi.
+    EXPECT_NEAR(bild.width(), 297 / 25.4 * 96, 2);
+    EXPECT_NEAR(bild.height(), 210 / 25.4 * 96, 2);
+
+    const PdfText pdf(out.filePath(QStringLiteral("page2.pdf")));
+    ASSERT_EQ(pdf.pages().size(), 1u);
+    EXPECT_NEAR(mm(pdf.pages()[0].width), 297, 0.5);
+    EXPECT_NEAR(mm(pdf.pages()[0].height), 210, 0.5);
+    EXPECT_NE(pdf.find(QStringLiteral("BSP1")), nullptr);
+}
+
+TEST_F(OxaPagesTest, BerechnenShowsTheStoredResultsAndKeepsA1)
+{
+    demo();
+    ASSERT_EQ(run({db.path(), QStringLiteral("1"), out.path()}), 0) << error_.toStdString();
+    db.run(QStringLiteral("UPDATE A1 SET BO0 = 1 WHERE ID = 1;"));
+    QFile::remove(out.filePath(QStringLiteral("page2.pdf")));
+
+    ASSERT_EQ(run({db.path(), QStringLiteral("1"), out.path(), QStringLiteral("--berechnen")}), 0)
+        << error_.toStdString();
+    EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("page2.pdf"))));
+    EXPECT_EQ(number(QStringLiteral("SELECT BO0 FROM A1 WHERE ID=1")), 1);
+}
+
+TEST_F(OxaPagesTest, ARefusedDataSetPrintsItsBoxAndExits1)
+{
+    DataSet s;
+    s.BVERF = QStringLiteral("KR");
+    store(s);
+    EXPECT_EQ(run({db.path(), QStringLiteral("1"), out.path()}), 1);
+    const QStringList lines = error_.split(u'\n');
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& line) { return line.startsWith(QLatin1String("BOX\tHinweis\t")); }))
+        << error_.toStdString();
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("page2.png"))));
+
+    const QStringList wrong[] = {{}, {db.path()}, {db.path(), QStringLiteral("x"), out.path()},
+                                 {db.path(), QStringLiteral("7"), out.path()}};
+    for (const QStringList& args : wrong)
+        EXPECT_EQ(run(args), 2) << args.join(u' ').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// oxa-pages PROJECT_DB ID OUTDIR [--berechnen]
+// Builds the output pages of data set ID of a project database headless, as
+// "Neuberechnen" does (with --berechnen as "Berechnen" does, from the stored
+// results): makes it the only active data set, calculates it, loads the
+// pages, writes each page as its window shows it to OUTDIR/pageN.png and
+// prints it through its DRUCKEN to OUTDIR/pageN.pdf, N the page's number.
+// Every box is answered OK and printed to standard error as
+// "BOX<TAB>title<TAB>text". Exit status: 0 done, 1 the calculation or a page
+// refused or failed, 2 wrong usage or an unusable database.
+#include "ConsoleContext.h"
+#include "ConsoleDialogs.h"
+#include "DriverDataSet.h"
+#include "Connection.h"
+#include "FrameServices.h"
+#include "Length.h"
+#include "RuntimeError.h"
+#include "clsBERECHNEN.h"
+#include "mdiSEITE1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+#include <memory>
+
+namespace {
+
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// The main window's services to pages that stand alone: the loaded pages
+// are found by name, panels and commands do nothing.
+class PageFrame : public FrameServices {
+public:
+    void stbMAIN_PanelClick(int) override {}
+    void mnuBEENDEN_Click() override {}
+    void mnuHILFE_Click() override {}
+    void setPanelVisible(int, bool) override {}
+    QWidget* ActiveForm() const override { return nullptr; }
+    QWidget* loadedForm(const QString& name) const override
+    {
+        for (QWidget* page : pages)
+            if (page->objectName() == name)
+                return page;
+        return nullptr;
+    }
+    void host(QWidget* form) override { pages.push_back(form); }
+
+    std::vector<QWidget*> pages;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QStringList args = app.arguments();
+    const bool berechnen = args.removeAll(QStringLiteral("--berechnen")) > 0;
+    bool number = false;
+    const int id = args.size() == 4 ? args[2].toInt(&number) : 0;
+    if (!number) {
+        err() << "usage: oxa-pages PROJECT_DB ID OUTDIR [--berechnen]" << Qt::endl;
+        return 2;
+    }
+    const QDir out(args[3]);
+    if (!QDir().mkpath(out.path())) {
+        err() << "can't make " << out.path() << Qt::endl;
+        return 2;
+    }
+
+    Connection cnn;
+    try {
+        driver::datensatzAktivieren(cnn, args[1], id);
+        if (!berechnen)
+            driver::ergebnisseNeu(cnn, id);
+    } catch (const RuntimeError& error) {
+        err() << error.description() << Qt::endl;
+        return 2;
+    }
+
+    ConsoleDialogs dialogs(ConsoleDialogs::Tabbed);
+    ConsoleContext context(cnn);
+    PageFrame frame;
+    Dialogs::install(&dialogs);
+    RunContext::install(&context);
+    FrameServices::install(&frame);
+    const auto ende = [&](int status) {
+        FrameServices::install(nullptr);
+        RunContext::install(nullptr);
+        Dialogs::install(nullptr);
+        return status;
+    };
+
+    try {
+        if (!berechnen && !clsBERECHNEN().BERECHNUNG())
+            return ende(1);
+        auto seite = std::make_unique<mdiSEITE1>();
+        frame.host(seite.get());
+        seite->resize(Length::millimetres(297).roundedPixels(seite->dotsPerInch()),
+                      Length::millimetres(210).roundedPixels(seite->dotsPerInch()));
+        seite->Form_Load();
+        if (!berechnen)
+            cnn.execute(QStringLiteral("UPDATE [A1] SET [BONEU]=? WHERE [ID]=?"), {Variant(false), Variant(id)});
+
+        const QString name = QStringLiteral("page%1").arg(seite->SEITE());
+        QPixmap bild = seite->grab();
+        bild.setDevicePixelRatio(1);
+        if (!bild.save(out.filePath(name + QStringLiteral(".png")))) {
+            err() << "can't write " << out.filePath(name + QStringLiteral(".png")) << Qt::endl;
+            return ende(1);
+        }
+        Dialogs::PrintChoice ziel;
+        ziel.pdfFile = out.filePath(name + QStringLiteral(".pdf"));
+        dialogs.printTarget(ziel);
+        seite->DRUCKEN();
+        if (!QFileInfo(ziel.pdfFile).isFile()) {
+            err() << "no " << ziel.pdfFile << Qt::endl;
+            return ende(1);
+        }
+    } catch (const RuntimeError& error) {
+        // Whatever fails on the way, the pages are not made.
+        err() << error.description() << Qt::endl;
+        return ende(1);
+    }
+    return ende(0);
+}
