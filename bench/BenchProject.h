@@ -1,15 +1,15 @@
 #pragma once
 
+#include "ConsoleContext.h"
 #include "Connection.h"
 #include "Dialogs.h"
-#include "RunContext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 // A work copy made from the template in a temporary folder, installed as the
-// run's project database.
-class BenchProject : public RunContext, public Dialogs {
+// run's project database with the test drivers' run context.
+class BenchProject : public Dialogs {
 public:
     BenchProject()
     {
@@ -17,7 +17,7 @@ public:
         QFile::copy(QStringLiteral(OXA_TEMPLATE_DB), path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         cnn_.open(path);
-        RunContext::install(this);
+        RunContext::install(&context_);
         Dialogs::install(this);
     }
     ~BenchProject() override
@@ -25,20 +25,6 @@ public:
         RunContext::install(nullptr);
         Dialogs::install(nullptr);
     }
-
-    Connection* cnnX() override { return &cnn_; }
-    Connection* cnnX_V() override { return nullptr; }
-    QString PROJEKT() const override { return {}; }
-    QString PROJEKTSPFAD() const override { return {}; }
-    QString BEARBEITER() const override { return {}; }
-    std::int16_t SPRACHE() const override { return 3; }
-    QString DEZIMALPUNKT() const override { return QStringLiteral(","); }
-    QString BENUTZER() const override { return {}; }
-    QString programFolder() const override { return QStringLiteral(OXA_TEMPLATE_DB); }
-    void setProgress(int) override {}
-    void showProgress(bool) override {}
-    bool busySwitch() const override { return true; }
-    void setBusySwitch(bool) override {}
 
     // A benchmark meets no box; should one come, it is answered at once.
     Result msgBox(const QString&, Buttons, Icon, const QString&) override { return OK; }
@@ -50,8 +36,11 @@ public:
     std::optional<PrintChoice> choosePrinter(const QString&, int, int) override { return std::nullopt; }
     int exec(QDialog&) override { return 0; } // rejected: nothing here has a form to fill
 
+    Connection* cnnX() { return &cnn_; }
+
 private:
     QTemporaryDir dir_;
     Connection cnn_;
+    ConsoleContext context_{cnn_};
 };
 
