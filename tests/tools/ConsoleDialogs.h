@@ -3,10 +3,11 @@
 #include "Dialogs.h"
 
 // The dialogs of a test driver: every message box is printed to standard
-// error as one line, "[title] text" or "BOX<TAB>title<TAB>text", and answered with its first button (OK, Yes,
-// Abort or Retry), as pressing Enter would; an input box takes its default
-// text. File, folder, colour and printer dialogs are cancelled, and forms
-// rejected: a driver has no one to fill them.
+// error as one line, "[title] text" or "BOX<TAB>title<TAB>text", and
+// answered with its first button (OK, Yes, Abort or Retry), as pressing
+// Enter would; an input box takes its default text. File, folder, colour and
+// printer dialogs are cancelled, and forms rejected: a driver has no one to
+// fill them.
 class ConsoleDialogs : public Dialogs {
 public:
     enum LineFormat { Bracketed, Tabbed };
