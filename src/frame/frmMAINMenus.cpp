@@ -393,7 +393,12 @@ bool frmMAIN::AUSGABESEITELADEN(ErrorTrap& trap)
     auto* seite = new mdiSEITE1;
     host(seite);
     EventPump::doEvents();
-    return trap.step([&] { seite->Form_Load(); });
+    if (trap.step([&] { seite->Form_Load(); }))
+        return true;
+    // Left after Cancel, the half-built pages would stay in the window area
+    // outside output mode, where no panel closes them.
+    AUSGABESEITENENTLADEN();
+    return false;
 }
 
 void frmMAIN::AUSGABEMODUS()

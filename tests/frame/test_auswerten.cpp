@@ -180,6 +180,7 @@ TEST_F(Auswerten, AnErrorOfThePageLoadArrivesInTheMenusBox)
     dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Nr. 9"), QStringLiteral("&Berechnen"));
     main.mnuBERECHNEN->trigger();
     EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 0);
     expectNoOutputMode(main);
     expectStateRestored(main);
 }
