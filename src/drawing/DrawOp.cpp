@@ -62,7 +62,10 @@ void DrawOp::paint(QPainter& painter, double dotsPerInch) const
     painter.setBrush(fill ? QBrush(colour::toQColor(*fill)) : QBrush(Qt::NoBrush));
     switch (kind) {
     case Kind::Line:
-        painter.drawLine(at(points[0]), at(points[1]));
+        // A line of no length marks nothing, so a construction that
+        // collapsed to one point leaves no stray dot of the thinnest pen.
+        if (points[0] != points[1])
+            painter.drawLine(at(points[0]), at(points[1]));
         break;
     case Kind::Rectangle:
         painter.drawRect(QRectF(at(points[0]), at(points[1])).normalized());

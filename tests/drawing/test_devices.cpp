@@ -103,6 +103,8 @@ TEST(PictureBox, KeepsItsDrawingAtMillimetrePositions)
     picture.setBackColor(colour::RGB(255, 255, 255));
     picture.setForeColor(colour::RGB(255, 0, 0));
     picture.line(10, 20, 90, 20);
+    // A line of no length leaves no mark.
+    picture.line(30, 50, 30, 50);
     picture.setForeColor(colour::RGB(0, 0, 255));
     picture.filledRectangle(50, 40, 10, 10);
     DeviceFont font;
@@ -114,6 +116,7 @@ TEST(PictureBox, KeepsItsDrawingAtMillimetrePositions)
 
     EXPECT_EQ(pixelAt(picture, 50, 20), QColor(255, 0, 0));
     EXPECT_EQ(pixelAt(picture, 50, 25), QColor(255, 255, 255));
+    EXPECT_EQ(pixelAt(picture, 30, 50), QColor(255, 255, 255));
     EXPECT_EQ(pixelAt(picture, 55, 45), QColor(0, 0, 255));
     // The text's top left corner stands at the current position: the ink
     // of its capitals (1466 units high in 2048) ends on the baseline, the
