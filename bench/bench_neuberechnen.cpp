@@ -1,0 +1,63 @@
+// "Neuberechnen" up to page 2 drawn, for the demo project's data set: the
+// results marked new, the calculation, and page 2 loaded and drawn on an
+// offscreen A4 surface. The main window's progress hold is not part of it.
+#include "BenchProject.h"
+#include "Length.h"
+#include "clsBERECHNEN.h"
+#include "mdiSEITE1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+void demoDataSet(Connection& cnn)
+{
+    QFile script(QStringLiteral(OXA_SOURCE_DIR "/resources/demo.sql"));
+    if (!script.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no demo.sql");
+    char* message = nullptr;
+    if (sqlite3_exec(cnn.handle(), script.readAll().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : "demo.sql failed";
+        sqlite3_free(message);
+        throw std::runtime_error(text);
+    }
+}
+
+void BM_Neuberechnen(benchmark::State& state)
+{
+    BenchProject project;
+    Connection& cnn = *project.cnnX();
+    demoDataSet(cnn);
+    for (auto _ : state) {
+        cnn.execute(QStringLiteral("DELETE FROM [A1] WHERE [ID]=1"));
+        cnn.execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (1,1)"));
+        if (!clsBERECHNEN().BERECHNUNG()) {
+            state.SkipWithError("the calculation failed");
+            break;
+        }
+        mdiSEITE1 seite;
+        seite.resize(Length::millimetres(297).roundedPixels(seite.dotsPerInch()),
+                     Length::millimetres(210).roundedPixels(seite.dotsPerInch()));
+        seite.Form_Load();
+        benchmark::DoNotOptimize(seite.MX());
+    }
+}
+BENCHMARK(BM_Neuberechnen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
