@@ -4,6 +4,7 @@
 #include "RunContext.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
 class StatusPanel;
+class frmANZEIGEN;
 class mdiAUTOSTART;
 class mdiEINGABE;
 
@@ -28,8 +30,10 @@ class mdiEINGABE;
 // Its members live in one file per concern: frmMAIN.cpp (construction, run
 // values, child windows), frmMAINStart.cpp (start-up), frmMAINClose.cpp
 // (closing and hand-back), frmMAINSpeichern.cpp (saving and compacting),
-// frmMAINPanels.cpp (status bar and command panels) and frmMAINMenus.cpp
-// (menus, the data-set commands, help and documents).
+// frmMAINPanels.cpp (status bar and command panels), frmMAINAusgabe.cpp
+// (the commands that put the output pages out: print, screen copy, word
+// processor) and frmMAINMenus.cpp (menus, the data-set commands, help and
+// documents).
 //
 // Every command (the start-up, a menu item, a command panel, the closing)
 // runs as one EventPump command: no click runs in the middle of it, and an
@@ -228,8 +232,26 @@ private:
     QString helpFile() const;
     void mnuFRAGEZEICHEN_Click();
     void openDocument(const QString& fileName, const QString& title);
+    // Opens a file with the desktop's default application. missing
+    // describes a file that isn't there.
+    static void openWithDesktop(const QString& path, const QString& missing);
     void mnuINFO_Click();
     void stbMAIN_MouseDown(int index);
+    // Panel 10: the page chooser, opened anew or, while it is open, brought
+    // to the front.
+    void SEITENWAHL();
+    // Panel 11: prints the range of the loaded pages the printer dialog
+    // chooses, each page as its own document; into a PDF file, one file per
+    // page named by the file chosen and the page's number.
+    void SEITENDRUCKEN(const QString& title);
+    // Panel 12: saves a bitmap of the main window in the project's folder
+    // "JPG" under the name the user confirms.
+    void BILDSCHIRMKOPIE(const QString& title, ErrorTrap& trap);
+    // The project's folder "JPG", made when it is missing.
+    QString KOPIEORDNER() const;
+    // Panel 13: the visible pictures of the active child window, each under
+    // its name, into a new word-processor document that opens.
+    void WORDDOKUMENT(ErrorTrap& trap);
     void closeChildWindows(const std::function<bool(const QString&)>& which);
 
     QString programFolder_;
@@ -263,6 +285,7 @@ private:
 
     std::array<StatusPanel*, 15> panels_{};
     mdiAUTOSTART* startScreen_ = nullptr;
+    QPointer<frmANZEIGEN> frmANZEIGEN_;
     QMdiSubWindow* startWindow_ = nullptr;
     RunContext* previousContext_ = nullptr;
     FrameServices* previousServices_ = nullptr;

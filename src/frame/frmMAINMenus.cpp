@@ -37,9 +37,9 @@ namespace {
 // No program can be started to show a document.
 constexpr long kCannotStartApplication = 429;
 
-// Opens a file of the installation with the desktop's default application.
-// missing describes a file that isn't there.
-void openWithDesktop(const QString& path, const QString& missing)
+} // namespace
+
+void frmMAIN::openWithDesktop(const QString& path, const QString& missing)
 {
     if (!QFileInfo(path).isFile())
         throw RuntimeError(RuntimeError::FileNotFound, missing);
@@ -47,8 +47,6 @@ void openWithDesktop(const QString& path, const QString& missing)
         throw RuntimeError(kCannotStartApplication,
                            QStringLiteral("Für %1 ist kein Programm zum Öffnen eingerichtet.").arg(path));
 }
-
-} // namespace
 
 void frmMAIN::createMenus()
 {

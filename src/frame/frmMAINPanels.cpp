@@ -171,6 +171,18 @@ void frmMAIN::stbMAIN_PanelClick(int index)
     case 9: // Abbrechen: the input form goes without saving.
         eingabeSchliessen(trap);
         break;
+    case 10: // Anzeigen: the page chooser.
+        trap.step([&] { SEITENWAHL(); });
+        break;
+    case 11: // Drucken
+        trap.step([&] { SEITENDRUCKEN(PANEL->Text()); });
+        break;
+    case 12: // Kopie
+        BILDSCHIRMKOPIE(PANEL->Text(), trap);
+        break;
+    case 13: // Word
+        WORDDOKUMENT(trap);
+        break;
     case 15: // Schließen: back to the start screen.
         if (!trap.step([&] {
                 closeChildWindows([](const QString& name) { return name != QLatin1String("mdiAUTOSTART"); });

@@ -50,7 +50,10 @@ public:
     virtual std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& folder) = 0;
     virtual std::optional<QColor> chooseColor(const QString& title, const QColor& initial) = 0;
-    virtual std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage) = 0;
+    // The printer dialog for the pages minPage to maxPage, its range preset
+    // to the page currentPage alone and its choice to all pages.
+    virtual std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage,
+                                                     int currentPage) = 0;
     // Runs one of the program's own modal forms; its QDialog::DialogCode.
     virtual int exec(QDialog& dialog) = 0;
 

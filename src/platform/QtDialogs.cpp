@@ -115,14 +115,15 @@ std::optional<QColor> QtDialogs::chooseColor(const QString& title, const QColor&
     return color;
 }
 
-std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(const QString& title, int minPage, int maxPage)
+std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(const QString& title, int minPage, int maxPage,
+                                                               int currentPage)
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, parentWindow());
     dialog.setWindowTitle(title);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setMinMax(minPage, maxPage);
-    dialog.setFromTo(minPage, maxPage);
+    dialog.setFromTo(currentPage, currentPage);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
 

@@ -2,7 +2,9 @@
 // the active data set hosted and shown, the frame in output mode, the A1
 // flag, and the frame's state given back on every way out.
 
+#include "DocumentRecorder.h"
 #include "FrameFixture.h"
+#include "PdfText.h"
 #include "StatusPanel.h"
 #include "mdiAUTOSTART.h"
 #include "mdiSEITE1.h"
@@ -12,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 
 namespace {
@@ -242,6 +245,41 @@ TEST_F(Auswerten, BerechnenIsOfferedOnlyAfterASuccessfulRecalculation)
     main.mnuNEUBERECHNEN->trigger();
     emit main.mnuAUSWERTEN->aboutToShow();
     EXPECT_FALSE(main.mnuBERECHNEN->isEnabled());
+}
+
+TEST_F(Auswerten, Page2PrintsIntoAFileOfItsOwnAndSendsItsVisiblePicturesToTheWordProcessor)
+{
+    dataSet();
+    frmMAIN& main = started();
+    main.mnuNEUBERECHNEN->trigger();
+    ASSERT_NE(main.loadedForm(QStringLiteral("mdiSEITE1")), nullptr);
+
+    Dialogs::PrintChoice pdf;
+    pdf.pdfFile = root + QStringLiteral("/Ausgabe.pdf");
+    dialogs.expectPrinter(pdf);
+    main.stbMAIN_PanelClick(11);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("1-1:1"));
+    const PdfText text(root + QStringLiteral("/Ausgabe1.pdf"));
+    EXPECT_EQ(text.pages().size(), 1u);
+    EXPECT_NE(text.find(QStringLiteral("2/4")), nullptr);
+
+    QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    const DocumentRecorder recorder;
+    main.stbMAIN_PanelClick(13);
+    qunsetenv("TMPDIR");
+    ASSERT_EQ(recorder.opened.size(), 1);
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), recorder.opened[0], QStringLiteral("content.xml")});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    const QString content = QString::fromUtf8(unzip.readAllStandardOutput());
+    // Method "KE" shows pictures 10 to 13; the legend, picture 14, is hidden.
+    for (const char* name : {"picBILD10", "picBILD11", "picBILD12", "picBILD13"})
+        EXPECT_TRUE(content.contains(QStringLiteral(">%1<").arg(QLatin1String(name)))) << name;
+    EXPECT_FALSE(content.contains(QStringLiteral("picBILD14")));
+    EXPECT_EQ(content.count(QStringLiteral("<draw:image ")), 4);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 } // namespace

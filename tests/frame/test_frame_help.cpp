@@ -1,43 +1,23 @@
+#include "DocumentRecorder.h"
 #include "FrameFixture.h"
 
 #include "frmINFO.h"
 #include "mdiAUTOSTART.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QMenu>
-#include <QObject>
-#include <QUrl>
 
 namespace {
-
-// Stands in for the desktop's default applications: notes every document
-// it is asked to open.
-class DocumentRecorder : public QObject {
-    Q_OBJECT
-public:
-    QStringList opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url.toLocalFile(); }
-};
 
 class FrameHelp : public FrameFixture {
 public:
     void SetUp() override
     {
         FrameFixture::SetUp();
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         start();
         ASSERT_FALSE(frm->ended());
-    }
-
-    void TearDown() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        FrameFixture::TearDown();
     }
 
     void touch(const QString& name)
@@ -124,5 +104,3 @@ TEST_F(FrameHelp, InfoShowsTheAboutBoxOwnedByTheMainWindow)
 }
 
 } // namespace
-
-#include "test_frame_help.moc"

@@ -160,7 +160,7 @@ TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
     EXPECT_EQ(d.saveFile(QStringLiteral("Speichern"), QStringLiteral("/p"), {}), QStringLiteral("/p/b.txt"));
     EXPECT_EQ(d.chooseFolder(QStringLiteral("Ordner"), QStringLiteral("/")), QStringLiteral("/p"));
     EXPECT_EQ(d.chooseColor(QStringLiteral("Farbe"), Qt::black), QColor(Qt::red));
-    const auto print = d.choosePrinter(QStringLiteral("Drucken"), 1, 5);
+    const auto print = d.choosePrinter(QStringLiteral("Drucken"), 1, 5, 2);
     ASSERT_TRUE(print);
     EXPECT_EQ(print->pdfFile, QStringLiteral("/p/seiten.pdf"));
     EXPECT_FALSE(print->allPages);
@@ -177,6 +177,7 @@ TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Name?"));
     EXPECT_EQ(dialogs.shown[2].text, QStringLiteral("/p"));
     EXPECT_EQ(dialogs.shown[6].kind, ScriptedDialogs::Kind::Printer);
+    EXPECT_EQ(dialogs.shown[6].text, QStringLiteral("1-5:2")) << "the pages offered and the one preset";
     EXPECT_EQ(dialogs.shown[7].kind, ScriptedDialogs::Kind::Form);
     EXPECT_EQ(dialogs.shown[7].text, QStringLiteral("frmMASSSTAB"));
     EXPECT_EQ(dialogs.shown[7].title, QStringLiteral("Maßstab"));

@@ -192,9 +192,11 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QString& title, const Q
     return answer ? answer->color : std::nullopt;
 }
 
-std::optional<Dialogs::PrintChoice> ScriptedDialogs::choosePrinter(const QString& title, int, int)
+std::optional<Dialogs::PrintChoice> ScriptedDialogs::choosePrinter(const QString& title, int minPage, int maxPage,
+                                                                   int currentPage)
 {
-    const auto answer = take(Box{Kind::Printer, {}, title, OKOnly, NoIcon});
+    const QString pages = QStringLiteral("%1-%2:%3").arg(minPage).arg(maxPage).arg(currentPage);
+    const auto answer = take(Box{Kind::Printer, pages, title, OKOnly, NoIcon});
     return answer ? answer->print : std::nullopt;
 }
 

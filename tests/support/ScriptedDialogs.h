@@ -17,7 +17,9 @@ public:
 
     struct Box {
         Kind kind;
-        QString text;   // the message or prompt; the start folder of file and folder dialogs; a form's object name
+        // The message or prompt; the start folder of file and folder dialogs; a
+    // form's object name; the printer dialog's pages as "min-max:current".
+    QString text;
         QString title;
         Buttons buttons = OKOnly;
         Icon icon = NoIcon;
@@ -56,7 +58,7 @@ public:
     std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
-    std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage) override;
+    std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage) override;
     int exec(QDialog& dialog) override;
 
 private:

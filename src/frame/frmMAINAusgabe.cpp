@@ -1,0 +1,216 @@
+// The commands that put the output pages out of the program: the page
+// chooser, printing, the screen copy and the pictures for the word
+// processor.
+
+#include "frmMAIN.h"
+
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "EventPump.h"
+#include "Files.h"
+#include "Length.h"
+#include "PictureBox.h"
+#include "RuntimeError.h"
+#include "Seitenform.h"
+#include "Seitenliste.h"
+#include "StatusPanel.h"
+#include "frmANZEIGEN.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+// The file of one page when the pages print into a PDF file: the name
+// chosen with the page's number before its ending, so that every page keeps
+// a file of its own.
+QString pdfDateiDerSeite(const QString& datei, int position)
+{
+    const QFileInfo info(datei);
+    const QString nummer = QString::number(position);
+    if (info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        return datei + nummer;
+    return datei.left(datei.size() - info.suffix().size() - 1) + nummer + u'.' + info.suffix();
+}
+
+// A screen copy's name must stay a name in the copy folder.
+bool istDateiname(const QString& name)
+{
+    return !name.contains(u'/') && !name.contains(u'\\') && name != QLatin1String("..");
+}
+
+// The proposed name from the active data sets' keys: a separator in a key
+// would lead out of the copy folder, so it becomes '_'.
+QString sichererDateiname(QString name)
+{
+    name.replace(u'/', u'_');
+    name.replace(u'\\', u'_');
+    return name;
+}
+
+// What the word processor is handed: pictures are measured in pixels of
+// 96 to the inch.
+constexpr double kDokumentPixelProZoll = 96;
+
+// Writes the visible pictures of form, each in a paragraph after one with
+// its name, into a new OpenDocument text in the temporary folder, named
+// after name; its path. The clipboard keeps the picture last written, as
+// if it had been pasted.
+QString bilderDokument(const QWidget* form, const QString& name)
+{
+    QTextDocument dokument;
+    QTextCursor cursor(&dokument);
+    const QList<PictureBox*> bilder = form ? form->findChildren<PictureBox*>() : QList<PictureBox*>();
+    for (const PictureBox* bild : bilder) {
+        if (bild->isHidden())
+            continue;
+        cursor.insertText(bild->objectName());
+        cursor.insertBlock();
+        const QImage& image = bild->image();
+        QGuiApplication::clipboard()->setImage(image);
+        const QUrl ressource(bild->objectName() + QStringLiteral(".png"));
+        dokument.addResource(QTextDocument::ImageResource, ressource, image);
+        QTextImageFormat format;
+        format.setName(ressource.toString());
+        format.setWidth(bild->scaleWidth().pixels(kDokumentPixelProZoll));
+        format.setHeight(bild->scaleHeight().pixels(kDokumentPixelProZoll));
+        cursor.insertImage(format);
+        cursor.insertBlock();
+    }
+
+    QTemporaryFile file(QDir::temp().filePath(name + QStringLiteral("-XXXXXX.odt")));
+    // The word processor opens the file after this program has let it go.
+    file.setAutoRemove(false);
+    if (!file.open())
+        throw RuntimeError(RuntimeError::PathFileAccess,
+                           QStringLiteral("Pfad/Datei-Zugriffsfehler: %1").arg(file.fileTemplate()));
+    const QString pfad = file.fileName();
+    QTextDocumentWriter writer(&file, "ODF");
+    if (!writer.write(&dokument)) {
+        file.remove();
+        throw RuntimeError(RuntimeError::PathFileAccess, QStringLiteral("Pfad/Datei-Zugriffsfehler: %1").arg(pfad));
+    }
+    return pfad;
+}
+
+} // namespace
+
+void frmMAIN::SEITENWAHL()
+{
+    if (!frmANZEIGEN_)
+        frmANZEIGEN_ = new frmANZEIGEN(*mdiClient, this);
+    frmANZEIGEN_->show();
+    frmANZEIGEN_->raise();
+    frmANZEIGEN_->activateWindow();
+}
+
+void frmMAIN::SEITENDRUCKEN(const QString& title)
+{
+    const Seitenliste SEITEN(*mdiClient);
+    if (SEITEN.Count() == 0)
+        return;
+    // The active child window that is no page presets the first page.
+    const QWidget* aktiv = ActiveForm();
+    const int aktuell = aktiv ? SEITEN.Position(aktiv->objectName()) : 0;
+    const auto wahl = Dialogs::current().choosePrinter(title, 1, SEITEN.Count(), std::max(aktuell, 1));
+    if (!wahl)
+        return;
+
+    const int von = wahl->allPages ? 1 : std::max(wahl->fromPage, 1);
+    const int bis = wahl->allPages ? SEITEN.Count() : std::min(wahl->toPage, SEITEN.Count());
+    for (int position = von; position <= bis; ++position) {
+        const QMdiSubWindow* fenster = SEITEN.Seite(position);
+        auto* seite = fenster ? qobject_cast<Seitenform*>(fenster->widget()) : nullptr;
+        if (!seite)
+            continue;
+        Dialogs::PrintChoice ziel = *wahl;
+        if (!ziel.pdfFile.isEmpty())
+            ziel.pdfFile = pdfDateiDerSeite(wahl->pdfFile, position);
+        Dialogs::current().printTarget(ziel);
+        // The page reports its own failures, and the next page prints.
+        seite->DRUCKEN();
+    }
+}
+
+QString frmMAIN::KOPIEORDNER() const
+{
+    const QString projekt = projectFolder();
+    if (projekt.isEmpty())
+        throw RuntimeError(RuntimeError::PathNotFound,
+                           QStringLiteral("Pfad nicht gefunden: %1").arg(files::joinPath({PROJEKTSPFAD_, PROJEKT_})));
+    const QString vorhanden = files::findCaseInsensitive(projekt, QStringLiteral("JPG"));
+    if (!vorhanden.isEmpty())
+        return vorhanden;
+    // Only the last level is made: the project folder is the frame
+    // program's to make.
+    const QString ordner = files::joinPath({projekt, QStringLiteral("JPG")});
+    if (!QDir(projekt).mkdir(QStringLiteral("JPG")))
+        throw RuntimeError(RuntimeError::PathFileAccess, QStringLiteral("Pfad/Datei-Zugriffsfehler: %1").arg(ordner));
+    return ordner;
+}
+
+void frmMAIN::BILDSCHIRMKOPIE(const QString& title, ErrorTrap& trap)
+{
+    QString ordner;
+    if (!trap.must([&] { ordner = KOPIEORDNER(); }))
+        return;
+    const QString vorgabe = sichererDateiname(Panels(6)->Text()) + QStringLiteral("-1");
+    const auto antwort = Dialogs::current().inputBox(
+        QStringLiteral("Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: ") + ordner + u'/' + vorgabe
+            + QStringLiteral(".bmp"),
+        QStringLiteral("KOPIE"), vorgabe);
+    if (!antwort || antwort->isEmpty())
+        return;
+    if (!istDateiname(*antwort)) {
+        Dialogs::current().msgBox(
+            SPRACHE_ == 1
+                ? QStringLiteral("The file name must not contain \"/\" or \"\\\" and must not be \"..\": the screen "
+                                 "copy is saved in the folder %1.")
+                      .arg(ordner)
+                : QStringLiteral("Der Dateiname darf weder \"/\" noch \"\\\" enthalten und nicht \"..\" lauten: die "
+                                 "Bildschirmkopie wird im Ordner %1 gespeichert.")
+                      .arg(ordner),
+            Dialogs::OKOnly, Dialogs::Exclamation, title);
+        return;
+    }
+
+    QImage kopie;
+    if (!trap.must([&] {
+            kopie = grab().toImage();
+            QGuiApplication::clipboard()->setImage(kopie);
+        }))
+        return;
+    EventPump::doEvents();
+    // ".bmp" is always added: the copies are Windows bitmaps by their name.
+    const QString datei = files::joinPath({ordner, *antwort + QStringLiteral(".bmp")});
+    trap.step([&] {
+        QSaveFile file(datei);
+        if (!file.open(QIODevice::WriteOnly) || !kopie.save(&file, "BMP") || !file.commit())
+            throw RuntimeError(RuntimeError::PathFileAccess, QStringLiteral("Pfad/Datei-Zugriffsfehler: %1").arg(datei));
+    });
+    EventPump::doEvents();
+}
+
+void frmMAIN::WORDDOKUMENT(ErrorTrap& trap)
+{
+    const QWidget* aktiv = ActiveForm();
+    QString datei;
+    // The document is opened only when it was written: a failure ends the
+    // command with its one box.
+    if (!trap.must([&] { datei = bilderDokument(aktiv, aktiv ? aktiv->objectName() : kProgram); }))
+        return;
+    trap.must([&] { openWithDesktop(datei, QStringLiteral("Datei nicht gefunden: %1").arg(datei)); });
+}

@@ -1,0 +1,604 @@
+// The commands around the output pages: the page chooser (panel 10), the
+// printing of a range of pages (panel 11), the screen copy (panel 12) and the
+// pictures for the word processor (panel 13).
+
+#include "FrameFixture.h"
+
+#include "DocumentRecorder.h"
+#include "PdfText.h"
+#include "Seitenform.h"
+#include "StatusPanel.h"
+#include "frmANZEIGEN.h"
+#include "mdiAUTOSTART.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+// An output page with only its header to print; KEN names it on paper. Its
+// pictures are plain boxes filled with a colour each.
+class Testseite : public Seitenform {
+public:
+    Testseite(const QString& name, std::int16_t seite) : Seitenform(name, seite)
+    {
+        KEN = name;
+        BVERF = QStringLiteral("KE");
+    }
+
+    PictureBox* bild(const QString& name, std::int32_t farbe, double left)
+    {
+        auto* box = new PictureBox(this);
+        box->setObjectName(name);
+        box->place(Length::millimetres(left), Length::millimetres(20), Length::millimetres(40),
+                   Length::millimetres(30));
+        box->show();
+        box->setBackColor(farbe);
+        return box;
+    }
+
+protected:
+    std::vector<Bild> bilder() const override { return {}; }
+    void BILD(std::int16_t, std::int16_t, float, float) override {}
+    QString naechsteSeite() const override { return {}; }
+    QString vorigeSeite() const override { return {}; }
+};
+
+class Seitenausgabe : public FrameFixture {
+public:
+    frmMAIN& started()
+    {
+        frmMAIN& main = start();
+        EXPECT_FALSE(main.ended());
+        return main;
+    }
+
+    // A child window as the evaluation commands open them; a page that
+    // prints itself when it is a Testseite.
+    QMdiSubWindow* open(QWidget* form)
+    {
+        frm->host(form);
+        return qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    }
+    QMdiSubWindow* open(const QString& name)
+    {
+        auto* form = new QLabel(name);
+        form->setObjectName(name);
+        return open(form);
+    }
+    void activate(QMdiSubWindow* window) { frm->mdiClient->setActiveSubWindow(window); }
+
+    // Opens the chooser through its panel.
+    frmANZEIGEN& chooser()
+    {
+        frm->stbMAIN_PanelClick(10);
+        auto* box = frm->findChild<frmANZEIGEN*>();
+        EXPECT_NE(box, nullptr);
+        return *box;
+    }
+
+    // Whether the chooser is gone, once its deferred deletion has run.
+    bool chooserGone()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return frm->findChild<frmANZEIGEN*>() == nullptr;
+    }
+
+    // The shown child windows by name.
+    QStringList shownWindows() const
+    {
+        QStringList names;
+        for (QMdiSubWindow* window : frm->mdiClient->subWindowList(QMdiArea::CreationOrder))
+            if (!window->isHidden())
+                names << window->objectName();
+        return names;
+    }
+
+    static void leaveField(QLineEdit* field)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &out);
+    }
+
+    static void press(QWidget* widget, Qt::Key key)
+    {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &down);
+    }
+
+    QString projectFolder() const { return projects + QStringLiteral("/PRJ1"); }
+
+    DocumentRecorder recorder;
+};
+
+// --- the page chooser -----------------------------------------------------
+
+TEST_F(Seitenausgabe, ChooserListsThePagesInTheirFixedOrderAndPresetsTheActiveOne)
+{
+    struct Case {
+        const char* what;
+        QStringList loaded; // in load order
+        QString active;     // empty: the start screen
+        QString count;
+        QString number;
+    };
+    const Case cases[] = {
+        {"pages 2 to 4, page 3 active", {"mdiSEITE1", "mdiSEITE2", "mdiSEITE3"}, "mdiSEITE2", "3", "2"},
+        {"summary loaded last still comes first", {"mdiSEITE1", "mdiESEITE1"}, "mdiESEITE1", "2", "1"},
+        {"summary loaded last, page 2 active", {"mdiSEITE1", "mdiESEITE1"}, "mdiSEITE1", "2", "2"},
+        {"the input form is no page", {"mdiSEITE1", "mdiEINGABE"}, "mdiEINGABE", "1", ""},
+        {"the start screen active", {"mdiESEITE1", "mdiSEITE1"}, "", "2", ""},
+        {"no page at all", {}, "", "0", ""},
+    };
+    started();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMdiSubWindow* active = qobject_cast<QMdiSubWindow*>(frm->startScreen()->parentWidget());
+        for (const QString& name : c.loaded) {
+            QMdiSubWindow* window = open(name);
+            if (name == c.active)
+                active = window;
+        }
+        activate(active);
+
+        frmANZEIGEN& box = chooser();
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Anzeigen"));
+        EXPECT_EQ(box.lblSEITEN[1]->text(), c.count);
+        EXPECT_EQ(box.txtSEITE->text(), c.number);
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_FALSE(box.isModal()) << "the user may go on working in the main window";
+        EXPECT_EQ(box.parentWidget(), frm.get());
+        box.cmdABBRECHEN->click();
+        EXPECT_TRUE(chooserGone());
+        // Back to the start screen alone for the next case.
+        frm->stbMAIN_PanelClick(15);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Seitenausgabe, ChooserClampsTheTypedNumberWhenTheFieldIsLeft)
+{
+    started();
+    for (const char* name : {"mdiSEITE1", "mdiSEITE2", "mdiSEITE3"})
+        open(QString::fromLatin1(name));
+    frmANZEIGEN& box = chooser();
+    const std::pair<const char*, const char*> cases[] = {
+        {"7", "3"}, {"3", "3"}, {"2", "2"}, {"x", "1"}, {"0", "1"}, {"-", "1"}, {"", "1"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        box.txtSEITE->setText(QString::fromLatin1(typed));
+        leaveField(box.txtSEITE);
+        EXPECT_EQ(box.txtSEITE->text(), QString::fromLatin1(shown)) << "typed " << typed;
+    }
+    // Turning to another window is no leaving of the field.
+    box.txtSEITE->setText(QStringLiteral("x"));
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box.txtSEITE, &away);
+    EXPECT_EQ(box.txtSEITE->text(), QStringLiteral("x"));
+}
+
+TEST_F(Seitenausgabe, ChooserActivatedSitsNearTheLowerRightCornerWithTheNumberSelected)
+{
+    started();
+    open(QStringLiteral("mdiSEITE1"));
+    frmANZEIGEN& box = chooser();
+    box.move(0, 0);
+    box.txtSEITE->deselect();
+
+    box.Form_Activate();
+
+    const QRect screen = box.screen()->geometry();
+    const QRect frame = box.frameGeometry();
+    EXPECT_EQ(frame.left(), screen.width() - frame.width() * 3 / 2);
+    EXPECT_EQ(frame.top(), screen.height() - 2 * frame.height());
+    EXPECT_EQ(box.txtSEITE->selectedText(), QStringLiteral("1"));
+}
+
+TEST_F(Seitenausgabe, ChooserOkShowsTheChosenPageMaximisedAndHidesTheOtherPages)
+{
+    started();
+    open(QStringLiteral("mdiEINGABE"));
+    QMdiSubWindow* seite2 = open(QStringLiteral("mdiSEITE1"));
+    QMdiSubWindow* seite3 = open(QStringLiteral("mdiSEITE2"));
+    QMdiSubWindow* seite4 = open(QStringLiteral("mdiSEITE3"));
+    seite3->hide();
+    activate(seite4);
+
+    frmANZEIGEN& box = chooser();
+    EXPECT_EQ(box.txtSEITE->text(), QStringLiteral("3"));
+    box.txtSEITE->setText(QStringLiteral("2"));
+    box.cmdOK->click();
+
+    EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("mdiAUTOSTART"), QStringLiteral("mdiEINGABE"),
+                                           QStringLiteral("mdiSEITE2")}))
+        << "windows that are no pages stay as they were";
+    EXPECT_TRUE(seite3->isMaximized());
+    EXPECT_EQ(frm->mdiClient->currentSubWindow(), seite3);
+    EXPECT_TRUE(seite2->isHidden());
+    EXPECT_TRUE(chooserGone());
+}
+
+TEST_F(Seitenausgabe, ChooserEnterWithZeroShowsTheFirstPageAndOkWithoutNumberTooWhenTheStartScreenIsActive)
+{
+    started();
+    QMdiSubWindow* seite2 = open(QStringLiteral("mdiSEITE1"));
+    QMdiSubWindow* seite3 = open(QStringLiteral("mdiSEITE2"));
+
+    activate(seite3);
+    frmANZEIGEN& box = chooser();
+    box.txtSEITE->setText(QStringLiteral("0"));
+    press(box.txtSEITE, Qt::Key_Return);
+    EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("mdiAUTOSTART"), QStringLiteral("mdiSEITE1")}));
+    EXPECT_TRUE(seite2->isMaximized());
+    EXPECT_TRUE(chooserGone());
+
+    activate(qobject_cast<QMdiSubWindow*>(frm->startScreen()->parentWidget()));
+    frmANZEIGEN& again = chooser();
+    EXPECT_EQ(again.txtSEITE->text(), QString());
+    seite3->show();
+    again.cmdOK->click();
+    EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("mdiAUTOSTART"), QStringLiteral("mdiSEITE1")}));
+    EXPECT_TRUE(chooserGone());
+}
+
+TEST_F(Seitenausgabe, ChooserCancelAndEscChangeNothing)
+{
+    started();
+    open(QStringLiteral("mdiSEITE1"));
+    QMdiSubWindow* seite3 = open(QStringLiteral("mdiSEITE2"));
+    activate(seite3);
+    const QStringList before = shownWindows();
+
+    frmANZEIGEN& box = chooser();
+    box.txtSEITE->setText(QStringLiteral("1"));
+    box.cmdABBRECHEN->click();
+    EXPECT_EQ(shownWindows(), before);
+    EXPECT_TRUE(chooserGone());
+
+    frmANZEIGEN& again = chooser();
+    again.txtSEITE->setText(QStringLiteral("1"));
+    press(&again, Qt::Key_Escape);
+    EXPECT_EQ(shownWindows(), before);
+    EXPECT_EQ(frm->mdiClient->currentSubWindow(), seite3);
+    EXPECT_TRUE(chooserGone());
+}
+
+TEST_F(Seitenausgabe, ChooserOpenAgainIsTheSameBoxAndOutlivesClosingThePages)
+{
+    started();
+    open(QStringLiteral("mdiSEITE1"));
+    open(QStringLiteral("mdiSEITE2"));
+    frmANZEIGEN& box = chooser();
+    frm->stbMAIN_PanelClick(10);
+    EXPECT_EQ(frm->findChildren<frmANZEIGEN*>().size(), 1);
+
+    frm->stbMAIN_PanelClick(15);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isVisible()) << "the chooser is no child window";
+    box.txtSEITE->setText(QStringLiteral("2"));
+    box.cmdOK->click();
+    EXPECT_EQ(shownWindows(), QStringList{QStringLiteral("mdiAUTOSTART")}) << "closed pages are not shown again";
+    EXPECT_TRUE(chooserGone());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(Seitenausgabe, ChooserSpeaksEnglishInAnEnglishRun)
+{
+    vb::setUserLocale(english);
+    started();
+    open(QStringLiteral("mdiSEITE1"));
+    frmANZEIGEN& box = chooser();
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Show"));
+    EXPECT_EQ(box.lblSEITEN[0]->text(), QStringLiteral("Available Pages:"));
+    EXPECT_EQ(box.lblSEITE->text(), QStringLiteral("Show Page Nr.: "));
+    EXPECT_EQ(box.cmdOK->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box.cmdABBRECHEN->text(), QStringLiteral("Cancel"));
+    // Every control lies inside the box.
+    for (QWidget* control : box.findChildren<QWidget*>())
+        EXPECT_TRUE(box.rect().contains(control->geometry())) << control->objectName().toStdString();
+}
+
+// --- printing ---------------------------------------------------------------
+
+class SeitenDrucken : public Seitenausgabe {
+public:
+    // Pages 1 to 3 that print themselves: the input summary page loaded
+    // after page 2, and page 3.
+    void pages()
+    {
+        started();
+        open(new Testseite(QStringLiteral("mdiSEITE1"), 2));
+        open(new Testseite(QStringLiteral("mdiESEITE1"), 1));
+        seite3 = open(new Testseite(QStringLiteral("mdiSEITE2"), 3));
+    }
+
+    Dialogs::PrintChoice toPdf(bool all, int from = 0, int to = 0) const
+    {
+        Dialogs::PrintChoice choice;
+        choice.pdfFile = pdfFolder() + QStringLiteral("/Seiten.pdf");
+        choice.allPages = all;
+        choice.fromPage = from;
+        choice.toPage = to;
+        return choice;
+    }
+
+    QString pdfFolder() const { return root + QStringLiteral("/pdf"); }
+
+    QStringList pdfFiles() const
+    {
+        return QDir(pdfFolder()).entryList(QDir::Files, QDir::Name);
+    }
+
+    // The page number each file's header shows ("2" of "2/4").
+    QString headerPage(const QString& file) const
+    {
+        const PdfText text(pdfFolder() + u'/' + file);
+        EXPECT_EQ(text.pages().size(), 1u) << file.toStdString();
+        for (const PdfText::Word& word : text.words())
+            if (word.text.endsWith(QStringLiteral("/4")))
+                return word.text.left(word.text.size() - 2);
+        return {};
+    }
+
+    QMdiSubWindow* seite3 = nullptr;
+};
+
+TEST_F(SeitenDrucken, AllPagesPrintEachIntoAFileOfItsOwnNamedByItsNumber)
+{
+    pages();
+    activate(seite3);
+    QDir().mkpath(pdfFolder());
+    dialogs.expectPrinter(toPdf(true));
+    frm->stbMAIN_PanelClick(11);
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Drucken"));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("1-3:3")) << "pages 1 to 3, the active page 3 preset";
+    EXPECT_EQ(pdfFiles(), (QStringList{QStringLiteral("Seiten1.pdf"), QStringLiteral("Seiten2.pdf"),
+                                       QStringLiteral("Seiten3.pdf")}));
+    EXPECT_EQ(headerPage(QStringLiteral("Seiten1.pdf")), QStringLiteral("1"));
+    EXPECT_EQ(headerPage(QStringLiteral("Seiten2.pdf")), QStringLiteral("2"));
+    EXPECT_EQ(headerPage(QStringLiteral("Seiten3.pdf")), QStringLiteral("3"));
+    EXPECT_EQ(frm->Panels(11)->bevel(), StatusPanel::Bevel::Raised);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SeitenDrucken, ARangePrintsOnlyItsPagesAndTheStartScreenPresetsPage1)
+{
+    pages();
+    activate(qobject_cast<QMdiSubWindow*>(frm->startScreen()->parentWidget()));
+    QDir().mkpath(pdfFolder());
+    dialogs.expectPrinter(toPdf(false, 2, 3));
+    frm->stbMAIN_PanelClick(11);
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("1-3:1"));
+    EXPECT_EQ(pdfFiles(), (QStringList{QStringLiteral("Seiten2.pdf"), QStringLiteral("Seiten3.pdf")}));
+    EXPECT_EQ(headerPage(QStringLiteral("Seiten2.pdf")), QStringLiteral("2"));
+    EXPECT_EQ(headerPage(QStringLiteral("Seiten3.pdf")), QStringLiteral("3"));
+}
+
+TEST_F(SeitenDrucken, ARangeBeyondTheListPrintsTheListedPagesOnlyAndCancelPrintsNothing)
+{
+    pages();
+    QDir().mkpath(pdfFolder());
+    dialogs.expectPrinter(toPdf(false, 3, 9));
+    frm->stbMAIN_PanelClick(11);
+    EXPECT_EQ(pdfFiles(), QStringList{QStringLiteral("Seiten3.pdf")});
+
+    QDir(pdfFolder()).removeRecursively();
+    QDir().mkpath(pdfFolder());
+    dialogs.expectPrinter(std::nullopt);
+    frm->stbMAIN_PanelClick(11);
+    EXPECT_TRUE(pdfFiles().isEmpty());
+    EXPECT_EQ(dialogs.shown.size(), 2u) << "a cancelled dialog shows no box";
+}
+
+TEST_F(SeitenDrucken, NoPageLoadedOffersNoDialog)
+{
+    started();
+    frm->stbMAIN_PanelClick(11);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// --- screen copy --------------------------------------------------------------
+
+TEST_F(Seitenausgabe, KopieSavesABitmapOfTheMainWindowInTheProjectsFolderJpg)
+{
+    started();
+    frm->resize(800, 600);
+    dialogs.expectInput(QStringLiteral("Wand"));
+    frm->stbMAIN_PanelClick(12);
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("KOPIE"));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: ")
+                                         + projectFolder() + QStringLiteral("/JPG/BSP1-1.bmp"));
+    const QString file = projectFolder() + QStringLiteral("/JPG/Wand.bmp");
+    QFile bmp(file);
+    ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bmp.read(2), QByteArray("BM")) << "a Windows bitmap";
+    const QImage saved(file);
+    EXPECT_EQ(saved.size(), frm->size());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), frm->size()) << "the copy stays on the clipboard";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Seitenausgabe, KopieTakesTheTypedNameAsItIsAndRefusesNamesThatLeaveTheFolder)
+{
+    started();
+    dialogs.expectInput(QStringLiteral("Wand.bmp"));
+    frm->stbMAIN_PanelClick(12);
+    EXPECT_TRUE(QFileInfo::exists(projectFolder() + QStringLiteral("/JPG/Wand.bmp.bmp")));
+
+    for (const char* name : {"../Wand", "a/b", "a\\b", "..", "/tmp/x"}) {
+        SCOPED_TRACE(name);
+        dialogs.shown.clear();
+        dialogs.expectInput(QString::fromLatin1(name));
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Dateiname darf weder"), QStringLiteral("Kopie"));
+        frm->stbMAIN_PanelClick(12);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[1].icon, Dialogs::Exclamation);
+    }
+    // Dots inside a name are no way out of the folder.
+    dialogs.expectInput(QStringLiteral("BSP1,...-1"));
+    frm->stbMAIN_PanelClick(12);
+    EXPECT_EQ(QDir(projectFolder() + QStringLiteral("/JPG")).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("BSP1,...-1.bmp"), QStringLiteral("Wand.bmp.bmp")}));
+    EXPECT_EQ(QDir(projects).entryList(QDir::Files), QStringList());
+
+    // An empty answer and Cancel save nothing.
+    dialogs.expectInput(QString());
+    frm->stbMAIN_PanelClick(12);
+    dialogs.expectInput(std::nullopt);
+    frm->stbMAIN_PanelClick(12);
+    EXPECT_EQ(QDir(projectFolder() + QStringLiteral("/JPG")).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(Seitenausgabe, KopieProposesASafeNameFromTheActiveDataSets)
+{
+    run(projectDatabase(), "INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'A/B\\C', 1);");
+    started();
+    // An existing folder of that name in another letter case is taken.
+    QDir().mkpath(projectFolder() + QStringLiteral("/jpg"));
+    EXPECT_EQ(frm->Panels(6)->Text(), QStringLiteral("A/B\\C,..."));
+    dialogs.expectInput(std::nullopt);
+    frm->stbMAIN_PanelClick(12);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.endsWith(QStringLiteral("/PRJ1/jpg/A_B_C,...-1.bmp")))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(projectFolder() + QStringLiteral("/JPG")));
+}
+
+TEST_F(Seitenausgabe, KopieWithoutTheProjectFolderEndsWithItsErrorBox)
+{
+    started();
+    ASSERT_TRUE(QDir(projectFolder()).removeRecursively());
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("76"), QStringLiteral("Kopie"));
+    frm->stbMAIN_PanelClick(12);
+    EXPECT_EQ(dialogs.shown.size(), 1u) << "no name is asked for a folder that can't be made";
+    EXPECT_FALSE(QFileInfo::exists(projectFolder()));
+}
+
+// --- pictures for the word processor ---------------------------------------
+
+class WordDokument : public Seitenausgabe {
+public:
+    void SetUp() override
+    {
+        Seitenausgabe::SetUp();
+        ASSERT_TRUE(temp.isValid());
+        qputenv("TMPDIR", temp.path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMPDIR");
+        Seitenausgabe::TearDown();
+    }
+
+    // A page with three pictures, the middle one hidden.
+    void page()
+    {
+        started();
+        auto* seite = new Testseite(QStringLiteral("mdiSEITE1"), 2);
+        seite->resize(800, 500);
+        activate(open(seite));
+        seite->bild(QStringLiteral("picBILD10"), 0x0000FF, 10); // red
+        seite->bild(QStringLiteral("picBILD11"), 0x00FF00, 60)->hide();
+        seite->bild(QStringLiteral("picBILD12"), 0xFF0000, 110); // blue
+    }
+
+    static QByteArray unzip(const QString& file, const QString& entry)
+    {
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, entry});
+        EXPECT_TRUE(p.waitForFinished(10000));
+        return p.readAllStandardOutput();
+    }
+
+    QTemporaryDir temp;
+};
+
+TEST_F(WordDokument, EveryVisiblePictureGoesUnderItsNameIntoADocumentThatOpens)
+{
+    page();
+    frm->stbMAIN_PanelClick(13);
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(recorder.opened.size(), 1);
+    const QString odt = recorder.opened[0];
+    EXPECT_TRUE(odt.startsWith(temp.path() + u'/')) << odt.toStdString();
+    EXPECT_TRUE(odt.endsWith(QStringLiteral(".odt")));
+
+    // Name, picture, name, picture: each in a paragraph of its own.
+    const QString content = QString::fromUtf8(unzip(odt, QStringLiteral("content.xml")));
+    static const QRegularExpression paragraph(QStringLiteral("<text:p[^>]*?(?:/>|>([\\s\\S]*?)</text:p>)"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QStringList paragraphs;
+    QStringList pictures;
+    for (auto it = paragraph.globalMatch(content); it.hasNext();) {
+        const QString inner = it.next().captured(1);
+        static const QRegularExpression picture(QStringLiteral("xlink:href=\"([^\"]+)\""));
+        const auto match = picture.match(inner);
+        if (match.hasMatch()) {
+            paragraphs << QStringLiteral("<picture>");
+            pictures << match.captured(1);
+        } else {
+            paragraphs << QString(inner).remove(tag).trimmed();
+        }
+    }
+    while (!paragraphs.isEmpty() && paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    EXPECT_EQ(paragraphs, (QStringList{QStringLiteral("picBILD10"), QStringLiteral("<picture>"),
+                                       QStringLiteral("picBILD12"), QStringLiteral("<picture>")}));
+    // Each picture is the page's picture, in its size on paper: 40 by 30 mm.
+    ASSERT_EQ(pictures.size(), 2);
+    const QImage rot = QImage::fromData(unzip(odt, pictures[0]));
+    const QImage blau = QImage::fromData(unzip(odt, pictures[1]));
+    EXPECT_EQ(rot.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(blau.pixelColor(5, 5), QColor(Qt::blue));
+    static const QRegularExpression size(QStringLiteral("svg:width=\"([0-9.]+)pt\" svg:height=\"([0-9.]+)pt\""));
+    const auto measured = size.match(content);
+    ASSERT_TRUE(measured.hasMatch()) << content.toStdString();
+    EXPECT_NEAR(measured.captured(1).toDouble() * 25.4 / 72, 40, 0.5);
+    EXPECT_NEAR(measured.captured(2).toDouble() * 25.4 / 72, 30, 0.5);
+    // The clipboard keeps the last picture sent.
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+TEST_F(WordDokument, StopsAtTheFirstFailureWithOneBox)
+{
+    page();
+    // The document can't be written, as the temporary folder is a file:
+    // nothing is opened.
+    const QString keinOrdner = temp.filePath(QStringLiteral("kein-ordner"));
+    QFile datei(keinOrdner);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    qputenv("TMPDIR", keinOrdner.toLocal8Bit());
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("75"), QStringLiteral("Word"));
+    frm->stbMAIN_PanelClick(13);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(recorder.opened.isEmpty());
+
+    // No program opens it: one box, and the command ends.
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    dialogs.shown.clear();
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("429"), QStringLiteral("Word"));
+    frm->stbMAIN_PanelClick(13);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
