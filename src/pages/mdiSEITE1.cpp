@@ -37,6 +37,7 @@ mdiSEITE1::mdiSEITE1(QWidget* parent)
     setWindowTitle(QStringLiteral("Seite 2"));
     for (PictureScrollBar* bar : {hscBILD10.get(), vscBILD10.get(), hscBILD11.get(), vscBILD11.get()})
         bar->setVisible(false);
+    verbinden();
 }
 
 mdiSEITE1::~mdiSEITE1() = default;

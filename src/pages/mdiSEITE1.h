@@ -7,6 +7,7 @@
 #include <vector>
 
 class PictureScrollBar;
+class QScrollBar;
 class clsDATEN;
 class clsGRAFIK;
 
@@ -28,6 +29,9 @@ public:
     // Picture 10, the geometry: OBJ 0 on its box, 1 on the printer at the
     // offsets.
     void BILD10(std::int16_t OBJ, float XDL, float YDO);
+    // Draws every picture of the page on its box again, in order, without
+    // the header: the new scales and options of the scale dialog.
+    void BILDER();
 
     PictureBox* picBILD10;
     PictureBox* picBILD11;
@@ -48,14 +52,45 @@ public:
     float MY() const { return MY_; }
     float MSP() const { return MSP_; }
     std::int16_t BO(int i) const { return BO_[i]; }
+    // What picture 11 leaves: its drawing object and its earth-pressure
+    // scale (kN/m² per mm).
+    const clsGRAFIK* GRAFIK11() const { return GRAFIK11_.get(); }
+    float MSP11() const { return MSP11_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     std::vector<Bild> bilder() const override;
     void BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO) override;
     QString naechsteSeite() const override;
     QString vorigeSeite() const override;
 
 private:
+    // The interaction tests give picture 11 a drawing of their own.
+    friend class InteraktionTest;
+
+    // --- Interaction ---------------------------------------------------------
+    // Follows the scroll bars and the mouse on pictures 10 and 11.
+    void verbinden();
+    void balkenVerbinden(PictureScrollBar& bar, void (mdiSEITE1::*Change)());
+    void hscBILD10_Change();
+    void vscBILD10_Change();
+    void hscBILD11_Change();
+    void vscBILD11_Change();
+    // Button 1 left, 2 right, 4 middle; Shift as the page keys read it; X
+    // and Y in the picture's millimetres.
+    void picBILD10_MouseDown(int Button, int Shift, float X, float Y);
+    void picBILD11_MouseDown(int Button, int Shift, float X, float Y);
+    void picBILD10_MouseMove(int Button, int Shift, float X, float Y);
+    void picBILD11_MouseMove(int Button, int Shift, float X, float Y);
+    // Right button: the scale dialog; any other: the crosshair on or off.
+    void mausGedrueckt(PictureBox& picture, int Button);
+    // A scroll bar moved: pictures 10 and 11 are drawn again for a bar of
+    // picture 10 (mitBild10), picture 11 alone for one of picture 11.
+    void rollen(bool mitBild10);
+    // The world point under (X, Y) by the drawing object a picture's last
+    // draw left; a new default one when there is none.
+    std::pair<float, float> weltpunkt(std::unique_ptr<clsGRAFIK>& grafik, float X, float Y);
+
     // --- Load ----------------------------------------------------------------
     void anordnen();
     // The page data of the active data set, per method.
@@ -108,6 +143,13 @@ private:
 
     // Left by picture 10.
     std::unique_ptr<clsGRAFIK> GRAFIK10_;
+    // Left by picture 11.
+    std::unique_ptr<clsGRAFIK> GRAFIK11_;
+    float MSP11_ = 0;
+    // The bar the user is moving, until its change arrives: the drawing sets
+    // range and value of the bars while it draws, and such a change must not
+    // start a redraw inside that draw.
+    QScrollBar* bewegt_ = nullptr;
     std::array<std::int16_t, 4> BO_{};
     std::array<float, 3> XWG{}, YWG{};
     std::vector<float> XGF_, YGF_;

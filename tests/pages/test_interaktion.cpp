@@ -1,0 +1,267 @@
+#include "PictureScrollBar.h"
+#include "SeiteFixture.h"
+#include "clsGRAFIK.h"
+#include "frmKONTEXT11.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+// Page 2 of a conventional data set (vertical wall 5 m high, friction angle
+// 20° at the wall) with the mouse and the scroll bars.
+class InteraktionTest : public SeiteFixture {
+protected:
+    mdiSEITE1& seite2Laden()
+    {
+        DataSet s;
+        s.BE = 10;
+        s.DE = 20;
+        mdiSEITE1& page = laden(s);
+        frame.forms[QStringLiteral("mdiSEITE1")] = &page;
+        frame.active = &page;
+        return page;
+    }
+
+    // A button pressed, or the mouse moved, at (X, Y) mm of a picture.
+    static void druecken(PictureBox& picture, Qt::MouseButton button, double X = 10, double Y = 10)
+    {
+        senden(picture, QEvent::MouseButtonPress, button, button, X, Y);
+        senden(picture, QEvent::MouseButtonRelease, button, Qt::NoButton, X, Y);
+    }
+    static void bewegen(PictureBox& picture, double X, double Y)
+    {
+        senden(picture, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, X, Y);
+    }
+    static void senden(PictureBox& picture, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+                       double X, double Y)
+    {
+        const double dpi = picture.dotsPerInch();
+        const QPointF punkt(Length::millimetres(X).pixels(dpi), Length::millimetres(Y).pixels(dpi));
+        QMouseEvent event(type, punkt, picture.mapToGlobal(punkt), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&picture, &event);
+    }
+    static bool fadenkreuz(const QWidget& picture)
+    {
+        return picture.testAttribute(Qt::WA_SetCursor) && picture.cursor().shape() == Qt::CrossCursor;
+    }
+    static bool standardzeiger(const QWidget& picture) { return !picture.testAttribute(Qt::WA_SetCursor); }
+
+    // Picture 11 as its draw leaves it: a drawing object with these plot
+    // settings and its earth-pressure scale; the page's length scale.
+    static void bild11(mdiSEITE1& page, const clsGRAFIK::PlotSettings& s, float MSP11, float MX)
+    {
+        page.GRAFIK11_ = std::make_unique<clsGRAFIK>();
+        page.GRAFIK11_->plotSettings(s);
+        page.MSP11_ = MSP11;
+        page.MX_ = MX;
+    }
+};
+
+TEST_F(InteraktionTest, OtherButtonsSwitchTheCrosshairTheRightButtonOpensTheDialog)
+{
+    mdiSEITE1& page = seite2Laden();
+    for (PictureBox* picture : {page.picBILD10, page.picBILD11}) {
+        SCOPED_TRACE(picture->objectName().toStdString());
+        EXPECT_TRUE(standardzeiger(*picture));
+        druecken(*picture, Qt::LeftButton);
+        EXPECT_TRUE(fadenkreuz(*picture));
+        // A redraw keeps the mode.
+        page.BILDER();
+        EXPECT_TRUE(fadenkreuz(*picture));
+
+        // The right button leaves the pointer as it is.
+        dialogs.expectForm([](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("frmKONTEXT11"));
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kontextmenü Geometrie und Erddruckverlauf"));
+            return int(QDialog::Rejected);
+        });
+        druecken(*picture, Qt::RightButton);
+        dialogs.verifyConsumed();
+        EXPECT_TRUE(fadenkreuz(*picture));
+
+        druecken(*picture, Qt::MiddleButton);
+        EXPECT_TRUE(standardzeiger(*picture));
+    }
+}
+
+TEST_F(InteraktionTest, Picture10ReadsOutTheDepthUnderTheCrosshair)
+{
+    mdiSEITE1& page = seite2Laden();
+    const clsGRAFIK::PlotSettings s = page.GRAFIK10()->plotSettings();
+    ASSERT_EQ(s.OY, -1);
+    ASSERT_GT(s.MY, 0);
+    // The millimetre of a depth: depth grows downwards from YMIN at the top
+    // of the plot area.
+    const auto Y = [&](double z) { return s.RO + s.YSHIFT + (z - s.YMIN) / s.MY; };
+
+    bewegen(*page.picBILD10, 20, Y(2.5));
+    EXPECT_EQ(page.picBILD10->toolTip(), QString());
+
+    druecken(*page.picBILD10, Qt::LeftButton);
+    struct Fall {
+        const QLocale* locale;
+        double z;
+        const char* text;
+    };
+    const Fall faelle[] = {{&german, 2.5, "z = 2,50"}, {&english, 2.5, "z = 2.50"}, {&german, 4.126, "z = 4,13"},
+                           {&english, 0, "z = 0.00"}};
+    for (const Fall& f : faelle) {
+        vb::setUserLocale(*f.locale);
+        bewegen(*page.picBILD10, 20, Y(f.z));
+        EXPECT_EQ(page.picBILD10->toolTip(), QString::fromUtf8(f.text));
+    }
+    // The first move after switching off empties the tooltip.
+    druecken(*page.picBILD10, Qt::LeftButton);
+    bewegen(*page.picBILD10, 20, Y(3));
+    EXPECT_EQ(page.picBILD10->toolTip(), QString());
+}
+
+TEST_F(InteraktionTest, Picture11ReadsOutThePressureInItsUnitsAndTheDepth)
+{
+    mdiSEITE1& page = seite2Laden();
+    // Margins of 5 mm, x from -1 m at the left, depth from 0 m at the top,
+    // 0.05 m per mm; 2 kN/m² per mm: a pressure p lies at p * 0.05 / 2 m.
+    clsGRAFIK::PlotSettings s;
+    s.OX = 1;
+    s.OY = -1;
+    s.RL = s.RR = s.RO = s.RU = 5;
+    s.XMIN = -1;
+    s.YMIN = 0;
+    s.MX = s.MY = 0.05f;
+    bild11(page, s, 2, 0.05f);
+    const auto X = [](double p) { return 5 + (p * 0.05 / 2 + 1) / 0.05; };
+    const auto Y = [](double z) { return 5 + z / 0.05; };
+
+    druecken(*page.picBILD11, Qt::LeftButton);
+    struct Fall {
+        const QLocale* locale;
+        double p, z;
+        const char* text;
+    };
+    // The zero line at 25 mm; 1 mm further is MSP = 2 kN/m².
+    const Fall faelle[] = {
+        {&english, 12.35, 2.5, "x = 12.35 [kN/m²]; z = 2.50 [m]"},
+        {&german, 12.35, 2.5, "x = 12,35 [kN/m²]; z = 2,50 [m]"},
+        {&english, 0, 1, "x = 0.00 [kN/m²]; z = 1.00 [m]"},
+        {&english, 2, 1, "x = 2.00 [kN/m²]; z = 1.00 [m]"},
+        {&english, -10, 0.25, "x = -10.00 [kN/m²]; z = 0.25 [m]"},
+    };
+    for (const Fall& f : faelle) {
+        vb::setUserLocale(*f.locale);
+        bewegen(*page.picBILD11, X(f.p), Y(f.z));
+        EXPECT_EQ(page.picBILD11->toolTip(), QString::fromUtf8(f.text));
+    }
+    druecken(*page.picBILD11, Qt::LeftButton);
+    bewegen(*page.picBILD11, X(1), Y(1));
+    EXPECT_EQ(page.picBILD11->toolTip(), QString());
+}
+
+TEST_F(InteraktionTest, TheDialogsOkStoresTheScalesAndRedrawsPage2WhoseReadOutFollows)
+{
+    mdiSEITE1& page = seite2Laden();
+    ASSERT_NE(page.MX(), 0.1f);
+    const clsGRAFIK* vorher = page.GRAFIK10();
+    dialogs.expectForm([](QDialog& dialog) {
+        auto& kontext = dynamic_cast<frmKONTEXT11&>(dialog);
+        kontext.txtMX->selectAll();
+        kontext.txtMX->insert(QStringLiteral("1"));
+        kontext.cmdOK->click();
+        return kontext.result();
+    });
+    druecken(*page.picBILD10, Qt::RightButton);
+    dialogs.verifyConsumed();
+    EXPECT_FLOAT_EQ(static_cast<float>(g0("MX")), 0.1f);
+    // Picture 10 was drawn again at the new scale.
+    EXPECT_NE(page.GRAFIK10(), vorher);
+    EXPECT_FLOAT_EQ(page.MX(), 0.1f);
+    const clsGRAFIK::PlotSettings s = page.GRAFIK10()->plotSettings();
+    EXPECT_FLOAT_EQ(s.MY, 0.1f);
+    druecken(*page.picBILD10, Qt::LeftButton);
+    vb::setUserLocale(english);
+    bewegen(*page.picBILD10, 20, s.RO + s.YSHIFT + (3 - s.YMIN) / 0.1);
+    EXPECT_EQ(page.picBILD10->toolTip(), QStringLiteral("z = 3.00"));
+}
+
+TEST_F(InteraktionTest, OkRedrawsPage2OnlyWhenTheDialogServesIt)
+{
+    mdiSEITE1& page = seite2Laden();
+    const auto ok = [](QDialog& dialog) {
+        auto& kontext = dynamic_cast<frmKONTEXT11&>(dialog);
+        kontext.cmdOK->click();
+        return kontext.result();
+    };
+    const auto oeffnen = [&] {
+        const clsGRAFIK* vorher = page.GRAFIK10();
+        dialogs.expectForm(ok);
+        druecken(*page.picBILD10, Qt::RightButton);
+        dialogs.verifyConsumed();
+        return page.GRAFIK10() != vorher;
+    };
+    QWidget seite1;
+    seite1.setObjectName(QStringLiteral("mdiESEITE1"));
+    QWidget andere;
+    andere.setObjectName(QStringLiteral("frmINFO"));
+
+    EXPECT_TRUE(oeffnen());
+    // Another active window keeps what the last opening found.
+    frame.active = &andere;
+    EXPECT_TRUE(oeffnen());
+    frame.active = &seite1;
+    EXPECT_FALSE(oeffnen());
+    frame.active = nullptr;
+    EXPECT_FALSE(oeffnen());
+    frame.active = &page;
+    EXPECT_TRUE(oeffnen());
+}
+
+TEST_F(InteraktionTest, ScrollBarsRedrawTheirPicturesOnlyWhenTheUserMovesThem)
+{
+    mdiSEITE1& page = seite2Laden();
+    // 10 mm of drawing show 0.2 m: the geometry no longer fits its box.
+    db.run(QStringLiteral("UPDATE G0 SET MX = 0.02, MY = 0.02 WHERE ID = 1 AND IDOBJEKT = 10;"));
+    page.BILD10(0, 0, 0);
+    QScrollBar* h10 = page.hscBILD10->widget();
+    ASSERT_TRUE(page.hscBILD10->visible());
+    ASSERT_EQ(h10->value(), 0);
+    EXPECT_EQ(page.GRAFIK10()->plotSettings().XSHIFT, 0);
+
+    // A value set by a program, as the drawing sets it, draws nothing.
+    const clsGRAFIK* vorher = page.GRAFIK10();
+    h10->setValue(h10->pageStep());
+    EXPECT_EQ(page.GRAFIK10(), vorher);
+    h10->setValue(0);
+
+    // The user's page step to the right shifts the drawing to the left.
+    h10->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(h10->value(), h10->pageStep());
+    EXPECT_NE(page.GRAFIK10(), vorher);
+    EXPECT_LT(page.GRAFIK10()->plotSettings().XSHIFT, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Down the vertical bar: the drawing moves up.
+    vorher = page.GRAFIK10();
+    QScrollBar* v10 = page.vscBILD10->widget();
+    ASSERT_TRUE(page.vscBILD10->visible());
+    v10->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_NE(page.GRAFIK10(), vorher);
+    EXPECT_LT(page.GRAFIK10()->plotSettings().YSHIFT, 0);
+
+    // An action that moves nothing draws nothing.
+    vorher = page.GRAFIK10();
+    h10->triggerAction(QAbstractSlider::SliderToMinimum);
+    h10->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(h10->value(), 0);
+    EXPECT_NE(page.GRAFIK10(), vorher);
+    vorher = page.GRAFIK10();
+    h10->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(page.GRAFIK10(), vorher);
+
+    // A bar of picture 11 leaves picture 10 as it is.
+    for (QScrollBar* bar : {page.hscBILD11->widget(), page.vscBILD11->widget()}) {
+        bar->setRange(0, 10000);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        EXPECT_EQ(page.GRAFIK10(), vorher);
+    }
+}
