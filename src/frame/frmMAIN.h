@@ -212,7 +212,9 @@ private:
     // and whether the one active data set's results are new (A1.BONEU); a
     // missing A1 row is added with BONEU set.
     void mnuAUSWERTEN_Click();
-    // Auswerten: output page 2 from the stored results ("Berechnen"), or
+    // Auswerten: output page 1 from the input ("Eingabegrafik").
+    void mnuEINGABEGRAFIK_Click();
+    // Output page 2 from the stored results ("Berechnen"), or
     // after a new calculation of the active data set ("Neuberechnen").
     void mnuBERECHNEN_Click();
     void mnuNEUBERECHNEN_Click();
@@ -221,10 +223,11 @@ private:
     // Loads output page 2 for the active data set, its load's run-time
     // error through trap; false when the user gave up in its box.
     bool AUSGABESEITELADEN(ErrorTrap& trap);
-    // Shows the loaded page 2 and the command panels 10 to 15, holds the
-    // full progress bar a moment, marks the project changed and disables
-    // the file menu.
-    void AUSGABEMODUS();
+    // Shows the loaded page of that form name and the command panels 10 to
+    // 15, marks the project changed and disables the file menu.
+    void AUSGABEMODUS(const QString& name);
+    // Holds the full progress bar a moment.
+    void FORTSCHRITTHALTEN();
     void mnuEXPIMP_Click();
     void mnuSPEICHERN_Click();
     void mnuKOMPRIMIEREN_Click();

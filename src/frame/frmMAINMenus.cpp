@@ -1,7 +1,7 @@
 // The menus: their set-up and captions, the data-set commands "Neu",
 // "Öffnen", "Auswahl", "Löschen" and "Export-Import", the evaluation
-// commands "Berechnen" and "Neuberechnen", "Schließen" and "Beenden", help,
-// the documents beside the program and the about box.
+// commands "Eingabegrafik", "Berechnen" and "Neuberechnen", "Schließen" and
+// "Beenden", help, the documents beside the program and the about box.
 
 #include "frmMAIN.h"
 
@@ -19,6 +19,7 @@
 #include "frmEXPIMP.h"
 #include "frmINFO.h"
 #include "mdiEINGABE.h"
+#include "mdiESEITE1.h"
 #include "mdiSEITE1.h"
 
 #include <QApplication>
@@ -117,6 +118,7 @@ void frmMAIN::createMenus()
     onTriggered(mnuAUSWAHL, [this] { mnuAUSWAHL_Click(); });
     onTriggered(mnuLOESCHEN, [this] { mnuLOESCHEN_Click(); });
     onTriggered(mnuEXPIMP, [this] { mnuEXPIMP_Click(); });
+    onTriggered(mnuEINGABEGRAFIK, [this] { mnuEINGABEGRAFIK_Click(); });
     onTriggered(mnuBERECHNEN, [this] { mnuBERECHNEN_Click(); });
     onTriggered(mnuNEUBERECHNEN, [this] { mnuNEUBERECHNEN_Click(); });
     onTriggered(mnuSPEICHERN, [this] { mnuSPEICHERN_Click(); });
@@ -351,7 +353,7 @@ void frmMAIN::mnuAUSWERTEN_Click()
         for (QAction* item : {mnuEINGABEGRAFIK, mnuBERECHNEN, mnuMBERECHNEN, mnuFBERECHNEN, mnuNEUBERECHNEN})
             item->setEnabled(false);
     } else if (n == 1) {
-        // "Eingabegrafik" stays off while it has no page to build.
+        mnuEINGABEGRAFIK->setEnabled(true);
         // The stored results are shown only once a calculation of the data
         // set has succeeded; a data set without its A1 row has none.
         bool neu = true;
@@ -399,9 +401,9 @@ bool frmMAIN::AUSGABESEITELADEN(ErrorTrap& trap)
     return false;
 }
 
-void frmMAIN::AUSGABEMODUS()
+void frmMAIN::AUSGABEMODUS(const QString& name)
 {
-    if (QWidget* seite = loadedForm(QStringLiteral("mdiSEITE1"))) {
+    if (QWidget* seite = loadedForm(name)) {
         auto* window = qobject_cast<QMdiSubWindow*>(seite->parentWidget());
         seite->show();
         if (window) {
@@ -414,11 +416,15 @@ void frmMAIN::AUSGABEMODUS()
         Panels(i)->show();
         Panels(i)->setBevel(StatusPanel::Bevel::Raised);
     }
+    GEAENDERT = true;
+    mnuDATEI->menuAction()->setEnabled(false);
+}
+
+void frmMAIN::FORTSCHRITTHALTEN()
+{
     setProgress(100);
     EventPump::doEvents();
     Wait::milliseconds(kProgressHoldMs);
-    GEAENDERT = true;
-    mnuDATEI->menuAction()->setEnabled(false);
 }
 
 namespace {
@@ -449,6 +455,27 @@ private:
 
 } // namespace
 
+void frmMAIN::mnuEINGABEGRAFIK_Click()
+{
+    const EventPump::Command running;
+    ErrorTrap trap(kPrefix, mnuEINGABEGRAFIK->text());
+    {
+        // Page 1 is drawn anew from the input as it is now; the full
+        // progress bar is held before the page shows.
+        const Auswertung auswertung(*this);
+        closeChildWindows([](const QString& name) { return name == QLatin1String("mdiESEITE1"); });
+        EventPump::doEvents();
+        auto* seite = new mdiESEITE1;
+        host(seite);
+        EventPump::doEvents();
+        if (!trap.step([&] { seite->Form_Load(); }))
+            return;
+        FORTSCHRITTHALTEN();
+    }
+    EventPump::doEvents();
+    AUSGABEMODUS(QStringLiteral("mdiESEITE1"));
+}
+
 void frmMAIN::mnuBERECHNEN_Click()
 {
     const EventPump::Command running;
@@ -458,7 +485,8 @@ void frmMAIN::mnuBERECHNEN_Click()
     EventPump::doEvents();
     if (!AUSGABESEITELADEN(trap))
         return;
-    AUSGABEMODUS();
+    AUSGABEMODUS(QStringLiteral("mdiSEITE1"));
+    FORTSCHRITTHALTEN();
 }
 
 void frmMAIN::mnuNEUBERECHNEN_Click()
@@ -492,7 +520,8 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
             cnnX_->execute(QStringLiteral("UPDATE [A1] SET [BONEU]=? WHERE [ID]=?"), {Variant(false), Variant(k)});
         }))
         return;
-    AUSGABEMODUS();
+    AUSGABEMODUS(QStringLiteral("mdiSEITE1"));
+    FORTSCHRITTHALTEN();
 }
 
 // --- Schließen and Beenden ------------------------------------------------

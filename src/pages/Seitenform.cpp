@@ -9,10 +9,12 @@
 #include "ScrollBar.h"
 #include "clsGRAFIK.h"
 #include "clsKOPFFUSS.h"
+#include "clsTABELLE.h"
 
 #include <QDate>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QTime>
 
 namespace {
@@ -167,6 +169,27 @@ clsGRAFIK& Seitenform::grafikAnlegen(std::unique_ptr<clsGRAFIK>& kept, std::int1
     return grafik;
 }
 
+clsTABELLE& Seitenform::tabelleAnlegen(std::unique_ptr<clsTABELLE>& kept, PictureBox& picture, std::int16_t OBJ,
+                                        float XDL, float YDO, ScrollBar* v)
+{
+    if (OBJ == 0)
+        picture.Cls();
+    if (OBJ == 0 || OBJ == 1 || !kept)
+        kept = std::make_unique<clsTABELLE>();
+    clsTABELLE& tabelle = *kept;
+    if (OBJ == 0) {
+        tabelle.EOBJEKT(&picture);
+        tabelle.EXDL(0);
+        tabelle.EYDO(0);
+    } else if (OBJ == 1) {
+        tabelle.EOBJEKT(&boundDevice(printer_.get()));
+        tabelle.EXDL(static_cast<float>(Length::pixels(picture.x(), dotsPerInch()).millimetres()) + XDL);
+        tabelle.EYDO(static_cast<float>(Length::pixels(picture.y(), dotsPerInch()).millimetres()) + YDO);
+    }
+    tabelle.EYBALKEN(v);
+    return tabelle;
+}
+
 void Seitenform::DRUCKEN()
 {
     ErrorTrap trap(prefix(), QStringLiteral("Drucken von Seite ") + QString::number(SEITE_));
@@ -185,6 +208,7 @@ void Seitenform::DRUCKEN()
         printer_->KillDoc();
         return;
     }
+    const QScopedValueRollback nachDruck(nachDruck_, true);
     neuZeichnen();
 }
 

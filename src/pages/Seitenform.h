@@ -13,6 +13,7 @@ class Printer;
 class ScrollBar;
 class clsGRAFIK;
 class clsKOPFFUSS;
+class clsTABELLE;
 
 // What every output page offers, so that the main window, the page keys and
 // the page-layout dialog drive any page alike: its header and footer, its
@@ -83,6 +84,14 @@ protected:
     // and the data-set key.
     clsGRAFIK& grafikAnlegen(std::unique_ptr<clsGRAFIK>& kept, std::int16_t nr, PictureBox& picture,
                              std::int16_t OBJ, float XDL, float YDO, ScrollBar* h, ScrollBar* v);
+    // The same for a table picture: a new table object for OBJ 0 and 1 on
+    // the box or the printer at the box's place moved by the offsets, its
+    // scroll bar.
+    clsTABELLE& tabelleAnlegen(std::unique_ptr<clsTABELLE>& kept, PictureBox& picture, std::int16_t OBJ, float XDL,
+                               float YDO, ScrollBar* v);
+    // Whether the screen is being drawn again after a printing (and not
+    // after a re-layout), for pictures that follow different rules then.
+    bool nachDruck() const { return nachDruck_; }
 
     // The page's error prefix.
     QString prefix() const;
@@ -115,6 +124,7 @@ private:
     std::int16_t SEITE_;
     bool EBOKF_ = true;
     bool EBOKFS_ = true;
+    bool nachDruck_ = false;
     std::unique_ptr<clsKOPFFUSS> KOPFFUSSOBJEKT_;
     // The printer of the last printing; it stays until the next, as the
     // drawing objects a cancelled printing leaves still name it.

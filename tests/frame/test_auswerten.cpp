@@ -1,12 +1,14 @@
-// The evaluation commands "Berechnen" and "Neuberechnen": output page 2 of
-// the active data set hosted and shown, the frame in output mode, the A1
-// flag, and the frame's state given back on every way out.
+// The evaluation commands "Eingabegrafik", "Berechnen" and "Neuberechnen":
+// output page 1 or 2 of the active data set hosted and shown, the frame in
+// output mode, the A1 flag, and the frame's state given back on every way
+// out.
 
 #include "DocumentRecorder.h"
 #include "FrameFixture.h"
 #include "PdfText.h"
 #include "StatusPanel.h"
 #include "mdiAUTOSTART.h"
+#include "mdiESEITE1.h"
 #include "mdiSEITE1.h"
 
 #include <QApplication>
@@ -113,6 +115,59 @@ TEST_F(Auswerten, NeuberechnenShowsPage2InOutputModeAndClearsBoneu)
     EXPECT_TRUE(closeAskedToSave(main));
 }
 
+TEST_F(Auswerten, EingabegrafikShowsPage1InOutputModeWithoutCalculating)
+{
+    dataSet();
+    frmMAIN& main = started();
+    emit main.mnuAUSWERTEN->aboutToShow();
+    ASSERT_TRUE(main.mnuEINGABEGRAFIK->isEnabled());
+    main.mnuEINGABEGRAFIK->trigger();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiESEITE1")), 1);
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 0);
+    auto* seite = qobject_cast<mdiESEITE1*>(main.loadedForm(QStringLiteral("mdiESEITE1")));
+    ASSERT_NE(seite, nullptr);
+    EXPECT_FALSE(seite->parentWidget()->isHidden());
+    EXPECT_EQ(main.mdiClient->activeSubWindow(), seite->parentWidget());
+    // The page was drawn from the input: the geometry's plot settings are
+    // stored, and nothing was calculated.
+    EXPECT_NE(seite->GRAFIK140(), nullptr);
+    EXPECT_EQ(scalar(workCopy(), QStringLiteral("SELECT COUNT(*) FROM G0 WHERE ID = 1 AND IDOBJEKT = 140")),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar(workCopy(), QStringLiteral("SELECT COUNT(*) FROM A2 WHERE ID = 1")), QStringLiteral("0"));
+    EXPECT_TRUE(outputPanelsShown(main));
+    EXPECT_FALSE(main.mnuDATEI->menuAction()->isEnabled());
+    EXPECT_TRUE(main.mnuAUSWERTEN->menuAction()->isEnabled());
+    EXPECT_EQ(boneu(), QStringLiteral("1"));
+    expectStateRestored(main);
+    EXPECT_TRUE(closeAskedToSave(main));
+}
+
+TEST_F(Auswerten, EingabegrafikBuildsPage1AnewBesidePage2)
+{
+    dataSet();
+    frmMAIN& main = started();
+    main.mnuNEUBERECHNEN->trigger();
+    emit main.mnuAUSWERTEN->aboutToShow();
+    main.mnuEINGABEGRAFIK->trigger();
+    const QPointer<QWidget> erste = main.loadedForm(QStringLiteral("mdiESEITE1"));
+    ASSERT_FALSE(erste.isNull());
+
+    main.mnuEINGABEGRAFIK->trigger();
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiESEITE1")), 1);
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 1);
+    EXPECT_NE(main.loadedForm(QStringLiteral("mdiESEITE1")), erste.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(erste.isNull());
+    // Panel "Schließen" unloads it with the other pages.
+    main.stbMAIN_PanelClick(15);
+    runEventLoop();
+    EXPECT_EQ(hosted(main, QStringLiteral("mdiESEITE1")), 0);
+    EXPECT_TRUE(dialogs.shown.empty());
+    expectStateRestored(main);
+}
+
 TEST_F(Auswerten, RefusedDataSetLoadsNoPageAndLeavesBoneuSet)
 {
     dataSet("KR");
@@ -195,6 +250,7 @@ namespace {
 TEST_F(Auswerten, OpeningTheMenuOffersWhatTheActiveDataSetsAllow)
 {
     // Active data sets and the first one's A1 row; what is offered.
+    // "Eingabegrafik" goes with "Neuberechnen": one active data set.
     const struct {
         const char* sql;
         bool berechnen;
@@ -216,7 +272,8 @@ TEST_F(Auswerten, OpeningTheMenuOffersWhatTheActiveDataSetsAllow)
         emit main.mnuAUSWERTEN->aboutToShow();
         EXPECT_EQ(main.mnuBERECHNEN->isEnabled(), c.berechnen);
         EXPECT_EQ(main.mnuNEUBERECHNEN->isEnabled(), c.neuberechnen);
-        for (QAction* never : {main.mnuEINGABEGRAFIK, main.mnuMBERECHNEN, main.mnuFBERECHNEN})
+        EXPECT_EQ(main.mnuEINGABEGRAFIK->isEnabled(), c.neuberechnen);
+        for (QAction* never : {main.mnuMBERECHNEN, main.mnuFBERECHNEN})
             EXPECT_FALSE(never->isEnabled()) << never->objectName().toStdString();
         const QString a1 = scalar(workCopy(), QStringLiteral("SELECT IFNULL(CAST(BONEU AS INTEGER), '<Null>') "
                                                              "FROM A1 WHERE ID = 1"));

@@ -1,5 +1,6 @@
-// The oxa-pages driver on the demo data set: page 2 as a picture of its
-// window and as an A4 landscape PDF, its boxes as lines, its exit status.
+// The oxa-pages driver on the demo data set: page 2 (or page 1 alone) as a
+// picture of its window and as an A4 landscape PDF, its boxes as lines, its
+// exit status.
 
 #include "../calc/CalcFixture.h"
 #include "PdfText.h"
@@ -74,6 +75,26 @@ TEST_F(OxaPagesTest, BerechnenShowsTheStoredResultsAndKeepsA1)
     EXPECT_EQ(number(QStringLiteral("SELECT BO0 FROM A1 WHERE ID=1")), 1);
 }
 
+TEST_F(OxaPagesTest, EingabegrafikWritesPage1AloneFromTheStoredInput)
+{
+    demo();
+    ASSERT_EQ(run({db.path(), QStringLiteral("1"), out.path(), QStringLiteral("--eingabegrafik")}), 0)
+        << error_.toStdString();
+    // Nothing was calculated, and no other page written.
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A2 WHERE ID=1")), 0);
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("page2.png"))));
+
+    const QImage bild(out.filePath(QStringLiteral("page1.png")));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_NEAR(bild.width(), 297 / 25.4 * 96, 2);
+    EXPECT_NEAR(bild.height(), 210 / 25.4 * 96, 2);
+    const PdfText pdf(out.filePath(QStringLiteral("page1.pdf")));
+    ASSERT_EQ(pdf.pages().size(), 1u);
+    EXPECT_NEAR(mm(pdf.pages()[0].width), 297, 0.5);
+    EXPECT_NE(pdf.find(QStringLiteral("Teilsicherheitsbeiwerte")), nullptr);
+    EXPECT_NE(pdf.find(QStringLiteral("1/4")), nullptr);
+}
+
 TEST_F(OxaPagesTest, ARefusedDataSetPrintsItsBoxAndExits1)
 {
     DataSet s;
@@ -86,8 +107,12 @@ TEST_F(OxaPagesTest, ARefusedDataSetPrintsItsBoxAndExits1)
         << error_.toStdString();
     EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("page2.png"))));
 
-    const QStringList wrong[] = {{}, {db.path()}, {db.path(), QStringLiteral("x"), out.path()},
-                                 {db.path(), QStringLiteral("7"), out.path()}};
+    const QStringList wrong[] = {{},
+                                 {db.path()},
+                                 {db.path(), QStringLiteral("x"), out.path()},
+                                 {db.path(), QStringLiteral("7"), out.path()},
+                                 {db.path(), QStringLiteral("1"), out.path(), QStringLiteral("--berechnen"),
+                                  QStringLiteral("--eingabegrafik")}};
     for (const QStringList& args : wrong)
         EXPECT_EQ(run(args), 2) << args.join(u' ').toStdString();
 }

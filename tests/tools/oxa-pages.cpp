@@ -1,9 +1,11 @@
-// oxa-pages PROJECT_DB ID OUTDIR [--berechnen]
+// oxa-pages PROJECT_DB ID OUTDIR [--berechnen | --eingabegrafik]
 // Builds the output pages of data set ID of a project database headless, as
 // "Neuberechnen" does (with --berechnen as "Berechnen" does, from the stored
-// results): makes it the only active data set, calculates it, loads the
-// pages, writes each page as its window shows it to OUTDIR/pageN.png and
-// prints it through its DRUCKEN to OUTDIR/pageN.pdf, N the page's number.
+// results; with --eingabegrafik as "Eingabegrafik" does, page 1 alone from
+// the stored input, without a calculation): makes it the only active data
+// set, calculates it, loads the pages, writes each page as its window shows
+// it to OUTDIR/pageN.png and prints it through its DRUCKEN to
+// OUTDIR/pageN.pdf, N the page's number.
 // Every box is answered OK and printed to standard error as
 // "BOX<TAB>title<TAB>text". Exit status: 0 done, 1 the calculation or a page
 // refused or failed, 2 wrong usage or an unusable database.
@@ -15,6 +17,7 @@
 #include "Length.h"
 #include "RuntimeError.h"
 #include "clsBERECHNEN.h"
+#include "mdiESEITE1.h"
 #include "mdiSEITE1.h"
 
 #include <QApplication>
@@ -52,6 +55,40 @@ public:
     std::vector<QWidget*> pages;
 };
 
+// A page hosted by the frame on a surface of the A4 landscape sheet.
+template <class Seite>
+std::unique_ptr<Seite> seiteAnlegen(PageFrame& frame)
+{
+    auto seite = std::make_unique<Seite>();
+    frame.host(seite.get());
+    seite->resize(Length::millimetres(297).roundedPixels(seite->dotsPerInch()),
+                  Length::millimetres(210).roundedPixels(seite->dotsPerInch()));
+    return seite;
+}
+
+// Writes the loaded page as its window shows it to OUTDIR/pageN.png and
+// prints it through its DRUCKEN to OUTDIR/pageN.pdf; false, said on
+// standard error, when either is not written.
+bool schreiben(Seitenform& seite, const QDir& out, ConsoleDialogs& dialogs)
+{
+    const QString name = QStringLiteral("page%1").arg(seite.SEITE());
+    QPixmap bild = seite.grab();
+    bild.setDevicePixelRatio(1);
+    if (!bild.save(out.filePath(name + QStringLiteral(".png")))) {
+        err() << "can't write " << out.filePath(name + QStringLiteral(".png")) << Qt::endl;
+        return false;
+    }
+    Dialogs::PrintChoice ziel;
+    ziel.pdfFile = out.filePath(name + QStringLiteral(".pdf"));
+    dialogs.printTarget(ziel);
+    seite.DRUCKEN();
+    if (!QFileInfo(ziel.pdfFile).isFile()) {
+        err() << "no " << ziel.pdfFile << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,10 +96,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStringList args = app.arguments();
     const bool berechnen = args.removeAll(QStringLiteral("--berechnen")) > 0;
+    const bool eingabegrafik = args.removeAll(QStringLiteral("--eingabegrafik")) > 0;
     bool number = false;
-    const int id = args.size() == 4 ? args[2].toInt(&number) : 0;
+    const int id = args.size() == 4 && !(berechnen && eingabegrafik) ? args[2].toInt(&number) : 0;
     if (!number) {
-        err() << "usage: oxa-pages PROJECT_DB ID OUTDIR [--berechnen]" << Qt::endl;
+        err() << "usage: oxa-pages PROJECT_DB ID OUTDIR [--berechnen | --eingabegrafik]" << Qt::endl;
         return 2;
     }
     const QDir out(args[3]);
@@ -74,7 +112,7 @@ int main(int argc, char** argv)
     Connection cnn;
     try {
         driver::datensatzAktivieren(cnn, args[1], id);
-        if (!berechnen)
+        if (!berechnen && !eingabegrafik)
             driver::ergebnisseNeu(cnn, id);
     } catch (const RuntimeError& error) {
         err() << error.description() << Qt::endl;
@@ -95,31 +133,19 @@ int main(int argc, char** argv)
     };
 
     try {
+        if (eingabegrafik) {
+            const auto seite = seiteAnlegen<mdiESEITE1>(frame);
+            seite->Form_Load();
+            return ende(schreiben(*seite, out, dialogs) ? 0 : 1);
+        }
         if (!berechnen && !clsBERECHNEN().BERECHNUNG())
             return ende(1);
-        auto seite = std::make_unique<mdiSEITE1>();
-        frame.host(seite.get());
-        seite->resize(Length::millimetres(297).roundedPixels(seite->dotsPerInch()),
-                      Length::millimetres(210).roundedPixels(seite->dotsPerInch()));
+        const auto seite = seiteAnlegen<mdiSEITE1>(frame);
         seite->Form_Load();
         if (!berechnen)
             cnn.execute(QStringLiteral("UPDATE [A1] SET [BONEU]=? WHERE [ID]=?"), {Variant(false), Variant(id)});
-
-        const QString name = QStringLiteral("page%1").arg(seite->SEITE());
-        QPixmap bild = seite->grab();
-        bild.setDevicePixelRatio(1);
-        if (!bild.save(out.filePath(name + QStringLiteral(".png")))) {
-            err() << "can't write " << out.filePath(name + QStringLiteral(".png")) << Qt::endl;
+        if (!schreiben(*seite, out, dialogs))
             return ende(1);
-        }
-        Dialogs::PrintChoice ziel;
-        ziel.pdfFile = out.filePath(name + QStringLiteral(".pdf"));
-        dialogs.printTarget(ziel);
-        seite->DRUCKEN();
-        if (!QFileInfo(ziel.pdfFile).isFile()) {
-            err() << "no " << ziel.pdfFile << Qt::endl;
-            return ende(1);
-        }
     } catch (const RuntimeError& error) {
         // Whatever fails on the way, the pages are not made.
         err() << error.description() << Qt::endl;
