@@ -1,8 +1,11 @@
 #include "mdiSEITE1.h"
 
+#include "ErrorBox.h"
 #include "EventPump.h"
 #include "PictureScrollBar.h"
 #include "RunContext.h"
+#include "RuntimeError.h"
+#include "TransactionScope.h"
 #include "clsDATEN.h"
 #include "clsGRAFIK.h"
 
@@ -72,22 +75,98 @@ void mdiSEITE1::Form_Load()
     BILD10(0, 0, 0);
     EventPump::doEvents();
     run.setProgress(20);
+    BILD11(0, 0, 0);
+    EventPump::doEvents();
+    const bool E0 = BVERF == QLatin1String("E0");
+    if (E0)
+        A11SCHREIBEN();
     run.setProgress(30);
+    BILD12(0, 0, 0);
+    EventPump::doEvents();
+    BILD13(0, 0, 0);
+    EventPump::doEvents();
     run.setProgress(40);
-    if (BVERF != QLatin1String("E0"))
+    if (E0) {
+        BILD14(0, 0, 0);
+        EventPump::doEvents();
+    } else {
         picBILD14->hide();
+    }
+
+    // Page 3 is loaded here; its whole load runs inside this one.
+
     BONEU = false;
+}
+
+void mdiSEITE1::A11SCHREIBEN()
+{
+    TransactionScope scope(*RunContext::current().cnnX());
+    auto gelungen = [](bool ok) {
+        if (!ok)
+            throw RuntimeError(RuntimeError::DbUnspecified,
+                               QStringLiteral("Der resultierende Ruhedruck konnte nicht in A11 gespeichert werden."));
+    };
+    gelungen(TA11->LOESCHEN());
+    const std::vector<RuhedruckFiguren::Stelle>& R = ruhedruck_.resultierend;
+    for (std::size_t i = 0; i < R.size(); ++i)
+        for (int j = 0; j < 2; ++j) {
+            const SPI stelle{QStringLiteral("OUE"), j, QStringLiteral("I1"), static_cast<int>(i)};
+            gelungen(TA11->DVTS(QStringLiteral("ZE0S"), R[i].z[j], stelle));
+            gelungen(TA11->DVTS(QStringLiteral("E0S"), R[i].wert[j], stelle));
+        }
+    scope.commit();
+}
+
+clsGRAFIK* mdiSEITE1::grafikImTrap(ErrorTrap& trap, std::unique_ptr<clsGRAFIK>& kept, std::int16_t nr,
+                                    PictureBox& picture, std::int16_t OBJ, float XDL, float YDO, ScrollBar* h,
+                                    ScrollBar* v)
+{
+    clsGRAFIK* grafik = nullptr;
+    trap.must([&] { grafik = &grafikAnlegen(kept, nr, picture, OBJ, XDL, YDO, h, v); });
+    return grafik;
 }
 
 std::vector<Seitenform::Bild> mdiSEITE1::bilder() const
 {
-    return {{10, picBILD10, -1, 7}};
+    return {{10, picBILD10, -1, 7},
+            {11, picBILD11, -2, 7},
+            {12, picBILD12, 17, 7},
+            {13, picBILD13, 6, 7},
+            {14, picBILD14, 16.5f, 7}};
 }
 
 void mdiSEITE1::BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO)
 {
-    if (nr == 10)
+    switch (nr) {
+    case 10:
         BILD10(OBJ, XDL, YDO);
+        break;
+    case 11:
+        BILD11(OBJ, XDL, YDO);
+        break;
+    case 12:
+        BILD12(OBJ, XDL, YDO);
+        break;
+    case 13:
+        BILD13(OBJ, XDL, YDO);
+        break;
+    case 14:
+        BILD14(OBJ, XDL, YDO);
+        break;
+    default:
+        break;
+    }
+}
+
+bool mdiSEITE1::gedruckt(std::int16_t nr) const
+{
+    // The legend belongs to the at-rest method and prints only when shown.
+    return nr != 14 || (BVERF == QLatin1String("E0") && BO_[3] == 1);
+}
+
+bool mdiSEITE1::neuGezeichnet(std::int16_t nr) const
+{
+    return nr != 14 || BVERF == QLatin1String("E0");
 }
 
 QString mdiSEITE1::naechsteSeite() const

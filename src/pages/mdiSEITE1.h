@@ -1,15 +1,18 @@
 #pragma once
 
+#include "RuhedruckFiguren.h"
 #include "Seitenform.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
+class ErrorTrap;
 class PictureScrollBar;
 class QScrollBar;
 class clsDATEN;
 class clsGRAFIK;
+struct SPI;
 
 // Output page 2, the pressure-distribution page: the geometry of wall,
 // terrain, loads and the mechanism of the method (picture 10) and, beside
@@ -32,6 +35,17 @@ public:
     // Draws every picture of the page on its box again, in order, without
     // the header: the new scales and options of the scale dialog.
     void BILDER();
+    // Picture 11, the earth-pressure distribution beside the geometry, at
+    // the same depths and length scale; for the at-rest method it also
+    // combines the at-rest figures and their resultant.
+    void BILD11(std::int16_t OBJ, float XDL, float YDO);
+    // Picture 12, the scale table: what 10 mm stand for.
+    void BILD12(std::int16_t OBJ, float XDL, float YDO);
+    // Picture 13, the resultant earth pressure in figures.
+    void BILD13(std::int16_t OBJ, float XDL, float YDO);
+    // Picture 14, the legend of the at-rest method; hidden unless the
+    // page's legend option is on.
+    void BILD14(std::int16_t OBJ, float XDL, float YDO);
 
     PictureBox* picBILD10;
     PictureBox* picBILD11;
@@ -53,9 +67,16 @@ public:
     float MSP() const { return MSP_; }
     std::int16_t BO(int i) const { return BO_[i]; }
     // What picture 11 leaves: its drawing object and its earth-pressure
-    // scale (kN/m² per mm).
+    // scale (kN/m² per mm), which turns an x of the picture into the
+    // pressure x × MSP11 / MX.
     const clsGRAFIK* GRAFIK11() const { return GRAFIK11_.get(); }
     float MSP11() const { return MSP11_; }
+    // The resultant force and its depth: the calculation's, or for the
+    // at-rest method those of picture 11's latest draw.
+    float Eh() const { return ERH; }
+    float zE() const { return ZR; }
+    // The at-rest figures of picture 11's latest draw.
+    const RuhedruckFiguren& ruhedruck() const { return ruhedruck_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +84,8 @@ protected:
     void BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO) override;
     QString naechsteSeite() const override;
     QString vorigeSeite() const override;
+    bool gedruckt(std::int16_t nr) const override;
+    bool neuGezeichnet(std::int16_t nr) const override;
 
 private:
     // The interaction tests give picture 11 a drawing of their own.
@@ -98,6 +121,12 @@ private:
     // The strip loads: pieces (E5_3) for the plane-slip methods, strips
     // (E5_2) for the at-rest method; none read give one piece of zeros.
     void streifenLesen(clsDATEN& tabelle);
+    // The at-rest method's pieces: self weight and compaction (A9) and the
+    // strips' pressures (A10).
+    void ruhedruckLesen();
+    // Stores the resulting at-rest figure in A11 in place of what an earlier
+    // load left; a write that fails undoes the whole and raises an error.
+    void A11SCHREIBEN();
 
     // --- Picture 10 ----------------------------------------------------------
     // The wall point at depth z.
@@ -119,8 +148,34 @@ private:
                       std::int16_t LAGEPFEIL = 0);
     static void stift(clsGRAFIK& g, std::int16_t art, float breite, std::int32_t farbe);
     static void schrift(clsGRAFIK& g, const QString& name, std::int16_t groesse, std::int16_t fett);
+    // The drawing object of a picture's draw (Seitenform::grafikAnlegen),
+    // made under the picture's trap; null when that failed and the draw
+    // ends.
+    clsGRAFIK* grafikImTrap(ErrorTrap& trap, std::unique_ptr<clsGRAFIK>& kept, std::int16_t nr, PictureBox& picture,
+                            std::int16_t OBJ, float XDL, float YDO, ScrollBar* h = nullptr, ScrollBar* v = nullptr);
 
-    std::unique_ptr<clsDATEN> TE1, TE2, TE3_1, TE3_2, TE4_1, TE5_1, TE5_2, TE5_3, TA1, TA2, TA3, TA4, TA6, TA7, TG0;
+    // The start of the default plot settings of the depth pictures 10 and
+    // 11: x to the right, depth downwards, margins of 1 mm left and top and
+    // 5 mm right and bottom, equal scales.
+    void tiefenbildKopf(const SPI& bild);
+
+    // --- Pictures 11 to 14 ---------------------------------------------------
+    // The earth-pressure scale from the range of the ordinates, the plot
+    // frame and the scales of picture 11; gives the factor from a pressure
+    // to a length.
+    float SKALIEREN11(clsGRAFIK& g, float tiefster, float hoechster);
+    void diagrammKECH(clsGRAFIK& g);
+    void diagrammAE(clsGRAFIK& g);
+    void diagrammE0(clsGRAFIK& g);
+    // Wall, terrain, hatching and layer boundaries of picture 11.
+    void bezug11(clsGRAFIK& g);
+    // An open polyline through world points in the current pen.
+    static void polylinie(clsGRAFIK& g, std::vector<float> x, std::vector<float> y);
+    // Whether the plot settings of a picture have no row to draw from.
+    bool zeileFehlt(std::int16_t nr);
+
+    std::unique_ptr<clsDATEN> TE1, TE2, TE3_1, TE3_2, TE4_1, TE5_1, TE5_2, TE5_3, TA1, TA2, TA3, TA4, TA6, TA7, TA9,
+        TA10, TA11, TG0;
 
     // Page data.
     QString ETYP;
@@ -143,9 +198,6 @@ private:
 
     // Left by picture 10.
     std::unique_ptr<clsGRAFIK> GRAFIK10_;
-    // Left by picture 11.
-    std::unique_ptr<clsGRAFIK> GRAFIK11_;
-    float MSP11_ = 0;
     // The bar the user is moving, until its change arrives: the drawing sets
     // range and value of the bars while it draws, and such a change must not
     // start a redraw inside that draw.
@@ -157,4 +209,10 @@ private:
     // slip plane parallel to the terrain, an arc sine beyond 1) is skipped.
     bool gleitflaecheDefiniert_ = false;
     float MX_ = 0, MY_ = 0, MSP_ = 0;
+
+    // Left by pictures 11 to 14.
+    std::unique_ptr<clsGRAFIK> GRAFIK11_, GRAFIK12_, GRAFIK13_, GRAFIK14_;
+    float MSP11_ = 0;
+    // The at-rest method's page data (A9, A10) and the figures made of them.
+    RuhedruckFiguren ruhedruck_;
 };

@@ -61,26 +61,29 @@ std::optional<float> mdiSEITE1::gelaendepunkt(float x0, float y0, float theta, f
     return checked::div(y0 - ZKORR + x0 * std::tan(theta), nenner);
 }
 
+void mdiSEITE1::tiefenbildKopf(const SPI& bild)
+{
+    TG0->DVTI(QStringLiteral("OX"), 1, bild);
+    TG0->DVTI(QStringLiteral("OY"), -1, bild);
+    TG0->DVTS(QStringLiteral("RL"), 1, bild);
+    TG0->DVTS(QStringLiteral("RR"), 5, bild);
+    TG0->DVTS(QStringLiteral("RO"), 1, bild);
+    TG0->DVTS(QStringLiteral("RU"), 5, bild);
+    TG0->DVTS(QStringLiteral("MYMX"), 1, bild);
+}
+
 void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
 {
     ErrorTrap trap(prefix(), QStringLiteral("Bild 10"));
-    clsGRAFIK* grafik = nullptr;
-    if (!trap.must([&] {
-            grafik = &grafikAnlegen(GRAFIK10_, 10, *picBILD10, OBJ, XDL, YDO, hscBILD10.get(), vscBILD10.get());
-        }))
+    clsGRAFIK* grafik = grafikImTrap(trap, GRAFIK10_, 10, *picBILD10, OBJ, XDL, YDO, hscBILD10.get(), vscBILD10.get());
+    if (!grafik)
         return;
     clsGRAFIK& g = *grafik;
     const float z0 = ZKORR;
     const float H = WANDHOEHE;
 
     if (BONEU && !trap.step([&] {
-            TG0->DVTI(QStringLiteral("OX"), 1, bild10);
-            TG0->DVTI(QStringLiteral("OY"), -1, bild10);
-            TG0->DVTS(QStringLiteral("RL"), 1, bild10);
-            TG0->DVTS(QStringLiteral("RR"), 5, bild10);
-            TG0->DVTS(QStringLiteral("RO"), 1, bild10);
-            TG0->DVTS(QStringLiteral("RU"), 5, bild10);
-            TG0->DVTS(QStringLiteral("MYMX"), 1, bild10);
+            tiefenbildKopf(bild10);
             TG0->DVTS(QStringLiteral("MX"), 0, bild10);
             TG0->DVTS(QStringLiteral("MY"), 0, bild10);
             TG0->DVTS(QStringLiteral("MSP"), 0.2f, bild10);

@@ -41,6 +41,9 @@ void mdiSEITE1::lesen()
     TA4 = tabelle("A4");
     TA6 = tabelle("A6");
     TA7 = tabelle("A7");
+    TA9 = tabelle("A9");
+    TA10 = tabelle("A10");
+    TA11 = tabelle("A11");
     TG0 = tabelle("G0");
 
     TE1->DTVL(QStringLiteral("ID"), ID);
@@ -50,6 +53,8 @@ void mdiSEITE1::lesen()
     TE2->DTVT(QStringLiteral("ETYP"), ETYP);
     TE2->DTVI(QStringLiteral("NVERF"), NVERF);
     TE2->DTVS(QStringLiteral("ZKORR"), ZKORR);
+    TE2->DTVS(QStringLiteral("ZKONST"), ruhedruck_.ZKONST);
+    TE2->DTVS(QStringLiteral("P"), ruhedruck_.P);
     TA1->DTVB(QStringLiteral("BONEU"), BONEU);
 
     const bool KE = BVERF == QLatin1String("KE");
@@ -93,6 +98,9 @@ void mdiSEITE1::lesen()
         streifenLesen(*TE5_3);
     if (E0)
         streifenLesen(*TE5_2);
+    TE2->DTVI(QStringLiteral("STLE0"), ruhedruck_.STLE0);
+    if (E0)
+        ruhedruckLesen();
 
     // Ordinates: above and below each point for "KE" and "CH", one per
     // depth step for "AE".
@@ -158,6 +166,67 @@ void mdiSEITE1::streifenLesen(clsDATEN& t)
             t.DTVS(QStringLiteral("XPS"), XPS[i][j], rand);
             t.DTVS(QStringLiteral("PVS"), PVS[i][j], rand);
             t.DTVS(QStringLiteral("PHS"), PHS[i][j], rand);
+        }
+    }
+}
+
+void mdiSEITE1::ruhedruckLesen()
+{
+    RuhedruckFiguren& r = ruhedruck_;
+    const std::size_t n = static_cast<std::size_t>(letzter(*TA9) + 1);
+    r.ZEG.assign(n, {0, 0});
+    r.EEGH.assign(n, {0, 0});
+    r.ZCR.assign(n, 0);
+    r.EC.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int punkt = static_cast<int>(i);
+        for (int j = 0; j < 2; ++j) {
+            const SPI seite{QStringLiteral("I1"), punkt, QStringLiteral("OUE"), j};
+            TA9->DTVS(QStringLiteral("Z"), r.ZEG[i][j], seite);
+            TA9->DTVS(QStringLiteral("EEGH"), r.EEGH[i][j], seite);
+        }
+        const SPI oben{QStringLiteral("I1"), punkt, QStringLiteral("OUE"), 0};
+        TA9->DTVS(QStringLiteral("ZCR"), r.ZCR[i], oben);
+        TA9->DTVS(QStringLiteral("EC"), r.EC[i], oben);
+    }
+
+    // The calculation stores no strip when the data set has no strip load
+    // (the input form's strip of zeros): the figures then take in none.
+    for (auto* a : {&r.E0PV, &r.E0PH, &r.ZE0PV, &r.ZE0PH})
+        a->clear();
+    for (auto* a : {&r.EUPV, &r.ZUPV, &r.EUPH, &r.ZUPH})
+        a->clear();
+    const std::size_t streifen = static_cast<std::size_t>(letzter(*TA10) + 1);
+    if (r.STLE0 == 0) {
+        std::int16_t mini = 0, maxi = 0, anzahl = 0;
+        TA10->INDEX(mini, maxi, anzahl, {QStringLiteral("I2")});
+        const std::size_t stufen = anzahl > 0 ? static_cast<std::size_t>(maxi) + 1 : 0;
+        for (auto* a : {&r.E0PV, &r.E0PH, &r.ZE0PV, &r.ZE0PH})
+            a->assign(streifen, std::vector<float>(stufen, 0));
+        for (std::size_t s = 0; s < streifen; ++s)
+            for (std::size_t t = 0; t < stufen; ++t) {
+                const SPI stufe{QStringLiteral("I1"), static_cast<int>(s), QStringLiteral("I2"), static_cast<int>(t)};
+                TA10->DTVS(QStringLiteral("E0PV"), r.E0PV[s][t], stufe);
+                TA10->DTVS(QStringLiteral("E0PH"), r.E0PH[s][t], stufe);
+                r.E0PH[s][t] = -r.E0PH[s][t];
+                TA10->DTVS(QStringLiteral("ZE0PV"), r.ZE0PV[s][t], stufe);
+                TA10->DTVS(QStringLiteral("ZE0PH"), r.ZE0PH[s][t], stufe);
+            }
+    } else if (r.STLE0 == 1) {
+        for (auto* a : {&r.E0PV, &r.E0PH, &r.ZE0PV})
+            a->assign(streifen, std::vector<float>(1, 0));
+        for (auto* a : {&r.EUPV, &r.ZUPV, &r.EUPH, &r.ZUPH})
+            a->assign(streifen, 0);
+        for (std::size_t s = 0; s < streifen; ++s) {
+            const SPI streifenZeile{QStringLiteral("I1"), static_cast<int>(s)};
+            TA10->DTVS(QStringLiteral("E0PV"), r.E0PV[s][0], streifenZeile);
+            TA10->DTVS(QStringLiteral("E0PH"), r.E0PH[s][0], streifenZeile);
+            r.E0PH[s][0] = -r.E0PH[s][0];
+            TA10->DTVS(QStringLiteral("ZE0PV"), r.ZE0PV[s][0], streifenZeile);
+            TA10->DTVS(QStringLiteral("EUPV"), r.EUPV[s], streifenZeile);
+            TA10->DTVS(QStringLiteral("ZUPV"), r.ZUPV[s], streifenZeile);
+            TA10->DTVS(QStringLiteral("EUPH"), r.EUPH[s], streifenZeile);
+            TA10->DTVS(QStringLiteral("ZUPH"), r.ZUPH[s], streifenZeile);
         }
     }
 }

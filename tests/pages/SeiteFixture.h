@@ -7,6 +7,48 @@
 #include <QTemporaryDir>
 #include <memory>
 
+// Data sets of the kinds page 2 draws.
+inline DataSet konventionell()
+{
+    DataSet s;
+    s.BE = 10;
+    s.DE = 20;
+    return s;
+}
+
+inline DataSet allgemein()
+{
+    DataSet s;
+    s.BVERF = QStringLiteral("AE");
+    s.DE = 15;
+    return s;
+}
+
+inline DataSet kriechen()
+{
+    DataSet s = allgemein();
+    s.ETYP = QStringLiteral("KD");
+    s.BE = 20;
+    return s;
+}
+
+inline DataSet charakteristiken(const QString& ETYP = QStringLiteral("AE"), double DE = 20)
+{
+    DataSet s;
+    s.BVERF = QStringLiteral("CH");
+    s.ETYP = ETYP;
+    s.DE = DE;
+    return s;
+}
+
+inline DataSet ruhedruck()
+{
+    DataSet s;
+    s.BVERF = QStringLiteral("E0");
+    s.PV = 10;
+    return s;
+}
+
 // A computed data set shown on page 2: the set is stored, calculated with
 // its results marked new (A1.BONEU), and the page loaded on a surface of
 // the A4 landscape sheet.

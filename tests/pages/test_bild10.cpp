@@ -8,46 +8,16 @@ namespace {
 
 constexpr double kGrad = M_PI / 180;
 
-// The data sets of the five kinds the geometry picture draws.
-DataSet konventionell()
+// The first word of that text printed within picture 10: the picture's
+// place on the page (15, 30 mm; 117.5 x 133 mm) moved by its print offsets
+// (-1, 7 mm).
+const PdfText::Word* imBild10(const PdfText& text, const QString& wort)
 {
-    DataSet s;
-    s.BE = 10;
-    s.DE = 20;
-    return s;
-}
-
-DataSet allgemein()
-{
-    DataSet s;
-    s.BVERF = QStringLiteral("AE");
-    s.DE = 15;
-    return s;
-}
-
-DataSet kriechen()
-{
-    DataSet s = allgemein();
-    s.ETYP = QStringLiteral("KD");
-    s.BE = 20;
-    return s;
-}
-
-DataSet charakteristiken(const QString& ETYP = QStringLiteral("AE"), double DE = 20)
-{
-    DataSet s;
-    s.BVERF = QStringLiteral("CH");
-    s.ETYP = ETYP;
-    s.DE = DE;
-    return s;
-}
-
-DataSet ruhedruck()
-{
-    DataSet s;
-    s.BVERF = QStringLiteral("E0");
-    s.PV = 10;
-    return s;
+    const double pt = 72 / 25.4;
+    for (const PdfText::Word& w : text.words())
+        if (w.text == wort && w.left >= 14 * pt && w.right <= 131.5 * pt && w.top >= 37 * pt && w.bottom <= 170 * pt)
+            return &w;
+    return nullptr;
 }
 
 } // namespace
@@ -335,7 +305,7 @@ TEST_F(Bild10Test, AResultantOfZeroDrawsNoArrowAndNoBox)
     mdiSEITE1& mit = laden(konventionell());
     druckenNachPdf(QStringLiteral("mit.pdf"));
     mit.DRUCKEN();
-    EXPECT_NE(PdfText(ordner.filePath(QStringLiteral("mit.pdf"))).find(QStringLiteral("E")), nullptr);
+    EXPECT_NE(imBild10(PdfText(ordner.filePath(QStringLiteral("mit.pdf"))), QStringLiteral("E")), nullptr);
 
     db.run(QStringLiteral("UPDATE A3 SET ER = 0; UPDATE A1 SET BONEU = 1;"));
     mdiSEITE1& ohne = seiteLaden();
@@ -343,7 +313,7 @@ TEST_F(Bild10Test, AResultantOfZeroDrawsNoArrowAndNoBox)
     ohne.DRUCKEN();
     const PdfText text(ordner.filePath(QStringLiteral("ohne.pdf")));
     EXPECT_NE(text.find(QStringLiteral("Geometrie")), nullptr);
-    EXPECT_EQ(text.find(QStringLiteral("E")), nullptr);
+    EXPECT_EQ(imBild10(text, QStringLiteral("E")), nullptr);
 }
 
 TEST_F(Bild10Test, LayerLabelsHeightAndDepthAxisFollowOptionsAndReferenceLevel)
@@ -382,8 +352,8 @@ TEST_F(Bild10Test, LayerLabelsHeightAndDepthAxisFollowOptionsAndReferenceLevel)
         page.DRUCKEN();
         const PdfText text(pdf);
         for (const QString& wort : f.da)
-            EXPECT_NE(text.find(wort), nullptr) << wort.toStdString();
+            EXPECT_NE(imBild10(text, wort), nullptr) << wort.toStdString();
         for (const QString& wort : f.fehlt)
-            EXPECT_EQ(text.find(wort), nullptr) << wort.toStdString();
+            EXPECT_EQ(imBild10(text, wort), nullptr) << wort.toStdString();
     }
 }

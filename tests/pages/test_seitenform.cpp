@@ -78,8 +78,9 @@ TEST_F(SeitenformTest, HeaderOfPageTwoCarriesTheDataSetAndThePageCountOfItsMetho
         EXPECT_EQ(kopf->DATUM(), QDate::currentDate());
         EXPECT_TRUE(page.EBOKF());
         EXPECT_EQ(context.progress, (std::vector<int>{5, 10, 20, 30, 40}));
-        // The legend's picture belongs to the at-rest method alone.
-        EXPECT_EQ(page.picBILD14->isHidden(), s.BVERF != QLatin1String("E0"));
+        // The legend's picture belongs to the at-rest method alone, and
+        // shows only with its option on, which is off here.
+        EXPECT_TRUE(page.picBILD14->isHidden());
         EXPECT_EQ(page.objectName(), QStringLiteral("mdiSEITE1"));
     }
 }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The at-rest pressure after Günther as page 2 draws it, combined from what
+// the calculation stores in pieces: self weight and uniform surcharge per
+// layer boundary with the compaction data (A9) and the pressure of each
+// strip load (A10). The figures are rebuilt from the inputs by berechnen().
+class RuhedruckFiguren {
+public:
+    // A point of a one-sided figure.
+    struct Punkt {
+        float z;
+        float wert;
+    };
+    // A depth point of a two-sided figure: depth and value just above (0)
+    // and just below (1) it.
+    struct Stelle {
+        std::array<float, 2> z;
+        std::array<float, 2> wert;
+    };
+
+    // --- Inputs --------------------------------------------------------------
+    float ZKORR = 0;
+    // The depths of the layer boundaries.
+    std::vector<float> ZSCHICHT;
+    // Depth below which the self-weight pressure stays constant; 0 for none.
+    float ZKONST = 0;
+    // Equivalent roller weight; 0 for no compaction.
+    float P = 0;
+    // A9: per layer boundary, depth and pressure above and below, the
+    // compaction depth and pressure stored with it.
+    std::vector<std::array<float, 2>> ZEG, EEGH;
+    std::vector<float> ZCR, EC;
+    // 0 general formulas, 1 approximation triangles; others give no strip
+    // figure.
+    std::int16_t STLE0 = 0;
+    // A10, one element per strip. General formulas: the pressures and depths
+    // per depth step (E0PH with the stored sign reversed). Approximation
+    // triangles: element 0 of E0PV, ZE0PV, E0PH only, and the lower ends.
+    std::vector<std::vector<float>> E0PV, E0PH, ZE0PV, ZE0PH;
+    std::vector<float> EUPV, ZUPV, EUPH, ZUPH;
+
+    // --- Results -------------------------------------------------------------
+    // The strip figures: sums of the vertical, of the horizontal strip
+    // pressures, and their total.
+    std::vector<Punkt> vertikal, horizontal, streifen;
+    // Self weight held constant below ZKONST; with the compaction pressure.
+    std::vector<Stelle> eigengewicht, ruhedruck;
+    // The resulting at-rest figure: at-rest figure plus strip figure.
+    std::vector<Stelle> resultierend;
+    // Its resultant force (kN/m) and the depth of its line of action.
+    float Eh = 0;
+    float zE = 0;
+    // Whether the compaction zone reaches below the first layer.
+    bool verdichtungUeberSchicht1 = false;
+
+    // The number of strips the figures take in.
+    int streifenanzahl() const { return static_cast<int>(E0PV.size()); }
+
+    void berechnen();
+
+    // The intersection (XS, YS) of the line through (X1[0], Y1[0]) and
+    // (X1[1], Y1[1]) with the one through (X2[0], Y2[0]) and (X2[1], Y2[1]);
+    // false for parallel lines, which leave XS and YS as they were.
+    static bool SCHNITTPUNKT(const std::array<float, 2>& X1, const std::array<float, 2>& Y1,
+                             const std::array<float, 2>& X2, const std::array<float, 2>& Y2, float& XS, float& YS);
+    // The value at X on the straight line through (X1, Y1) and (X2, Y2); on
+    // a line of no extent (X1 = X2) the value at its start, Y1.
+    static float LININT(float X1, float X2, float X, float Y1, float Y2);
+
+private:
+    void streifenAllgemein();
+    void streifenDreiecke();
+    void streifenSumme();
+    void eigengewichtBilden();
+    void ruhedruckBilden();
+    void resultierendBilden();
+    void resultierendeBilden();
+};

@@ -1,0 +1,410 @@
+// Page 2 beside the geometry: the earth-pressure distribution (picture 11),
+// the at-rest result it stores, the scale table, the resultant box and the
+// legend.
+
+#include "ExpectError.h"
+#include "PdfText.h"
+#include "SeiteFixture.h"
+#include "PictureScrollBar.h"
+#include "clsGRAFIK.h"
+
+#include <QColor>
+#include <cmath>
+
+namespace {
+
+constexpr double kGrad = M_PI / 180;
+
+// Cohesion: tension at the top of the wall.
+DataSet mitZug()
+{
+    DataSet s = konventionell();
+    s.C = 10;
+    return s;
+}
+
+// At rest with a surcharge, compaction and two strips as approximation
+// triangles.
+DataSet ruhedruckMitStreifen()
+{
+    DataSet s;
+    s.BVERF = QStringLiteral("E0");
+    s.PV = 10;
+    s.P = 50;
+    s.STLE0 = 1;
+    s.strips = {{1, 2, 20, 20, 0, 0}, {2, 4, 30, 30, 5, 5}};
+    return s;
+}
+
+// A rectangle of the printed sheet in mm: a picture's place on the page
+// moved by its print offsets.
+struct Bereich {
+    double links, oben, breite, hoehe;
+};
+constexpr Bereich kBild12{195.33 + 17, 30 + 7, 68, 26.1};
+constexpr Bereich kBild13{218.33 + 6, 123 + 7, 45, 40};
+constexpr Bereich kBild14{208.33 + 16.5, 59.6 + 7, 55, 60};
+
+// The words printed within a picture.
+QStringList woerter(const PdfText& pdf, const Bereich& b)
+{
+    const double pt = 72 / 25.4;
+    QStringList liste;
+    for (const PdfText::Word& w : pdf.words())
+        if (w.left >= (b.links - 1) * pt && w.right <= (b.links + b.breite + 1) * pt && w.top >= (b.oben - 1) * pt
+            && w.bottom <= (b.oben + b.hoehe + 1) * pt)
+            liste << w.text;
+    return liste;
+}
+
+// A number as the pages write it in the German locale.
+QString zahl(double v, int stellen)
+{
+    return QString::number(v, 'f', stellen).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+class Bild11Test : public SeiteFixture {
+protected:
+    double g0(int bild, const char* column)
+    {
+        return number(QStringLiteral("SELECT %1 FROM G0 WHERE ID = 1 AND IDOBJEKT = %2")
+                          .arg(QLatin1String(column))
+                          .arg(bild));
+    }
+
+    // Calculates s, sets the page options and loads page 2 with the results
+    // new.
+    mdiSEITE1& ladenMit(const DataSet& s, int BO2, int BO3)
+    {
+        EXPECT_TRUE(calculate(s));
+        db.run(QStringLiteral("DELETE FROM A1; INSERT INTO A1 (ID, BONEU, BO2, BO3) VALUES (1, 1, %1, %2);")
+                   .arg(BO2)
+                   .arg(BO3));
+        return seiteLaden();
+    }
+
+    // Prints the loaded page and reads the sheet back.
+    PdfText drucken(const QString& name)
+    {
+        const QString pdf = druckenNachPdf(name);
+        seite->DRUCKEN();
+        return PdfText(pdf);
+    }
+
+    // Whether picture 11 shows the colour within two pixels of the world
+    // point (x, y), mapped with the plot settings of its last draw.
+    bool zeigt(const mdiSEITE1& page, double x, double y, const QColor& farbe)
+    {
+        const clsGRAFIK::PlotSettings& p = page.GRAFIK11()->plotSettings();
+        const double xp = p.RL + (x - p.XMIN) / p.MX;
+        const double yp = p.RO + (y - p.YMIN) / p.MY;
+        const QImage& bild = page.picBILD11->image();
+        const double dpi = page.picBILD11->dotsPerInch();
+        const int px = static_cast<int>(std::lround(xp / 25.4 * dpi));
+        const int py = static_cast<int>(std::lround(yp / 25.4 * dpi));
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (bild.valid(px + dx, py + dy) && bild.pixelColor(px + dx, py + dy) == farbe)
+                    return true;
+        return false;
+    }
+
+    // After a calculation: the range of the diagram's ordinates fills the
+    // picture less 20 mm, and picture 11 repeats picture 10's scales and
+    // depth range, its x range holding the diagram as lengths.
+    void erwarteBereich(const mdiSEITE1& page, double tiefster, double hoechster)
+    {
+        if (tiefster == hoechster) {
+            tiefster = 0;
+            hoechster = 10;
+        }
+        const double breite = page.picBILD11->scaleWidth().millimetres();
+        EXPECT_NEAR(breite, 78.33, 0.3);
+        const double MSP = (std::abs(tiefster) + hoechster) / (breite - 20);
+        EXPECT_NEAR(g0(11, "MSP"), MSP, 1e-5 * MSP);
+        EXPECT_FLOAT_EQ(page.MSP11(), static_cast<float>(g0(11, "MSP")));
+        for (const char* spalte : {"MX", "MY", "YMIN", "YMAX"})
+            EXPECT_EQ(g0(11, spalte), g0(10, spalte)) << spalte;
+        const double mx = g0(10, "MX");
+        const double k = mx / MSP;
+        const double links = tiefster * k - 5 * mx, rechts = hoechster * k;
+        // Snapped outwards to even whole metres.
+        EXPECT_LE(g0(11, "XMIN"), links);
+        EXPECT_GT(g0(11, "XMIN"), links - 2);
+        EXPECT_GE(g0(11, "XMAX"), rechts);
+        EXPECT_LT(g0(11, "XMAX"), rechts + 2);
+        EXPECT_EQ(std::fmod(g0(11, "XMIN"), 2.0), 0.0);
+    }
+};
+
+TEST_F(Bild11Test, TwoSidedDiagramWithTensionAtTheTopIsInclinedByItsAngle)
+{
+    for (const DataSet& s : {mitZug(), charakteristiken()}) {
+        SCOPED_TRACE(s.BVERF.toStdString());
+        const mdiSEITE1& page = laden(s);
+        const double tiefster = number(QStringLiteral("SELECT MIN(EH) FROM A2"));
+        const double hoechster = number(QStringLiteral("SELECT MAX(EH) FROM A2"));
+        if (s.BVERF == QLatin1String("KE"))
+            EXPECT_LT(tiefster, 0);
+        erwarteBereich(page, std::min(tiefster, 0.0), std::max(hoechster, 0.0));
+
+        // The ordinates just below the top and just above the foot,
+        // inclined by the angle just below the upper point: the middle of
+        // each, where no other line is drawn.
+        const double k = page.MX() / page.MSP11();
+        const double om = number(QStringLiteral("SELECT OM FROM A2 WHERE I1 = 0 AND OUE = 1")) * kGrad;
+        for (const char* wo : {"I1 = 0 AND OUE = 1", "I1 = (SELECT MAX(I1) FROM A2) AND OUE = 0"}) {
+            const double e = number(QStringLiteral("SELECT E FROM A2 WHERE %1").arg(QLatin1String(wo)));
+            const double z = number(QStringLiteral("SELECT ZE FROM A2 WHERE %1").arg(QLatin1String(wo)));
+            if (std::abs(e * k) < 3 * page.MX())
+                continue;
+            EXPECT_TRUE(zeigt(page, e * k * std::cos(om) / 2, z - e * k * std::tan(om) / 2, QColor(0, 128, 0))) << wo;
+        }
+        EXPECT_FALSE(page.hscBILD11->visible());
+    }
+}
+
+TEST_F(Bild11Test, GeneralTheoryDrawsEveryStepsOrdinate)
+{
+    DataSet s = allgemein();
+    s.NY = 4;
+    const mdiSEITE1& page = laden(s);
+    erwarteBereich(page, std::min(0.0, number(QStringLiteral("SELECT MIN(EH) FROM A2"))),
+                   number(QStringLiteral("SELECT MAX(EH) FROM A2")));
+    const double k = page.MX() / page.MSP11();
+    Recordset rs(cnn, QStringLiteral("SELECT ZE, EH, EV FROM A2 ORDER BY I1"));
+    int schritte = 0;
+    for (; !rs.eof(); rs.MoveNext(), ++schritte) {
+        const double z = rs.value(0).toDouble(), eh = rs.value(1).toDouble(), ev = rs.value(2).toDouble();
+        if (eh * k > 3 * page.MX())
+            EXPECT_TRUE(zeigt(page, eh * k / 2, z - ev * k / 2, QColor(0, 128, 0))) << z;
+        // Nothing of it left of the wall.
+        EXPECT_FALSE(zeigt(page, -eh * k / 2, z - ev * k / 2, QColor(0, 128, 0))) << z;
+    }
+    EXPECT_GE(schritte, 4);
+}
+
+TEST_F(Bild11Test, AtRestResultIsStoredInPlaceOfAnEarlierOne)
+{
+    ASSERT_TRUE(calculate(ruhedruckMitStreifen()));
+    // What an earlier load left for this data set, one with more points,
+    // and another data set's result.
+    db.run(QStringLiteral("INSERT INTO A11 (ID, OUE, I1, ZE0S, E0S) VALUES (1, 0, 40, 9, 9), (1, 1, 40, 9, 9),"
+                          "(2, 0, 0, 1, 1);"
+                          "DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);"));
+    const mdiSEITE1& page = seiteLaden();
+    const auto& R = page.ruhedruck().resultierend;
+    ASSERT_GT(R.size(), 3u);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A11 WHERE ID = 1")), 2.0 * R.size());
+    EXPECT_EQ(number(QStringLiteral("SELECT MAX(I1) FROM A11 WHERE ID = 1")), R.size() - 1.0);
+    for (std::size_t i = 0; i < R.size(); ++i)
+        for (int j = 0; j < 2; ++j) {
+            const QString wo = QStringLiteral("WHERE ID = 1 AND I1 = %1 AND OUE = %2").arg(i).arg(j);
+            EXPECT_FLOAT_EQ(number(QStringLiteral("SELECT ZE0S FROM A11 ") + wo), R[i].z[j]);
+            EXPECT_FLOAT_EQ(number(QStringLiteral("SELECT E0S FROM A11 ") + wo), R[i].wert[j]);
+        }
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A11 WHERE ID = 2")), 1);
+
+    // The figure is the self weight with compaction and both strips: at the
+    // foot (5 m, K0 = 0.5, 18 kN/m³, surcharge 10) the value above is
+    // 50 kN/m² plus what the strips still give there.
+    EXPECT_FLOAT_EQ(R.back().z[0], 5);
+    EXPECT_GE(R.back().wert[0], 50);
+    // The compaction pressure is in the figure, and the range holds the
+    // strip figure, the at-rest figure and the result.
+    const RuhedruckFiguren& r = page.ruhedruck();
+    EXPECT_GT(r.ruhedruck.size(), r.eigengewicht.size());
+    EXPECT_EQ(r.streifenanzahl(), 2);
+    double tiefster = 0, hoechster = 0;
+    for (const RuhedruckFiguren::Punkt& p : r.streifen) {
+        tiefster = std::min<double>(tiefster, p.wert);
+        hoechster = std::max<double>(hoechster, p.wert);
+    }
+    for (const auto* figur : {&r.ruhedruck, &r.resultierend})
+        for (const RuhedruckFiguren::Stelle& st : *figur)
+            for (float w : st.wert) {
+                tiefster = std::min<double>(tiefster, w);
+                hoechster = std::max<double>(hoechster, w);
+            }
+    erwarteBereich(page, tiefster, hoechster);
+    // The resultant the box shows is the one of the stored figure.
+    EXPECT_GT(page.Eh(), 0);
+    EXPECT_FLOAT_EQ(page.Eh(), page.ruhedruck().Eh);
+    EXPECT_FLOAT_EQ(page.zE(), page.ruhedruck().zE);
+}
+
+TEST_F(Bild11Test, AFailedWriteOfTheAtRestResultEndsTheLoadAndKeepsTheOldRows)
+{
+    ASSERT_TRUE(calculate(ruhedruckMitStreifen()));
+    db.run(QStringLiteral("INSERT INTO A11 (ID, OUE, I1, ZE0S, E0S) VALUES (1, 0, 0, 7, 7);"
+                          "CREATE TRIGGER kaputt BEFORE INSERT ON A11 BEGIN SELECT RAISE(ABORT, 'voll'); END;"
+                          "DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("kann nicht in die Spalte"), QStringLiteral("Datenfehler"));
+    expectError(RuntimeError::DbUnspecified, [&] { seiteLaden(); });
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A11")), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT E0S FROM A11")), 7);
+}
+
+TEST_F(Bild11Test, AStoredEarthPressureScaleOfZeroIsWorkedOutAnewAndStored)
+{
+    const DataSet s = konventionell();
+    laden(s);
+    const double MSP = g0(11, "MSP");
+    const double xmin = g0(11, "XMIN");
+    db.run(QStringLiteral("UPDATE A1 SET BONEU = 0; UPDATE G0 SET MSP = 0 WHERE IDOBJEKT = 11;"));
+    const mdiSEITE1& page = seiteLaden();
+    EXPECT_NEAR(g0(11, "MSP"), MSP, 1e-6 * MSP);
+    EXPECT_FLOAT_EQ(page.MSP11(), static_cast<float>(MSP));
+    // The ranges stay as stored.
+    EXPECT_EQ(g0(11, "XMIN"), xmin);
+}
+
+TEST_F(Bild11Test, ScaleTableShowsTheScalesAndTheLoadsOnlyWithLoads)
+{
+    struct Fall {
+        const char* name;
+        DataSet s;
+        bool lasten;
+    };
+    DataSet ohneLast = konventionell();
+    DataSet zweiStuecke = konventionell();
+    zweiStuecke.pieces = {{1, 2, 10, 10, 0, 0}, {2, 3, 10, 10, 0, 0}};
+    DataSet chMitStreifen = charakteristiken();
+    chMitStreifen.pieces = {{1, 2, 10, 10, 0, 0}};
+    DataSet e0OhneStreifen;
+    e0OhneStreifen.BVERF = QStringLiteral("E0");
+    DataSet e0MitLast = ruhedruckMitStreifen();
+    const Fall faelle[] = {
+        {"KE without loads", ohneLast, false},
+        {"KE two pieces", zweiStuecke, true},
+        {"CH strips only", chMitStreifen, false},
+        {"E0 none", e0OhneStreifen, false},
+        {"E0 strips", e0MitLast, true},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const mdiSEITE1& page = laden(f.s);
+        const QStringList w = woerter(drucken(QStringLiteral("skala%1.pdf").arg(n++)), kBild12);
+        EXPECT_TRUE(w.contains(QStringLiteral("Maßstabsverhältnisse"))) << w.join(' ').toStdString();
+        EXPECT_TRUE(w.contains(QStringLiteral("Längen")));
+        EXPECT_TRUE(w.contains(zahl(10 * page.MX(), 1)));
+        EXPECT_TRUE(w.contains(QStringLiteral("Erddrücke")));
+        EXPECT_TRUE(w.contains(zahl(10 * g0(11, "MSP"), 1))) << w.join(' ').toStdString();
+        EXPECT_EQ(w.contains(QStringLiteral("Lasten")), f.lasten);
+        if (f.lasten)
+            EXPECT_TRUE(w.contains(zahl(10 * g0(10, "MSP"), 1)));
+        // The row after a calculation: millimetres from the corner.
+        EXPECT_EQ(g0(12, "OX"), 1);
+        EXPECT_EQ(g0(12, "MX"), 1);
+        EXPECT_NEAR(g0(12, "XMAX"), 68, 0.3);
+    }
+}
+
+TEST_F(Bild11Test, ResultantBoxShowsTheResultantOfEachMethod)
+{
+    struct Fall {
+        DataSet s;
+        const char* winkel; // the slip angle shown, none for "CH" and "E0"
+        int zeilen;
+    };
+    const Fall faelle[] = {
+        {konventionell(), "SELECT TH FROM A4 WHERE I1 = 0", 6},
+        {allgemein(), "SELECT TH FROM A7 ORDER BY I1 DESC LIMIT 1", 6},
+        {charakteristiken(), nullptr, 5},
+        {ruhedruckMitStreifen(), nullptr, 2},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.s.BVERF.toStdString());
+        const mdiSEITE1& page = laden(f.s);
+        const QStringList w = woerter(drucken(QStringLiteral("box%1.pdf").arg(n++)), kBild13);
+        EXPECT_TRUE(w.contains(QStringLiteral("Resultierender"))) << w.join(' ').toStdString();
+        EXPECT_EQ(w.count(QStringLiteral("=")), f.zeilen) << w.join(' ').toStdString();
+        if (f.s.BVERF == QLatin1String("E0")) {
+            EXPECT_TRUE(w.contains(zahl(page.Eh(), 1)));
+            EXPECT_TRUE(w.contains(zahl(page.zE(), 2)));
+            continue;
+        }
+        for (const char* spalte : {"ER", "ERH", "ERV", "OMR"})
+            EXPECT_TRUE(w.contains(zahl(number(QStringLiteral("SELECT %1 FROM A3").arg(QLatin1String(spalte))), 1)))
+                << spalte;
+        EXPECT_TRUE(w.contains(zahl(number(QStringLiteral("SELECT ZR FROM A3")), 2)));
+        if (f.winkel)
+            EXPECT_TRUE(w.contains(zahl(number(QString::fromLatin1(f.winkel)), 1)));
+    }
+}
+
+TEST_F(Bild11Test, LegendOfTheAtRestMethodFollowsItsOption)
+{
+    struct Fall {
+        DataSet s;
+        int BO3;
+        bool sichtbar;
+    };
+    DataSet ohneStreifen;
+    ohneStreifen.BVERF = QStringLiteral("E0");
+    const Fall faelle[] = {{ruhedruckMitStreifen(), 1, true},
+                           {ohneStreifen, 1, true},
+                           {ruhedruckMitStreifen(), 0, false},
+                           {konventionell(), 1, false}};
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(n);
+        mdiSEITE1& page = ladenMit(f.s, 1, f.BO3);
+        EXPECT_EQ(page.picBILD14->isHidden(), !f.sichtbar);
+        const QStringList w = woerter(drucken(QStringLiteral("legende%1.pdf").arg(n++)), kBild14);
+        EXPECT_EQ(w.contains(QStringLiteral("Legende")), f.sichtbar);
+        if (f.sichtbar) {
+            for (const char* wort : {"Geländeoberfläche", "Schichtgrenze", "Gleichast", "Verdichtungsdruck",
+                                     "resultierender", "Ruhedruck"})
+                EXPECT_TRUE(w.contains(QString::fromUtf8(wort))) << wort;
+            EXPECT_EQ(w.count(QStringLiteral("Streifenlasten")), 5);
+        }
+        // Printing draws the screen again under the same condition.
+        EXPECT_EQ(page.picBILD14->isHidden(), !f.sichtbar);
+    }
+}
+
+TEST_F(Bild11Test, MissingPlotSettingsOfTheTableAndLegendAreWrittenOnAnyLoad)
+{
+    ladenMit(ruhedruckMitStreifen(), 0, 1);
+    db.run(QStringLiteral("UPDATE A1 SET BONEU = 0; DELETE FROM G0 WHERE IDOBJEKT IN (12, 14);"));
+    const mdiSEITE1& page = seiteLaden();
+    EXPECT_EQ(g0(12, "OX"), 1);
+    EXPECT_EQ(g0(12, "OY"), -1);
+    EXPECT_EQ(g0(12, "MY"), 1);
+    EXPECT_NEAR(g0(12, "YMAX"), 26.1, 0.3);
+    EXPECT_EQ(g0(14, "OX"), 1);
+    EXPECT_EQ(g0(14, "MX"), 1);
+    EXPECT_EQ(g0(14, "MSP"), 0.5);
+    EXPECT_FALSE(page.picBILD14->isHidden());
+}
+
+TEST_F(Bild11Test, AtRestSetWithoutStripLoadsIsItsSelfWeightFromTheTopOfTheWall)
+{
+    // The input form's strip of zeros below a reference level: the
+    // calculation stores no strip, and nothing of one reaches the result.
+    DataSet s;
+    s.BVERF = QStringLiteral("E0");
+    s.PV = 10;
+    s.ZKORR = 2;
+    s.Z = {2, 7};
+    for (std::int16_t STLE0 : {0, 1}) {
+        SCOPED_TRACE(STLE0);
+        s.STLE0 = STLE0;
+        const mdiSEITE1& page = laden(s);
+        EXPECT_EQ(page.ruhedruck().streifenanzahl(), 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT MIN(ZE0S) FROM A11")), 2);
+        // One row per side of every point of the self-weight figure.
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A11")),
+                  number(QStringLiteral("SELECT COUNT(*) FROM A9")));
+        // Self weight and surcharge as the calculation gives them, summed
+        // over the wall as a trapezoid.
+        const double oben = number(QStringLiteral("SELECT EEGH FROM A9 WHERE I1 = 0 AND OUE = 1"));
+        const double unten = number(QStringLiteral("SELECT EEGH FROM A9 WHERE I1 = 1 AND OUE = 0"));
+        EXPECT_NEAR(page.Eh(), (oben + unten) / 2 * 5, 1e-3);
+    }
+}

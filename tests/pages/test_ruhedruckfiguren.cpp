@@ -1,0 +1,209 @@
+// The at-rest figures of page 2, from pieces set by hand and checked against
+// figures worked out by hand.
+
+#include "RuhedruckFiguren.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Punkt = RuhedruckFiguren::Punkt;
+using Stelle = RuhedruckFiguren::Stelle;
+
+void erwarteFigur(const std::vector<Punkt>& ist, const std::vector<Punkt>& soll)
+{
+    ASSERT_EQ(ist.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        EXPECT_NEAR(ist[i].z, soll[i].z, 1e-5) << i;
+        EXPECT_NEAR(ist[i].wert, soll[i].wert, 1e-5) << i;
+    }
+}
+
+void erwarteFigur(const std::vector<Stelle>& ist, const std::vector<Stelle>& soll)
+{
+    ASSERT_EQ(ist.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i)
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_NEAR(ist[i].z[j], soll[i].z[j], 1e-5) << i << "/" << j;
+            EXPECT_NEAR(ist[i].wert[j], soll[i].wert[j], 1e-4) << i << "/" << j;
+        }
+}
+
+Stelle s(float z, float oben, float unten)
+{
+    return {{z, z}, {oben, unten}};
+}
+
+// Self weight alone, 5 kN/m² per metre on a wall 8 m high, one layer.
+RuhedruckFiguren eigengewicht()
+{
+    RuhedruckFiguren r;
+    r.ZSCHICHT = {0, 8};
+    r.ZEG = {{0, 0}, {8, 8}};
+    r.EEGH = {{0, 0}, {40, 0}};
+    r.ZCR = {0, 0};
+    r.EC = {0, 0};
+    return r;
+}
+
+// Two approximation triangles that both end above the wall foot (8 m), the
+// second peaking below the lower end of the first.
+RuhedruckFiguren zweiDreiecke()
+{
+    RuhedruckFiguren r = eigengewicht();
+    r.STLE0 = 1;
+    r.E0PV = {{2}, {4}};
+    r.ZE0PV = {{1}, {4}};
+    r.EUPV = {0.5f, 1};
+    r.ZUPV = {3, 6};
+    r.E0PH = {{2}, {1}};
+    r.EUPH = {0, 0.5f};
+    r.ZUPH = {2, 5};
+    return r;
+}
+
+} // namespace
+
+TEST(RuhedruckFigurenTest, LinesMeetWhereTheyCrossAndParallelsLeaveThePointAlone)
+{
+    float xs = 7, ys = 7;
+    EXPECT_TRUE(RuhedruckFiguren::SCHNITTPUNKT({0, 2}, {0, 2}, {0, 2}, {2, 0}, xs, ys));
+    EXPECT_FLOAT_EQ(xs, 1);
+    EXPECT_FLOAT_EQ(ys, 1);
+    xs = ys = 7;
+    EXPECT_FALSE(RuhedruckFiguren::SCHNITTPUNKT({0, 1}, {0, 1}, {0, 1}, {1, 2}, xs, ys));
+    EXPECT_EQ(xs, 7);
+    EXPECT_EQ(ys, 7);
+
+    EXPECT_FLOAT_EQ(RuhedruckFiguren::LININT(0, 2, 1, 0, 4), 2);
+    EXPECT_FLOAT_EQ(RuhedruckFiguren::LININT(0, 2, 3, 0, 4), 6);
+    // A line of no extent gives its start value, without a box.
+    EXPECT_FLOAT_EQ(RuhedruckFiguren::LININT(1, 1, 5, 7, 9), 7);
+}
+
+TEST(RuhedruckFigurenTest, ResultantOfATriangleLiesAtTwoThirdsOfItsDepth)
+{
+    RuhedruckFiguren r;
+    r.ZSCHICHT = {0, 3};
+    r.ZEG = {{0, 0}, {3, 3}};
+    r.EEGH = {{0, 0}, {10, 0}};
+    r.berechnen();
+    EXPECT_FLOAT_EQ(r.Eh, 15);
+    EXPECT_FLOAT_EQ(r.zE, 2);
+
+    // Nothing at all: no force, at the top of the wall.
+    r.ZKORR = 1.5f;
+    r.ZEG = {{1.5f, 1.5f}, {4.5f, 4.5f}};
+    r.EEGH = {{0, 0}, {0, 0}};
+    r.berechnen();
+    EXPECT_EQ(r.Eh, 0);
+    EXPECT_EQ(r.zE, 1.5f);
+}
+
+TEST(RuhedruckFigurenTest, NoStripGivesStripFiguresOfZeroAndTheAtRestFigureAsResult)
+{
+    for (std::int16_t STLE0 : {0, 1}) {
+        SCOPED_TRACE(STLE0);
+        RuhedruckFiguren r = eigengewicht();
+        r.ZKORR = 0;
+        r.STLE0 = STLE0;
+        r.berechnen();
+        for (const auto* figur : {&r.vertikal, &r.horizontal, &r.streifen})
+            erwarteFigur(*figur, {{0, 0}});
+        erwarteFigur(r.resultierend, r.ruhedruck);
+        EXPECT_FLOAT_EQ(r.Eh, 160);
+    }
+}
+
+TEST(RuhedruckFigurenTest, TrianglesAddUpByDepthAndAStripAddsNothingBelowItsEnd)
+{
+    RuhedruckFiguren r = zweiDreiecke();
+    r.berechnen();
+    // At the first peak the second strip is still rising (1 of 4); at the
+    // second peak the first strip has ended; at the first strip's end the
+    // second strip is rising (3 of 4).
+    erwarteFigur(r.vertikal, {{0, 0}, {1, 3}, {3, 3.5f}, {4, 4}, {6, 1}});
+    // Both tops together; at 2 m the first has fallen to 0 and the second
+    // to 0.8.
+    erwarteFigur(r.horizontal, {{0, 3}, {2, 0.8f}, {5, 0.5f}});
+    erwarteFigur(r.streifen, {{0, 3}, {1, 4.9f}, {2, 4.05f}, {3, 4.2f}, {4, 4.6f}, {5, 3}, {6, 1}});
+
+    // Self weight plus strips at every depth of either figure; the one
+    // point at the top that both give is kept once.
+    erwarteFigur(r.resultierend, {s(0, 3, 3), s(1, 9.9f, 9.9f), s(2, 14.05f, 14.05f), s(3, 19.2f, 19.2f),
+                                  s(4, 24.6f, 24.6f), s(5, 28, 28), s(6, 31, 31), s(8, 40, 0)});
+    // Trapezoid by trapezoid, worked out by hand.
+    EXPECT_NEAR(r.Eh, 183.75, 1e-3);
+    EXPECT_NEAR(r.zE, 5.0195, 1e-3);
+}
+
+TEST(RuhedruckFigurenTest, GeneralFormulasSumTheStripsStepByStep)
+{
+    RuhedruckFiguren r = eigengewicht();
+    r.STLE0 = 0;
+    r.E0PV = {{0, 2, 1}, {0, 1, 3}};
+    r.ZE0PV = {{0, 1, 2}, {0, 1, 2}};
+    r.E0PH = {{-1, -0.5f, 0}, {-2, -1, 0}};
+    r.ZE0PH = {{0, 1, 2}, {0, 1, 2}};
+    r.berechnen();
+    erwarteFigur(r.vertikal, {{0, 0}, {1, 3}, {2, 4}});
+    erwarteFigur(r.horizontal, {{0, -3}, {1, -1.5f}, {2, 0}});
+    erwarteFigur(r.streifen, {{0, -3}, {1, 1.5f}, {2, 4}});
+}
+
+TEST(RuhedruckFigurenTest, CompactionRisesAlongItsLineAndHoldsUntilTheSelfWeightReachesIt)
+{
+    // 10 kN/m² per metre over 4 m; compaction pressure 15 kN/m² at 0.5 m.
+    RuhedruckFiguren r;
+    r.ZSCHICHT = {0, 4};
+    r.P = 50;
+    r.ZEG = {{0, 0}, {4, 4}};
+    r.EEGH = {{0, 0}, {40, 0}};
+    r.ZCR = {0, 0.5f};
+    r.EC = {0, 15};
+    r.berechnen();
+    // The compaction line starts where the self weight does: no crossing
+    // point of its own.
+    erwarteFigur(r.ruhedruck, {s(0, 0, 0), s(0.5f, 15, 15), s(1.5f, 15, 15), s(4, 40, 0)});
+    EXPECT_FALSE(r.verdichtungUeberSchicht1);
+
+    // With a surcharge of 5 kN/m² the self weight (z = (e - 5) / 10) meets
+    // the compaction line (z = e / 30) at 7.5 kN/m², 0.25 m.
+    r.EEGH = {{5, 5}, {45, 0}};
+    r.berechnen();
+    erwarteFigur(r.ruhedruck, {s(0, 5, 5), s(0.25f, 7.5f, 7.5f), s(0.5f, 15, 15), s(1, 15, 15), s(4, 45, 0)});
+
+    // The self weight reaches 15 kN/m² below the first of two layers.
+    r.EEGH = {{0, 0}, {40, 0}};
+    r.ZSCHICHT = {0, 1, 4};
+    r.berechnen();
+    EXPECT_TRUE(r.verdichtungUeberSchicht1);
+    EXPECT_EQ(r.ruhedruck.size(), 4u);
+
+    // A surcharge equal to the compaction pressure: the self weight holds
+    // it from the top, above the compaction depth, and nothing is added.
+    r.ZSCHICHT = {0, 4};
+    r.EEGH = {{15, 15}, {55, 0}};
+    r.berechnen();
+    erwarteFigur(r.ruhedruck, r.eigengewicht);
+}
+
+TEST(RuhedruckFigurenTest, SelfWeightStaysConstantBelowZKonst)
+{
+    // Three layers with boundaries at 2 and 5 m, z konst. in the second.
+    RuhedruckFiguren r;
+    r.ZSCHICHT = {0, 2, 5, 8};
+    r.ZEG = {{0, 0}, {2, 2}, {5, 5}, {8, 8}};
+    r.EEGH = {{0, 0}, {10, 12}, {30, 27}, {45, 0}};
+    r.ZKONST = 3.5f;
+    r.berechnen();
+    erwarteFigur(r.eigengewicht, {s(0, 0, 0), s(2, 10, 12), s(3.5f, 21, 21), s(8, 21, 0)});
+
+    // Below the foot or negative: the whole figure.
+    for (float z : {9.0f, -1.0f}) {
+        r.ZKONST = z;
+        r.berechnen();
+        EXPECT_EQ(r.eigengewicht.size(), 4u) << z;
+        EXPECT_FLOAT_EQ(r.eigengewicht[3].wert[0], 45) << z;
+    }
+}
