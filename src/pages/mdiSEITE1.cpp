@@ -5,6 +5,7 @@
 #include "RunContext.h"
 #include "clsDATEN.h"
 #include "clsGRAFIK.h"
+#include "mdiSEITE2.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void mdiSEITE1::Form_Load()
     run.setProgress(40);
     if (BVERF != QLatin1String("E0"))
         picBILD14->hide();
+    folgeseiteLaden<mdiSEITE2>();
     BONEU = false;
 }
 

@@ -1,12 +1,13 @@
 // oxa-pages PROJECT_DB ID OUTDIR [--berechnen]
 // Builds the output pages of data set ID of a project database headless, as
 // "Neuberechnen" does (with --berechnen as "Berechnen" does, from the stored
-// results): makes it the only active data set, calculates it, loads the
-// pages, writes each page as its window shows it to OUTDIR/pageN.png and
-// prints it through its DRUCKEN to OUTDIR/pageN.pdf, N the page's number.
-// Every box is answered OK and printed to standard error as
-// "BOX<TAB>title<TAB>text". Exit status: 0 done, 1 the calculation or a page
-// refused or failed, 2 wrong usage or an unusable database.
+// results): makes it the only active data set, calculates it, loads page 2,
+// which loads the pages after it, and writes every loaded page as its
+// window shows it to OUTDIR/pageN.png and prints it through its DRUCKEN to
+// OUTDIR/pageN.pdf, N the page's number. Every box is answered OK and
+// printed to standard error as "BOX<TAB>title<TAB>text". Exit status: 0
+// done, 1 the calculation or a page refused or failed, 2 wrong usage or an
+// unusable database.
 #include "ConsoleContext.h"
 #include "ConsoleDialogs.h"
 #include "DriverDataSet.h"
@@ -15,6 +16,7 @@
 #include "Length.h"
 #include "RuntimeError.h"
 #include "clsBERECHNEN.h"
+#include "Seitenform.h"
 #include "mdiSEITE1.h"
 
 #include <QApplication>
@@ -31,8 +33,9 @@ QTextStream& err()
     return stream;
 }
 
-// The main window's services to pages that stand alone: the loaded pages
-// are found by name, panels and commands do nothing.
+// The main window's services to pages that stand alone: the hosted pages
+// take the size of the A4 landscape sheet and are found by name, panels and
+// commands do nothing.
 class PageFrame : public FrameServices {
 public:
     void stbMAIN_PanelClick(int) override {}
@@ -42,14 +45,20 @@ public:
     QWidget* ActiveForm() const override { return nullptr; }
     QWidget* loadedForm(const QString& name) const override
     {
-        for (QWidget* page : pages)
+        for (const auto& page : pages)
             if (page->objectName() == name)
-                return page;
+                return page.get();
         return nullptr;
     }
-    void host(QWidget* form) override { pages.push_back(form); }
+    void host(QWidget* form) override
+    {
+        pages.emplace_back(form);
+        form->resize(Length::millimetres(297).roundedPixels(form->logicalDpiX()),
+                     Length::millimetres(210).roundedPixels(form->logicalDpiY()));
+    }
 
-    std::vector<QWidget*> pages;
+    // In the order they were loaded.
+    std::vector<std::unique_ptr<QWidget>> pages;
 };
 
 } // namespace
@@ -97,28 +106,29 @@ int main(int argc, char** argv)
     try {
         if (!berechnen && !clsBERECHNEN().BERECHNUNG())
             return ende(1);
-        auto seite = std::make_unique<mdiSEITE1>();
-        frame.host(seite.get());
-        seite->resize(Length::millimetres(297).roundedPixels(seite->dotsPerInch()),
-                      Length::millimetres(210).roundedPixels(seite->dotsPerInch()));
+        auto* seite = new mdiSEITE1;
+        frame.host(seite);
         seite->Form_Load();
         if (!berechnen)
             cnn.execute(QStringLiteral("UPDATE [A1] SET [BONEU]=? WHERE [ID]=?"), {Variant(false), Variant(id)});
 
-        const QString name = QStringLiteral("page%1").arg(seite->SEITE());
-        QPixmap bild = seite->grab();
-        bild.setDevicePixelRatio(1);
-        if (!bild.save(out.filePath(name + QStringLiteral(".png")))) {
-            err() << "can't write " << out.filePath(name + QStringLiteral(".png")) << Qt::endl;
-            return ende(1);
-        }
-        Dialogs::PrintChoice ziel;
-        ziel.pdfFile = out.filePath(name + QStringLiteral(".pdf"));
-        dialogs.printTarget(ziel);
-        seite->DRUCKEN();
-        if (!QFileInfo(ziel.pdfFile).isFile()) {
-            err() << "no " << ziel.pdfFile << Qt::endl;
-            return ende(1);
+        for (const auto& form : frame.pages) {
+            auto* page = qobject_cast<Seitenform*>(form.get());
+            const QString name = QStringLiteral("page%1").arg(page->SEITE());
+            QPixmap bild = page->grab();
+            bild.setDevicePixelRatio(1);
+            if (!bild.save(out.filePath(name + QStringLiteral(".png")))) {
+                err() << "can't write " << out.filePath(name + QStringLiteral(".png")) << Qt::endl;
+                return ende(1);
+            }
+            Dialogs::PrintChoice ziel;
+            ziel.pdfFile = out.filePath(name + QStringLiteral(".pdf"));
+            dialogs.printTarget(ziel);
+            page->DRUCKEN();
+            if (!QFileInfo(ziel.pdfFile).isFile()) {
+                err() << "no " << ziel.pdfFile << Qt::endl;
+                return ende(1);
+            }
         }
     } catch (const RuntimeError& error) {
         // Whatever fails on the way, the pages are not made.
