@@ -7,14 +7,18 @@
 #include "Printer.h"
 #include "RunContext.h"
 #include "ScrollBar.h"
+#include "Tabellenbild.h"
+#include "clsDATEN.h"
 #include "clsGRAFIK.h"
 #include "clsKOPFFUSS.h"
 #include "clsTABELLE.h"
+#include "frmKONTEXT.h"
 
 #include <QDate>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
+#include <QMouseEvent>
 #include <QTime>
 
 namespace {
@@ -84,6 +88,56 @@ bool Seitenform::gedruckt(std::int16_t) const
 bool Seitenform::neuGezeichnet(std::int16_t) const
 {
     return true;
+}
+
+PictureBox* Seitenform::seitenbild(const char* name)
+{
+    auto* picture = new PictureBox(this);
+    picture->setObjectName(QString::fromLatin1(name));
+    return picture;
+}
+
+std::unique_ptr<clsDATEN> Seitenform::datenZugriff(const char* tabelle)
+{
+    auto zugriff = std::make_unique<clsDATEN>();
+    zugriff->ETABELLE(QString::fromLatin1(tabelle));
+    return zugriff;
+}
+
+void Seitenform::ordinatenLesen(clsDATEN& tabelle, int letzter, const std::array<const char*, 4>& spalten,
+                                const std::array<VbArray2<float>*, 4>& werte, VbArray2<std::int16_t>& OUE,
+                                VbArray2<QString>& LAGE)
+{
+    for (VbArray2<float>* w : werte)
+        w->ReDim(letzter, 1);
+    OUE.ReDim(letzter, 1);
+    LAGE.ReDim(letzter, 1);
+    for (int i = 0; i <= letzter; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const SPI punkt{QStringLiteral("OUE"), j, QStringLiteral("I1"), i};
+            tabelle.DTVS(QString::fromLatin1(spalten[0]), (*werte[0])(i, j), punkt);
+            tabelle.DTVI(QStringLiteral("OUE"), OUE(i, j), punkt);
+            for (std::size_t k = 1; k < 4; ++k)
+                tabelle.DTVS(QString::fromLatin1(spalten[k]), (*werte[k])(i, j), punkt);
+            LAGE(i, j) = OUE(i, j) != 0 ? QStringLiteral("u") : QStringLiteral("o");
+        }
+}
+
+void Seitenform::kopfLesen(clsDATEN& TE1, clsDATEN& TE2, clsDATEN& TA1)
+{
+    TE1.DTVL(QStringLiteral("ID"), ID);
+    TE1.DTVT(QStringLiteral("KEN"), KEN);
+    TE1.DTVT(QStringLiteral("KOM"), KOM);
+    TE2.DTVI(QStringLiteral("NVERF"), NVERF);
+    TE2.DTVT(QStringLiteral("BVERF"), BVERF);
+    TA1.DTVB(QStringLiteral("BONEU"), BONEU);
+}
+
+Seitenform::Indexbereich Seitenform::indexbereich(clsDATEN& tabelle, const SPI& keys)
+{
+    Indexbereich bereich;
+    tabelle.INDEX(bereich.MINI, bereich.MAXI, bereich.AN, keys);
+    return bereich;
 }
 
 QString Seitenform::prefix() const
@@ -190,6 +244,21 @@ clsTABELLE& Seitenform::tabelleAnlegen(std::unique_ptr<clsTABELLE>& kept, Pictur
     return tabelle;
 }
 
+clsTABELLE* Seitenform::tabellenbildAnlegen(ErrorTrap& trap, Tabellenbild& bild, PictureBox& picture,
+                                             std::int16_t OBJ, float XDL, float YDO, ScrollBar* v)
+{
+    clsTABELLE* angelegt = nullptr;
+    trap.must([&] {
+        if (OBJ == 0 || OBJ == 1 || !bild.tabelle) {
+            bild.kopf = {};
+            bild.rumpf = {};
+            bild.titel.clear();
+        }
+        angelegt = &tabelleAnlegen(bild.tabelle, picture, OBJ, XDL, YDO, v);
+    });
+    return angelegt;
+}
+
 void Seitenform::DRUCKEN()
 {
     ErrorTrap trap(prefix(), QStringLiteral("Drucken von Seite ") + QString::number(SEITE_));
@@ -266,6 +335,29 @@ void Seitenform::Form_KeyDown(int KeyCode, int Shift)
 void Seitenform::Form_Activate()
 {
     FrameServices::current().setPanelVisible(10, false);
+}
+
+void Seitenform::Form_Click()
+{
+    frmKONTEXT& dialog = frmKONTEXT::laden();
+    dialog.tagBOKF = EBOKF_ ? QStringLiteral("1") : QStringLiteral("0");
+    dialog.tagBOKFS = EBOKFS_ ? QStringLiteral("1") : QStringLiteral("0");
+    dialog.cdlFARBEN[0] = backColor();
+    const QList<PictureBox*> bilder = findChildren<PictureBox*>(Qt::FindDirectChildrenOnly);
+    if (!bilder.isEmpty())
+        dialog.cdlFARBEN[1] = bilder.front()->backColor();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void Seitenform::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Clicks on a picture reach the page only when the picture passes them
+    // on; those are no clicks on the page.
+    const QPoint punkt = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && rect().contains(punkt) && !childAt(punkt))
+        amRand([&] { Form_Click(); });
 }
 
 void Seitenform::keyPressEvent(QKeyEvent* event)

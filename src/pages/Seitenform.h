@@ -1,8 +1,11 @@
 #pragma once
 
+#include "FrameServices.h"
 #include "PictureBox.h"
+#include "VbArray2.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,9 +14,13 @@
 
 class Printer;
 class ScrollBar;
+class ErrorTrap;
+class Tabellenbild;
+class clsDATEN;
 class clsGRAFIK;
 class clsKOPFFUSS;
 class clsTABELLE;
+struct SPI;
 
 // What every output page offers, so that the main window, the page keys and
 // the page-layout dialog drive any page alike: its header and footer, its
@@ -42,6 +49,9 @@ public:
     void Form_KeyDown(int KeyCode, int Shift);
     // Hides command panel 10 ("Anzeigen") of the main window.
     void Form_Activate();
+    // A click on the page outside its pictures: the page-layout dialog,
+    // preset with the page's switches and colours, shown without blocking.
+    void Form_Click();
 
     bool EBOKF() const { return EBOKF_; }
     bool EBOKFS() const { return EBOKFS_; }
@@ -93,6 +103,48 @@ protected:
     // after a re-layout), for pictures that follow different rules then.
     bool nachDruck() const { return nachDruck_; }
 
+    // The same for a table picture, as the first step of its trap: the box
+    // cleared for OBJ 0, a new table object and empty cells for OBJ 0 and 1
+    // (the kept object otherwise), the device and offsets by OBJ and the
+    // picture's scroll bar. Null when the step failed.
+    clsTABELLE* tabellenbildAnlegen(ErrorTrap& trap, Tabellenbild& bild, PictureBox& picture, std::int16_t OBJ,
+                                    float XDL, float YDO, ScrollBar* v);
+
+    // A page picture of the form by its name.
+    PictureBox* seitenbild(const char* name);
+    // A data-access object of the page on one table of the active data set.
+    static std::unique_ptr<clsDATEN> datenZugriff(const char* tabelle);
+    // First and last value of an index column and the number of rows, as
+    // clsDATEN.INDEX gives them; all 0 without rows.
+    struct Indexbereich {
+        std::int16_t MINI = 0;
+        std::int16_t MAXI = 0;
+        std::int16_t AN = 0;
+    };
+    static Indexbereich indexbereich(clsDATEN& tabelle, const SPI& keys);
+
+    // The ordinates just above (OUE 0) and just below (OUE 1) each point
+    // I1 = 0 .. letzter of a result table: the depth column, the stored
+    // OUE, then the three ordinate columns, into arrays sized here, with
+    // each entry's position letter "o" or "u" by its stored OUE.
+    static void ordinatenLesen(clsDATEN& tabelle, int letzter, const std::array<const char*, 4>& spalten,
+                               const std::array<VbArray2<float>*, 4>& werte, VbArray2<std::int16_t>& OUE,
+                               VbArray2<QString>& LAGE);
+
+    // The data set's head every page reads first: E1.ID, KEN and KOM,
+    // E2.NVERF and BVERF, A1.BONEU.
+    void kopfLesen(clsDATEN& TE1, clsDATEN& TE2, clsDATEN& TA1);
+
+    // Loads the page that follows this one: the main window hosts it, and
+    // its load runs to its end inside this one.
+    template <class Seite>
+    static void folgeseiteLaden()
+    {
+        auto* seite = new Seite;
+        FrameServices::current().host(seite);
+        seite->Form_Load();
+    }
+
     // The page's error prefix.
     QString prefix() const;
     // Runs a handler of the page so that no run-time error reaches the
@@ -100,6 +152,7 @@ protected:
     void amRand(const std::function<void()>& handler) const;
 
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
     // Page state read at load.

@@ -8,6 +8,7 @@
 #include "TransactionScope.h"
 #include "clsDATEN.h"
 #include "clsGRAFIK.h"
+#include "mdiSEITE2.h"
 
 namespace {
 
@@ -92,9 +93,8 @@ void mdiSEITE1::Form_Load()
     } else {
         picBILD14->hide();
     }
-
-    // Page 3 is loaded here; its whole load runs inside this one.
-
+    folgeseiteLaden<mdiSEITE2>();
+    EventPump::doEvents();
     BONEU = false;
 }
 

@@ -316,10 +316,14 @@ TEST_F(Auswerten, Page2PrintsIntoAFileOfItsOwnAndSendsItsVisiblePicturesToTheWor
     dialogs.expectPrinter(pdf);
     main.stbMAIN_PanelClick(11);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("1-1:1"));
-    const PdfText text(root + QStringLiteral("/Ausgabe1.pdf"));
-    EXPECT_EQ(text.pages().size(), 1u);
-    EXPECT_NE(text.find(QStringLiteral("2/4")), nullptr);
+    // Page 2 loads pages 3 and 4 of the method "KE": three pages, each
+    // into a file of its own.
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("1-3:1"));
+    for (int i = 1; i <= 3; ++i) {
+        const PdfText text(root + QStringLiteral("/Ausgabe%1.pdf").arg(i));
+        EXPECT_EQ(text.pages().size(), 1u);
+        EXPECT_NE(text.find(QStringLiteral("%1/4").arg(i + 1)), nullptr) << i;
+    }
 
     QTemporaryDir temp;
     qputenv("TMPDIR", temp.path().toLocal8Bit());

@@ -4,6 +4,7 @@
 #include "TestFrameServices.h"
 #include "mdiSEITE1.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -51,9 +52,12 @@ inline DataSet ruhedruck()
 
 // A computed data set shown on page 2: the set is stored, calculated with
 // its results marked new (A1.BONEU), and the page loaded on a surface of
-// the A4 landscape sheet.
+// the A4 landscape sheet. The pages page 2 loads after it are hosted by the
+// test's frame and go with the fixture.
 class SeiteFixture : public CalcFixture {
 protected:
+    ~SeiteFixture() override { folgeseitenEntladen(); }
+
     void SetUp() override
     {
         CalcFixture::SetUp();
@@ -75,6 +79,7 @@ protected:
     // Loads page 2 from what the data set holds now.
     mdiSEITE1& seiteLaden()
     {
+        folgeseitenEntladen();
         seite = std::make_unique<mdiSEITE1>();
         seite->resize(Length::millimetres(297).roundedPixels(seite->dotsPerInch()),
                       Length::millimetres(210).roundedPixels(seite->dotsPerInch()));
@@ -97,7 +102,38 @@ protected:
         return ziel.pdfFile;
     }
 
-    TestFrameServices frame;
+    // A page the last load hosted, by its form name; null when none was.
+    template <class Seite>
+    Seite* folgeseite(const char* name) const
+    {
+        return qobject_cast<Seite*>(frame.loadedForm(QString::fromLatin1(name)));
+    }
+
+    // Unloads the pages the loads hosted, as the main window's "Schließen"
+    // does.
+    void folgeseitenEntladen()
+    {
+        for (const QPointer<QWidget>& form : frame.gehostet) {
+            std::erase_if(frame.forms, [&](const auto& geladen) { return geladen.second == form.data(); });
+            if (frame.active == form.data())
+                frame.active = nullptr;
+            delete form.data();
+        }
+        frame.gehostet.clear();
+    }
+
+    // The test's frame owns the pages it hosts, as the main window does.
+    class SeitenFrame : public TestFrameServices {
+    public:
+        void host(QWidget* form) override
+        {
+            TestFrameServices::host(form);
+            gehostet.emplace_back(form);
+        }
+        std::vector<QPointer<QWidget>> gehostet;
+    };
+
+    SeitenFrame frame;
     QTemporaryDir ordner;
     std::unique_ptr<mdiSEITE1> seite;
 };

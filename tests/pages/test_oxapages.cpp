@@ -1,6 +1,6 @@
-// The oxa-pages driver on the demo data set: page 2 (or page 1 alone) as a
-// picture of its window and as an A4 landscape PDF, its boxes as lines, its
-// exit status.
+// The oxa-pages driver on the demo data set: every loaded page (or page 1
+// alone) as a picture of its window and as an A4 landscape PDF, its boxes as
+// lines, its exit status.
 
 #include "../calc/CalcFixture.h"
 #include "PdfText.h"
@@ -60,6 +60,34 @@ TEST_F(OxaPagesTest, NeuberechnenWritesPage2AsPictureAndA4LandscapePdf)
     EXPECT_NEAR(mm(pdf.pages()[0].width), 297, 0.5);
     EXPECT_NEAR(mm(pdf.pages()[0].height), 210, 0.5);
     EXPECT_NE(pdf.find(QStringLiteral("BSP1")), nullptr);
+}
+
+TEST_F(OxaPagesTest, WritesEveryPageThatPage2Loaded)
+{
+    // The demo's plane-slip method has pages 3 and 4; the at-rest method
+    // page 3 alone.
+    struct Fall {
+        const char* BVERF;
+        bool seite4;
+    };
+    demo();
+    for (const Fall f : {Fall{"KE", true}, Fall{"E0", false}}) {
+        SCOPED_TRACE(f.BVERF);
+        db.run(QStringLiteral("UPDATE E2 SET BVERF = '%1';").arg(QLatin1String(f.BVERF)));
+        QTemporaryDir ziel;
+        ASSERT_EQ(run({db.path(), QStringLiteral("1"), ziel.path()}), 0) << error_.toStdString();
+        for (const char* name : {"page3.png", "page3.pdf"})
+            EXPECT_TRUE(QFile::exists(ziel.filePath(QString::fromLatin1(name)))) << name;
+        for (const char* name : {"page4.png", "page4.pdf"})
+            EXPECT_EQ(QFile::exists(ziel.filePath(QString::fromLatin1(name))), f.seite4) << name;
+        const PdfText seite3(ziel.filePath(QStringLiteral("page3.pdf")));
+        ASSERT_EQ(seite3.pages().size(), 1u);
+        EXPECT_NE(seite3.find(f.seite4 ? QStringLiteral("Erddruckbeiwerte") : QStringLiteral("Ruhedruck")), nullptr);
+        if (f.seite4) {
+            const PdfText seite4(ziel.filePath(QStringLiteral("page4.pdf")));
+            EXPECT_NE(seite4.find(QStringLiteral("Streifenlasten")), nullptr);
+        }
+    }
 }
 
 TEST_F(OxaPagesTest, BerechnenShowsTheStoredResultsAndKeepsA1)

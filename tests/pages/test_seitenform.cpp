@@ -77,7 +77,12 @@ TEST_F(SeitenformTest, HeaderOfPageTwoCarriesTheDataSetAndThePageCountOfItsMetho
         EXPECT_EQ(kopf->SPRACHE(), 3);
         EXPECT_EQ(kopf->DATUM(), QDate::currentDate());
         EXPECT_TRUE(page.EBOKF());
-        EXPECT_EQ(context.progress, (std::vector<int>{5, 10, 20, 30, 40}));
+        // Pages 3 and, for the plane-slip methods, 4 load inside page 2.
+        const std::vector<int> seite4{65, 75, 85, 95};
+        std::vector<int> soll{5, 10, 20, 30, 40, 45, 55, 60};
+        if (s.BVERF == QLatin1String("KE"))
+            soll.insert(soll.end(), seite4.begin(), seite4.end());
+        EXPECT_EQ(context.progress, soll);
         // The legend's picture belongs to the at-rest method alone, and
         // shows only with its option on, which is off here.
         EXPECT_TRUE(page.picBILD14->isHidden());
@@ -138,6 +143,8 @@ TEST_F(SeitenformTest, PageKeysShowLoadedNeighboursOnly)
 {
     DataSet s;
     mdiSEITE1& page = laden(s);
+    folgeseitenEntladen();
+    frame.calls.clear();
     page.show();
     // Neither page 1 nor page 3 is loaded: the keys do nothing.
     page.Form_KeyDown(33, 0);
@@ -166,6 +173,7 @@ TEST_F(SeitenformTest, ShortcutsRunTheMainWindowsCommandsAndActivationHidesAnzei
 {
     DataSet s;
     mdiSEITE1& page = laden(s);
+    frame.calls.clear();
     page.Form_KeyDown('Q', 4);
     page.Form_KeyDown('Q', 2);
     page.Form_KeyDown('A', 2);

@@ -3,9 +3,9 @@
 // "Neuberechnen" does (with --berechnen as "Berechnen" does, from the stored
 // results; with --eingabegrafik as "Eingabegrafik" does, page 1 alone from
 // the stored input, without a calculation): makes it the only active data
-// set, calculates it, loads the pages, writes each page as its window shows
-// it to OUTDIR/pageN.png and prints it through its DRUCKEN to
-// OUTDIR/pageN.pdf, N the page's number.
+// set, calculates it, loads page 2, which loads the pages after it, and
+// writes every loaded page as its window shows it to OUTDIR/pageN.png and
+// prints it through its DRUCKEN to OUTDIR/pageN.pdf, N the page's number.
 // Every box is answered OK and printed to standard error as
 // "BOX<TAB>title<TAB>text". Exit status: 0 done, 1 the calculation or a page
 // refused or failed, 2 wrong usage or an unusable database.
@@ -17,6 +17,7 @@
 #include "Length.h"
 #include "RuntimeError.h"
 #include "clsBERECHNEN.h"
+#include "Seitenform.h"
 #include "mdiESEITE1.h"
 #include "mdiSEITE1.h"
 
@@ -34,8 +35,9 @@ QTextStream& err()
     return stream;
 }
 
-// The main window's services to pages that stand alone: the loaded pages
-// are found by name, panels and commands do nothing.
+// The main window's services to pages that stand alone: the hosted pages
+// take the size of the A4 landscape sheet and are found by name, panels and
+// commands do nothing.
 class PageFrame : public FrameServices {
 public:
     void stbMAIN_PanelClick(int) override {}
@@ -45,26 +47,21 @@ public:
     QWidget* ActiveForm() const override { return nullptr; }
     QWidget* loadedForm(const QString& name) const override
     {
-        for (QWidget* page : pages)
+        for (const auto& page : pages)
             if (page->objectName() == name)
-                return page;
+                return page.get();
         return nullptr;
     }
-    void host(QWidget* form) override { pages.push_back(form); }
+    void host(QWidget* form) override
+    {
+        pages.emplace_back(form);
+        form->resize(Length::millimetres(297).roundedPixels(form->logicalDpiX()),
+                     Length::millimetres(210).roundedPixels(form->logicalDpiY()));
+    }
 
-    std::vector<QWidget*> pages;
+    // In the order they were loaded.
+    std::vector<std::unique_ptr<QWidget>> pages;
 };
-
-// A page hosted by the frame on a surface of the A4 landscape sheet.
-template <class Seite>
-std::unique_ptr<Seite> seiteAnlegen(PageFrame& frame)
-{
-    auto seite = std::make_unique<Seite>();
-    frame.host(seite.get());
-    seite->resize(Length::millimetres(297).roundedPixels(seite->dotsPerInch()),
-                  Length::millimetres(210).roundedPixels(seite->dotsPerInch()));
-    return seite;
-}
 
 // Writes the loaded page as its window shows it to OUTDIR/pageN.png and
 // prints it through its DRUCKEN to OUTDIR/pageN.pdf; false, said on
@@ -134,18 +131,21 @@ int main(int argc, char** argv)
 
     try {
         if (eingabegrafik) {
-            const auto seite = seiteAnlegen<mdiESEITE1>(frame);
+            auto* seite = new mdiESEITE1;
+            frame.host(seite);
             seite->Form_Load();
             return ende(schreiben(*seite, out, dialogs) ? 0 : 1);
         }
         if (!berechnen && !clsBERECHNEN().BERECHNUNG())
             return ende(1);
-        const auto seite = seiteAnlegen<mdiSEITE1>(frame);
+        auto* seite = new mdiSEITE1;
+        frame.host(seite);
         seite->Form_Load();
         if (!berechnen)
             cnn.execute(QStringLiteral("UPDATE [A1] SET [BONEU]=? WHERE [ID]=?"), {Variant(false), Variant(id)});
-        if (!schreiben(*seite, out, dialogs))
-            return ende(1);
+        for (const auto& form : frame.pages)
+            if (!schreiben(*qobject_cast<Seitenform*>(form.get()), out, dialogs))
+                return ende(1);
     } catch (const RuntimeError& error) {
         // Whatever fails on the way, the pages are not made.
         err() << error.description() << Qt::endl;

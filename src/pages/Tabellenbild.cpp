@@ -1,0 +1,67 @@
+#include "Tabellenbild.h"
+
+#include "ErrorBox.h"
+#include "PictureBox.h"
+#include "clsTABELLE.h"
+
+#include <algorithm>
+
+void Tabellenbild::einrichten(clsTABELLE& t, float ERU, const std::vector<Spalte>& spalten, int zeilen, bool kopfLeer)
+{
+    t.ERZ(1.5f);
+    t.ERO(8);
+    t.ERU(ERU);
+    t.EZA(1);
+    t.EZH(3.5f);
+    std::vector<Variant> breiten, linien, leer, ausrichtungen, formate;
+    for (const Spalte& s : spalten) {
+        breiten.emplace_back(s.breite);
+        ausrichtungen.emplace_back(s.ausrichtung);
+        formate.emplace_back(s.format);
+    }
+    for (std::size_t k = 0; k + 1 < spalten.size(); ++k) {
+        linien.emplace_back(spalten[k].linie);
+        leer.emplace_back(0);
+    }
+    t.ELSB(breiten);
+    t.ELGIT(linien);
+    t.ELGITLEER(leer);
+    t.ELA(ausrichtungen);
+    t.ELFORMAT(formate);
+
+    const int n = static_cast<int>(spalten.size());
+    kopf.ReDim(n - 1, 1);
+    rumpf.ReDim(n - 1, std::max(zeilen, 1) - 1);
+    if (kopfLeer)
+        return;
+    for (int c = 0; c < n; ++c) {
+        kopf(c, 0) = Variant(spalten[static_cast<std::size_t>(c)].name);
+        kopf(c, 1) = Variant(spalten[static_cast<std::size_t>(c)].einheit);
+    }
+}
+
+template <class Schritt>
+bool Tabellenbild::bloecke(Schritt&& schritt)
+{
+    clsTABELLE& t = *tabelle;
+    return schritt([&] { t.SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), 8, false, false, false, 0); })
+           && schritt([&] { t.TABELLE(kopf, 0); }) && schritt([&] { t.TABELLE(rumpf, 1); })
+           && schritt([&] { t.SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), 10, true, false, false, 0); })
+           && schritt([&] { t.TITEL(Variant(titel)); });
+}
+
+void Tabellenbild::zeichnen(ErrorTrap& trap)
+{
+    bloecke([&](auto&& f) { return trap.step(f); });
+}
+
+void Tabellenbild::blaettern(PictureBox& picture)
+{
+    if (!tabelle || !kopf.allocated() || !rumpf.allocated())
+        return;
+    picture.Cls();
+    bloecke([](auto&& f) {
+        f();
+        return true;
+    });
+}

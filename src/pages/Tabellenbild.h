@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Variant.h"
+#include "VbArray2.h"
+#include "clsTABELLE.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class ErrorTrap;
+class PictureBox;
+
+// A table picture of a result page and what its last draw kept: the table
+// object, the header and body cells and the title, so that the picture's
+// scroll bar shows another window of rows without reading anything again.
+class Tabellenbild {
+public:
+    // One column: its name and unit in text markup, its width in mm, the
+    // line after it (0 none, 1 single, 2 double), the alignment and the
+    // number format of its body cells.
+    struct Spalte {
+        const char* name;
+        const char* einheit;
+        float breite;
+        int linie;
+        int ausrichtung;
+        const char* format;
+    };
+
+    // Gives t the margins and row settings every result table shares (with
+    // the bottom margin ERU) and the columns, and sizes the cells: the
+    // header with the columns' names and units (left empty with kopfLeer),
+    // the body with zeilen empty rows. A table without rows keeps one empty
+    // body row, so that it still draws its header and title.
+    void einrichten(clsTABELLE& t, float ERU, const std::vector<Spalte>& spalten, int zeilen, bool kopfLeer = false);
+
+    // Header block, body block and title in their fonts, each a step of
+    // the picture's trap.
+    void zeichnen(ErrorTrap& trap);
+    // The scroll bar's redraw: the box cleared, the kept cells drawn again
+    // through the kept object. Nothing when no table was drawn.
+    void blaettern(PictureBox& picture);
+
+    std::unique_ptr<clsTABELLE> tabelle;
+    VbArray2<Variant> kopf;
+    VbArray2<Variant> rumpf;
+    QString titel;
+
+private:
+    template <class Schritt>
+    bool bloecke(Schritt&& schritt);
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "PdfText.h"
+#include "SeiteFixture.h"
+#include "mdiSEITE2.h"
+#include "mdiSEITE3.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+// The result table pages of a computed data set, and what their tables
+// show: the rows a printout holds, and the numbers as the tables should
+// write them in the German user locale.
+class TabellenFixture : public SeiteFixture {
+protected:
+    // Loads page 2 for s and gives the pages it loaded after it.
+    mdiSEITE2& seite3(const DataSet& s)
+    {
+        laden(s);
+        mdiSEITE2* gefunden = folgeseite<mdiSEITE2>("mdiSEITE2");
+        EXPECT_NE(gefunden, nullptr);
+        return *gefunden;
+    }
+    mdiSEITE3& seite4(const DataSet& s)
+    {
+        laden(s);
+        mdiSEITE3* gefunden = folgeseite<mdiSEITE3>("mdiSEITE3");
+        EXPECT_NE(gefunden, nullptr);
+        return *gefunden;
+    }
+
+    // Page 3 on its own, from what the data set holds now, on a surface of
+    // the A4 landscape sheet.
+    mdiSEITE2& seite3Laden()
+    {
+        eigeneSeite3 = std::make_unique<mdiSEITE2>();
+        eigeneSeite3->resize(Length::millimetres(297).roundedPixels(eigeneSeite3->dotsPerInch()),
+                             Length::millimetres(210).roundedPixels(eigeneSeite3->dotsPerInch()));
+        eigeneSeite3->Form_Load();
+        return *eigeneSeite3;
+    }
+
+    // The rows of numbers a query gives; Null reads as 0, as the pages
+    // read it.
+    std::vector<std::vector<double>> werte(const QString& sql)
+    {
+        std::vector<std::vector<double>> zeilen;
+        for (Recordset rs(cnn, sql); !rs.eof(); rs.MoveNext()) {
+            zeilen.emplace_back();
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                zeilen.back().push_back(rs.value(i).isNull() ? 0 : rs.value(i).toDouble());
+        }
+        return zeilen;
+    }
+
+    // A number with that many decimals and the German decimal comma.
+    static QString zahl(double wert, int stellen)
+    {
+        return QString::number(wert, 'f', stellen).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+
+    // The lines of words of a printout between the left and right edge
+    // and below the top (mm), each sorted from left to right; words whose
+    // tops lie within 1 mm of each other share a line.
+    static std::vector<QStringList> zeilen(const PdfText& pdf, double links, double rechts, double oben,
+                                           double unten = 180)
+    {
+        std::vector<const PdfText::Word*> woerter;
+        for (const PdfText::Word& w : pdf.words())
+            if (mm(w.left) >= links && mm(w.right) <= rechts && mm(w.top) >= oben && mm(w.bottom) <= unten)
+                woerter.push_back(&w);
+        std::sort(woerter.begin(), woerter.end(), [](auto* a, auto* b) { return a->top < b->top; });
+        std::vector<std::vector<const PdfText::Word*>> gruppen;
+        for (const PdfText::Word* w : woerter) {
+            if (gruppen.empty() || mm(w->top) - mm(gruppen.back().front()->top) >= 1)
+                gruppen.emplace_back();
+            gruppen.back().push_back(w);
+        }
+        std::vector<QStringList> ergebnis;
+        for (auto& gruppe : gruppen) {
+            std::sort(gruppe.begin(), gruppe.end(), [](auto* a, auto* b) { return a->left < b->left; });
+            ergebnis.emplace_back();
+            for (const PdfText::Word* w : gruppe)
+                ergebnis.back() << w->text;
+        }
+        return ergebnis;
+    }
+
+    static double mm(double punkte) { return Length::points(punkte).millimetres(); }
+
+    std::unique_ptr<mdiSEITE2> eigeneSeite3;
+};
