@@ -110,6 +110,8 @@ protected:
     clsTABELLE* tabellenbildAnlegen(ErrorTrap& trap, Tabellenbild& bild, PictureBox& picture, std::int16_t OBJ,
                                     float XDL, float YDO, ScrollBar* v);
 
+    // A length on the page in millimetres.
+    static Length mm(double value) { return Length::millimetres(value); }
     // A page picture of the form by its name.
     PictureBox* seitenbild(const char* name);
     // A data-access object of the page on one table of the active data set.

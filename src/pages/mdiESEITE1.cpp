@@ -9,29 +9,13 @@
 
 #include <QScrollBar>
 
-namespace {
-
-const Length mm(double value)
-{
-    return Length::millimetres(value);
-}
-
-PictureBox* bildAnlegen(QWidget* form, const char* name)
-{
-    auto* picture = new PictureBox(form);
-    picture->setObjectName(QString::fromLatin1(name));
-    return picture;
-}
-
-} // namespace
-
 mdiESEITE1::mdiESEITE1(QWidget* parent)
     : Seitenform(QStringLiteral("mdiESEITE1"), 1, parent),
-      picBILD110(bildAnlegen(this, "picBILD110")),
-      picBILD130(bildAnlegen(this, "picBILD130")),
-      picBILD140(bildAnlegen(this, "picBILD140")),
-      picBILD120(bildAnlegen(this, "picBILD120")),
-      picBILD150(bildAnlegen(this, "picBILD150")),
+      picBILD110(seitenbild("picBILD110")),
+      picBILD130(seitenbild("picBILD130")),
+      picBILD140(seitenbild("picBILD140")),
+      picBILD120(seitenbild("picBILD120")),
+      picBILD150(seitenbild("picBILD150")),
       vscBILD130(std::make_unique<PictureScrollBar>(*picBILD130, Qt::Vertical)),
       hscBILD140(std::make_unique<PictureScrollBar>(*picBILD140, Qt::Horizontal)),
       vscBILD140(std::make_unique<PictureScrollBar>(*picBILD140, Qt::Vertical))

@@ -4,13 +4,6 @@
 
 namespace {
 
-std::unique_ptr<clsDATEN> tabelle(const char* name)
-{
-    auto t = std::make_unique<clsDATEN>();
-    t->ETABELLE(QString::fromLatin1(name));
-    return t;
-}
-
 // The greatest I1 of the table's rows; 0 without rows, so that every array
 // has at least its element 0.
 std::size_t letzter(clsDATEN& t)
@@ -29,17 +22,17 @@ SPI zeile(std::size_t i)
 
 void mdiESEITE1::lesen()
 {
-    TE1 = tabelle("E1");
-    TE2 = tabelle("E2");
-    TE3_1 = tabelle("E3_1");
-    TE3_2 = tabelle("E3_2");
-    TE4_1 = tabelle("E4_1");
-    TE4_2 = tabelle("E4_2");
-    TE5_1 = tabelle("E5_1");
-    TE5_2 = tabelle("E5_2");
-    TE6 = tabelle("E6");
-    TG0 = tabelle("G0");
-    TA1 = tabelle("A1");
+    TE1 = datenZugriff("E1");
+    TE2 = datenZugriff("E2");
+    TE3_1 = datenZugriff("E3_1");
+    TE3_2 = datenZugriff("E3_2");
+    TE4_1 = datenZugriff("E4_1");
+    TE4_2 = datenZugriff("E4_2");
+    TE5_1 = datenZugriff("E5_1");
+    TE5_2 = datenZugriff("E5_2");
+    TE6 = datenZugriff("E6");
+    TG0 = datenZugriff("G0");
+    TA1 = datenZugriff("A1");
 
     TE1->DTVL(QStringLiteral("ID"), ID);
     TE1->DTVT(QStringLiteral("KEN"), KEN);

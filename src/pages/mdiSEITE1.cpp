@@ -10,29 +10,13 @@
 #include "clsGRAFIK.h"
 #include "mdiSEITE2.h"
 
-namespace {
-
-const Length mm(double value)
-{
-    return Length::millimetres(value);
-}
-
-PictureBox* bildAnlegen(QWidget* form, const char* name)
-{
-    auto* picture = new PictureBox(form);
-    picture->setObjectName(QString::fromLatin1(name));
-    return picture;
-}
-
-} // namespace
-
 mdiSEITE1::mdiSEITE1(QWidget* parent)
     : Seitenform(QStringLiteral("mdiSEITE1"), 2, parent),
-      picBILD10(bildAnlegen(this, "picBILD10")),
-      picBILD11(bildAnlegen(this, "picBILD11")),
-      picBILD12(bildAnlegen(this, "picBILD12")),
-      picBILD13(bildAnlegen(this, "picBILD13")),
-      picBILD14(bildAnlegen(this, "picBILD14")),
+      picBILD10(seitenbild("picBILD10")),
+      picBILD11(seitenbild("picBILD11")),
+      picBILD12(seitenbild("picBILD12")),
+      picBILD13(seitenbild("picBILD13")),
+      picBILD14(seitenbild("picBILD14")),
       hscBILD10(std::make_unique<PictureScrollBar>(*picBILD10, Qt::Horizontal)),
       vscBILD10(std::make_unique<PictureScrollBar>(*picBILD10, Qt::Vertical)),
       hscBILD11(std::make_unique<PictureScrollBar>(*picBILD11, Qt::Horizontal)),

@@ -8,13 +8,6 @@ namespace {
 // Degrees to radians, in single precision.
 constexpr float kGrad = 0.017453292f;
 
-std::unique_ptr<clsDATEN> tabelle(const char* name)
-{
-    auto t = std::make_unique<clsDATEN>();
-    t->ETABELLE(QString::fromLatin1(name));
-    return t;
-}
-
 // The last value of index column I1 of the table's rows; -1 without rows.
 int letzter(clsDATEN& t)
 {
@@ -27,24 +20,24 @@ int letzter(clsDATEN& t)
 
 void mdiSEITE1::lesen()
 {
-    TE1 = tabelle("E1");
-    TE2 = tabelle("E2");
-    TE3_1 = tabelle("E3_1");
-    TE3_2 = tabelle("E3_2");
-    TE4_1 = tabelle("E4_1");
-    TE5_1 = tabelle("E5_1");
-    TE5_2 = tabelle("E5_2");
-    TE5_3 = tabelle("E5_3");
-    TA1 = tabelle("A1");
-    TA2 = tabelle("A2");
-    TA3 = tabelle("A3");
-    TA4 = tabelle("A4");
-    TA6 = tabelle("A6");
-    TA7 = tabelle("A7");
-    TA9 = tabelle("A9");
-    TA10 = tabelle("A10");
-    TA11 = tabelle("A11");
-    TG0 = tabelle("G0");
+    TE1 = datenZugriff("E1");
+    TE2 = datenZugriff("E2");
+    TE3_1 = datenZugriff("E3_1");
+    TE3_2 = datenZugriff("E3_2");
+    TE4_1 = datenZugriff("E4_1");
+    TE5_1 = datenZugriff("E5_1");
+    TE5_2 = datenZugriff("E5_2");
+    TE5_3 = datenZugriff("E5_3");
+    TA1 = datenZugriff("A1");
+    TA2 = datenZugriff("A2");
+    TA3 = datenZugriff("A3");
+    TA4 = datenZugriff("A4");
+    TA6 = datenZugriff("A6");
+    TA7 = datenZugriff("A7");
+    TA9 = datenZugriff("A9");
+    TA10 = datenZugriff("A10");
+    TA11 = datenZugriff("A11");
+    TG0 = datenZugriff("G0");
 
     TE1->DTVL(QStringLiteral("ID"), ID);
     TE1->DTVT(QStringLiteral("KEN"), KEN);

@@ -10,11 +10,6 @@
 
 namespace {
 
-const Length mm(double value)
-{
-    return Length::millimetres(value);
-}
-
 // The coefficient columns in the order the load reads them, and where the
 // table shows each.
 struct Beiwert {

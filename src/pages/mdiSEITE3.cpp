@@ -9,11 +9,6 @@
 
 namespace {
 
-const Length mm(double value)
-{
-    return Length::millimetres(value);
-}
-
 // The columns of a piece's pressure figure in the order the load reads
 // them, and where the table shows each.
 struct Figurwert {
