@@ -75,10 +75,13 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 
 void PictureBox::fitImage()
 {
-    if (image_.size() == size().expandedTo(QSize(1, 1)))
+    // The drawing only grows: a form the window area shrinks for a while
+    // (while another page is hosted) shows all of it again when it grows
+    // back. A larger picture gets the back colour around what it showed.
+    const QSize needed = image_.size().expandedTo(size()).expandedTo(QSize(1, 1));
+    if (image_.size() == needed)
         return;
-    // A larger picture gets the back colour around what it showed.
-    QImage resized = blankImage(size(), dotsPerInch_, backColor_);
+    QImage resized = blankImage(needed, dotsPerInch_, backColor_);
     QPainter(&resized).drawImage(0, 0, image_);
     image_ = resized;
 }

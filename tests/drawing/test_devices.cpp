@@ -134,7 +134,9 @@ TEST(PictureBox, KeepsItsDrawingAtMillimetrePositions)
     EXPECT_EQ(shown.pixelColor(Length::millimetres(50).roundedPixels(kDpi), Length::millimetres(20).roundedPixels(kDpi)),
               QColor(255, 0, 0));
 
-    // A larger picture keeps what it shows; Cls clears to the back colour.
+    // A larger picture keeps what it shows, also after it was smaller for a
+    // while; Cls clears to the back colour.
+    picture.place(Length::millimetres(0), Length::millimetres(0), Length::millimetres(30), Length::millimetres(0));
     picture.place(Length::millimetres(0), Length::millimetres(0), Length::millimetres(120), Length::millimetres(70));
     EXPECT_EQ(pixelAt(picture, 50, 20), QColor(255, 0, 0));
     EXPECT_EQ(pixelAt(picture, 110, 65), QColor(255, 255, 255));

@@ -5,6 +5,7 @@
 
 #include "DocumentRecorder.h"
 #include "FrameFixture.h"
+#include "Length.h"
 #include "PdfText.h"
 #include "StatusPanel.h"
 #include "mdiAUTOSTART.h"
@@ -102,8 +103,23 @@ TEST_F(Auswerten, NeuberechnenShowsPage2InOutputModeAndClearsBoneu)
     ASSERT_NE(seite, nullptr);
     EXPECT_FALSE(seite->parentWidget()->isHidden());
     EXPECT_EQ(main.mdiClient->activeSubWindow(), seite->parentWidget());
-    // The page was drawn: the slip surface of the method is there.
+    // The page was drawn: the slip surface of the method is there, and the
+    // header still stands above the pictures although pages 3 and 4 were
+    // hosted after it.
     EXPECT_FALSE(seite->XGF().empty());
+    const QImage shown = seite->grab().toImage();
+    const auto px = [&](double mm) { return Length::millimetres(mm).roundedPixels(seite->dotsPerInch()); };
+    const auto ink = [&](const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += shown.pixelColor(x, y).lightness() < 100;
+        return n;
+    };
+    EXPECT_GT(ink(QRect(QPoint(px(10), px(5)), QPoint(px(60), px(25)))), 0) << "header";
+    // The footer stands at the foot of the window, so the page knew its
+    // size when it drew it.
+    EXPECT_GT(ink(QRect(0, shown.height() - px(12), px(80), px(12))), 0) << "footer";
     EXPECT_TRUE(outputPanelsShown(main));
     EXPECT_FALSE(main.mnuDATEI->menuAction()->isEnabled());
     EXPECT_TRUE(main.mnuAUSWERTEN->menuAction()->isEnabled());
