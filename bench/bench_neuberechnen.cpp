@@ -1,8 +1,10 @@
 // "Neuberechnen" up to page 2 drawn, for the demo project's data set: the
 // results marked new, the calculation, and page 2 loaded and drawn on an
-// offscreen A4 surface. The main window's progress hold is not part of it.
+// offscreen A4 surface with the pages it loads after it. The main window's
+// progress hold is not part of it.
 #include "BenchProject.h"
 #include "Length.h"
+#include "PageFrame.h"
 #include "clsBERECHNEN.h"
 #include "mdiSEITE1.h"
 
@@ -39,11 +41,15 @@ void BM_Neuberechnen(benchmark::State& state)
             state.SkipWithError("the calculation failed");
             break;
         }
-        mdiSEITE1 seite;
-        seite.resize(Length::millimetres(297).roundedPixels(seite.dotsPerInch()),
-                     Length::millimetres(210).roundedPixels(seite.dotsPerInch()));
-        seite.Form_Load();
-        benchmark::DoNotOptimize(seite.MX());
+        // Page 2 loads the pages after it into the frame, which ends with
+        // the run.
+        PageFrame frame;
+        FrameServices::install(&frame);
+        auto* seite = new mdiSEITE1;
+        frame.host(seite);
+        seite->Form_Load();
+        benchmark::DoNotOptimize(seite->MX());
+        FrameServices::install(nullptr);
     }
 }
 BENCHMARK(BM_Neuberechnen)->Unit(benchmark::kMillisecond);
