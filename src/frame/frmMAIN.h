@@ -203,6 +203,11 @@ private:
     // Panel 8: saves the input form as a data set in one transaction and
     // makes it the only active one; true when saved.
     bool EINGABESPEICHERN(const QString& title, ErrorTrap& trap);
+    // The hourglass of a command panel from the step its command names:
+    // the questions and dialogs before it show the normal pointer, and the
+    // panel's tail gives the default back.
+    void sanduhr();
+    bool sanduhr_ = false;
     // Shows the data-set choice dialog in mode, its errors through trap;
     // true when it answered "OK".
     bool AUSWAHLANZEIGEN(const QString& mode, ErrorTrap& trap);

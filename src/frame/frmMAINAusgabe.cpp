@@ -128,6 +128,7 @@ void frmMAIN::SEITENDRUCKEN(const QString& title)
     const auto wahl = Dialogs::current().choosePrinter(title, 1, SEITEN.Count(), std::max(aktuell, 1));
     if (!wahl)
         return;
+    sanduhr();
 
     const int von = wahl->allPages ? 1 : std::max(wahl->fromPage, 1);
     const int bis = wahl->allPages ? SEITEN.Count() : std::min(wahl->toPage, SEITEN.Count());
@@ -187,6 +188,7 @@ void frmMAIN::BILDSCHIRMKOPIE(const QString& title, ErrorTrap& trap)
         return;
     }
 
+    sanduhr();
     QImage kopie;
     if (!trap.must([&] {
             kopie = grab().toImage();

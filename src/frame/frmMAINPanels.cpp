@@ -151,11 +151,12 @@ void frmMAIN::stbMAIN_PanelClick(int index)
     StatusPanel* PANEL = Panels(index);
     ErrorTrap trap(kPrefix, PANEL->Text());
     trap.endSilentlyOn(RuntimeError::InvalidPropertyValue).endSilentlyOn(kPrintCancelled);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto tail = qScopeGuard([&] {
         if (index >= 8 && index <= 15)
             PANEL->setBevel(StatusPanel::Bevel::Raised);
-        QApplication::restoreOverrideCursor();
+        if (sanduhr_)
+            QApplication::restoreOverrideCursor();
+        sanduhr_ = false;
     });
 
     switch (index) {
@@ -169,6 +170,7 @@ void frmMAIN::stbMAIN_PanelClick(int index)
         eingabeSchliessen(trap);
         break;
     case 9: // Abbrechen: the input form goes without saving.
+        sanduhr();
         eingabeSchliessen(trap);
         break;
     case 10: // Anzeigen: the page chooser.
@@ -181,9 +183,11 @@ void frmMAIN::stbMAIN_PanelClick(int index)
         BILDSCHIRMKOPIE(PANEL->Text(), trap);
         break;
     case 13: // Word
+        sanduhr();
         WORDDOKUMENT(trap);
         break;
     case 15: // Schließen: back to the start screen.
+        sanduhr();
         if (!trap.step([&] {
                 closeChildWindows([](const QString& name) { return name != QLatin1String("mdiAUTOSTART"); });
             }))
@@ -201,6 +205,13 @@ void frmMAIN::stbMAIN_PanelClick(int index)
     default:
         break;
     }
+}
+
+void frmMAIN::sanduhr()
+{
+    if (!sanduhr_)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    sanduhr_ = true;
 }
 
 void frmMAIN::eingabeSchliessen(ErrorTrap& trap)
@@ -254,6 +265,7 @@ bool frmMAIN::EINGABESPEICHERN(const QString& title, ErrorTrap& trap)
         return false;
     }
 
+    sanduhr();
     if (!form->OK(AKTID))
         return false;
     return trap.must([&] {

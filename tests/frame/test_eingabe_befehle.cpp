@@ -161,6 +161,8 @@ TEST_F(EingabeBefehle, OverwritingKeepsTheIdAndNoLeavesEverythingAsItWas)
     main.stbMAIN_PanelClick(8);
     expectInputMode(true);
     EXPECT_EQ(rows(QStringLiteral("SELECT ID, KOM, AKT FROM E1")), QStringList{"1|Stützwand|Wahr"});
+    EXPECT_FALSE(dialogs.shown.back().waitCursor) << "the question comes before the hourglass";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
     main.stbMAIN_PanelClick(8);

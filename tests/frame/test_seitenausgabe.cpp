@@ -364,6 +364,7 @@ TEST_F(SeitenDrucken, AllPagesPrintEachIntoAFileOfItsOwnNamedByItsNumber)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Drucken"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("1-3:3")) << "pages 1 to 3, the active page 3 preset";
+    EXPECT_FALSE(dialogs.shown[0].waitCursor) << "the hourglass comes only once the pages print";
     EXPECT_EQ(pdfFiles(), (QStringList{QStringLiteral("Seiten1.pdf"), QStringLiteral("Seiten2.pdf"),
                                        QStringLiteral("Seiten3.pdf")}));
     EXPECT_EQ(headerPage(QStringLiteral("Seiten1.pdf")), QStringLiteral("1"));
@@ -424,6 +425,7 @@ TEST_F(Seitenausgabe, KopieSavesABitmapOfTheMainWindowInTheProjectsFolderJpg)
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("KOPIE"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: ")
                                          + projectFolder() + QStringLiteral("/JPG/BSP1-1.bmp"));
+    EXPECT_FALSE(dialogs.shown[0].waitCursor) << "the name is typed with the normal pointer";
     const QString file = projectFolder() + QStringLiteral("/JPG/Wand.bmp");
     QFile bmp(file);
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));

@@ -2,7 +2,9 @@
 
 #include "RuntimeError.h"
 
+#include <QCursor>
 #include <QDialog>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +129,8 @@ void ScriptedDialogs::verifyConsumed()
 std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(const Box& box)
 {
     shown.push_back(box);
+    const QCursor* pointer = QGuiApplication::overrideCursor();
+    shown.back().waitCursor = pointer && pointer->shape() == Qt::WaitCursor;
     const auto describe = [&box] {
         return std::string(kindName(box.kind)) + " \"" + box.title.toStdString() + "\": " + box.text.toStdString();
     };

@@ -18,11 +18,13 @@ public:
     struct Box {
         Kind kind;
         // The message or prompt; the start folder of file and folder dialogs; a
-    // form's object name; the printer dialog's pages as "min-max:current".
-    QString text;
+        // form's object name; the printer dialog's pages as "min-max:current".
+        QString text;
         QString title;
         Buttons buttons = OKOnly;
         Icon icon = NoIcon;
+        // Whether the program showed the hourglass while the box was open.
+        bool waitCursor = false;
     };
 
     ScriptedDialogs();
