@@ -173,7 +173,10 @@ void frmMAIN::host(QWidget* form)
     // The sub-window goes, with its form, when it is closed.
     QMdiSubWindow* window = mdiClient->addSubWindow(form);
     window->setObjectName(form->objectName());
-    window->show();
+    // While a command builds pages (busy switch off) they stay hidden until
+    // the command shows the one it ends on.
+    if (busy_)
+        window->show();
 }
 
 void frmMAIN::closeChildWindows(const std::function<bool(const QString&)>& which)

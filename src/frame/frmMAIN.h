@@ -76,6 +76,8 @@ public:
     QString programFolder() const override { return programFolder_; }
     void setProgress(int value) override;
     void showProgress(bool visible) override;
+    // Off while an evaluation command builds its pages: the windows it
+    // hosts meanwhile stay hidden until it shows the one it ends on.
     bool busySwitch() const override { return busy_; }
     void setBusySwitch(bool value) override { busy_ = value; }
 

@@ -463,13 +463,17 @@ void frmMAIN::mnuEINGABEGRAFIK_Click()
         // Page 1 is drawn anew from the input as it is now; the full
         // progress bar is held before the page shows.
         const Auswertung auswertung(*this);
-        closeChildWindows([](const QString& name) { return name == QLatin1String("mdiESEITE1"); });
+        const auto seite1 = [](const QString& name) { return name == QLatin1String("mdiESEITE1"); };
+        closeChildWindows(seite1);
         EventPump::doEvents();
         auto* seite = new mdiESEITE1;
         host(seite);
         EventPump::doEvents();
-        if (!trap.step([&] { seite->Form_Load(); }))
+        if (!trap.step([&] { seite->Form_Load(); })) {
+            // As with page 2: no half-built page stays outside output mode.
+            closeChildWindows(seite1);
             return;
+        }
         FORTSCHRITTHALTEN();
     }
     EventPump::doEvents();

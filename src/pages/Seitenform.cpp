@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QMouseEvent>
@@ -152,8 +153,18 @@ void Seitenform::amRand(const std::function<void()>& handler) const
 
 void Seitenform::maximieren()
 {
-    if (QWidget* frame = rahmen(this); frame != this)
-        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+    auto* sub = qobject_cast<QMdiSubWindow*>(rahmen(this));
+    if (!sub)
+        return;
+    // Maximising shows a sub-window; one the main window keeps hidden while
+    // it builds its pages stays hidden. The header and footer the load draws
+    // on the form need the whole area already.
+    const bool verborgen = sub->isHidden();
+    sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
+    if (verborgen)
+        sub->hide();
+    if (QMdiArea* area = sub->mdiArea())
+        resize(area->viewport()->size());
 }
 
 void Seitenform::KOPFFUSS(std::int16_t OBJ)

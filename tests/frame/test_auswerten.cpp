@@ -103,6 +103,9 @@ TEST_F(Auswerten, NeuberechnenShowsPage2InOutputModeAndClearsBoneu)
     ASSERT_NE(seite, nullptr);
     EXPECT_FALSE(seite->parentWidget()->isHidden());
     EXPECT_EQ(main.mdiClient->activeSubWindow(), seite->parentWidget());
+    // Pages 3 and 4 were loaded hidden; only page 2 is shown.
+    EXPECT_TRUE(main.loadedForm(QStringLiteral("mdiSEITE2"))->parentWidget()->isHidden());
+    EXPECT_TRUE(main.loadedForm(QStringLiteral("mdiSEITE3"))->parentWidget()->isHidden());
     // The page was drawn: the slip surface of the method is there, and the
     // header still stands above the pictures although pages 3 and 4 were
     // hosted after it.
