@@ -357,6 +357,9 @@ void Seitenform::Form_Click()
     const QList<PictureBox*> bilder = findChildren<PictureBox*>(Qt::FindDirectChildrenOnly);
     if (!bilder.isEmpty())
         dialog.cdlFARBEN[1] = bilder.front()->backColor();
+    // The page became active by its click, so the dialog becomes active
+    // anew and takes the page's switches.
+    dialog.Form_Activate();
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -153,8 +154,16 @@ void frmKONTEXT::resizeEvent(QResizeEvent* event)
 
 bool frmKONTEXT::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
+    // The tags preset the boxes when the dialog becomes active from another
+    // window of the program; coming back from its own colour dialog or from
+    // another application keeps what the user has set.
+    if (event->type() == QEvent::WindowDeactivate) {
+        rueckkehr_ = farbwahl_ || !QApplication::activeWindow();
+    } else if (event->type() == QEvent::WindowActivate) {
+        if (!rueckkehr_)
+            Form_Activate();
+        rueckkehr_ = false;
+    }
     return QDialog::event(event);
 }
 
@@ -177,8 +186,11 @@ void frmKONTEXT::chkBOKF_Click()
 
 void frmKONTEXT::cmdFARBEN_Click(int index)
 {
-    const std::optional<QColor> farbe =
-        Dialogs::current().chooseColor(cmdFARBEN[index]->text(), colour::toQColor(cdlFARBEN[index]));
+    std::optional<QColor> farbe;
+    {
+        const QScopedValueRollback<bool> offen(farbwahl_, true);
+        farbe = Dialogs::current().chooseColor(cmdFARBEN[index]->text(), colour::toQColor(cdlFARBEN[index]));
+    }
     if (farbe)
         cdlFARBEN[index] = colour::RGB(farbe->red(), farbe->green(), farbe->blue());
 }

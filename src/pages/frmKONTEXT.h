@@ -55,4 +55,9 @@ private:
     void Form_Load();
     // Always at the same place on the screen.
     void Form_Resize();
+
+    // While the colour dialog is open, and whether the coming activation is
+    // a return from it or from another application.
+    bool farbwahl_ = false;
+    bool rueckkehr_ = false;
 };

@@ -108,6 +108,26 @@ TEST_F(KontextTest, HeaderBoxRulesThePageNumberBox)
     EXPECT_TRUE(dialog.chkBOKFS->isEnabled());
 }
 
+TEST_F(KontextTest, ComingBackFromAnotherApplicationKeepsTheSwitchesAPageClickPresetsThem)
+{
+    mdiSEITE2& blatt = seite3(DataSet{});
+    frmKONTEXT& dialog = oeffnen(blatt);
+    dialog.chkBOKF->click();
+    ASSERT_EQ(dialog.chkBOKF->checkState(), Qt::Unchecked);
+
+    // The user looks at another application and comes back.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(dialog.isActiveWindow());
+    EXPECT_EQ(dialog.chkBOKF->checkState(), Qt::Unchecked);
+    EXPECT_EQ(dialog.chkBOKFS->checkState(), Qt::Unchecked);
+
+    // A click on the page presets the dialog from the page again.
+    oeffnen(blatt);
+    EXPECT_EQ(dialog.chkBOKF->checkState(), Qt::Checked);
+    EXPECT_EQ(dialog.chkBOKFS->checkState(), Qt::Checked);
+}
+
 TEST_F(KontextTest, OkHandsTheChosenColoursAndSwitchesToTheActivePage)
 {
     mdiSEITE2& blatt = seite3(DataSet{});
