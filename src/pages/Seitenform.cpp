@@ -234,6 +234,15 @@ clsGRAFIK& Seitenform::grafikAnlegen(std::unique_ptr<clsGRAFIK>& kept, std::int1
     return grafik;
 }
 
+clsGRAFIK* Seitenform::grafikImTrap(ErrorTrap& trap, std::unique_ptr<clsGRAFIK>& kept, std::int16_t nr,
+                                     PictureBox& picture, std::int16_t OBJ, float XDL, float YDO, ScrollBar* h,
+                                     ScrollBar* v)
+{
+    clsGRAFIK* grafik = nullptr;
+    trap.must([&] { grafik = &grafikAnlegen(kept, nr, picture, OBJ, XDL, YDO, h, v); });
+    return grafik;
+}
+
 clsTABELLE& Seitenform::tabelleAnlegen(std::unique_ptr<clsTABELLE>& kept, PictureBox& picture, std::int16_t OBJ,
                                         float XDL, float YDO, ScrollBar* v)
 {

@@ -94,6 +94,10 @@ protected:
     // and the data-set key.
     clsGRAFIK& grafikAnlegen(std::unique_ptr<clsGRAFIK>& kept, std::int16_t nr, PictureBox& picture,
                              std::int16_t OBJ, float XDL, float YDO, ScrollBar* h, ScrollBar* v);
+    // The same as the first step of a picture's trap: null when it failed
+    // and the draw ends.
+    clsGRAFIK* grafikImTrap(ErrorTrap& trap, std::unique_ptr<clsGRAFIK>& kept, std::int16_t nr, PictureBox& picture,
+                            std::int16_t OBJ, float XDL, float YDO, ScrollBar* h = nullptr, ScrollBar* v = nullptr);
     // The same for a table picture: a new table object for OBJ 0 and 1 on
     // the box or the printer at the box's place moved by the offsets, its
     // scroll bar.

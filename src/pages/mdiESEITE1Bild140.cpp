@@ -69,10 +69,9 @@ void mdiESEITE1::BILD140(std::int16_t OBJ, float XDL, float YDO)
     ErrorTrap trap(prefix(), QStringLiteral("Bild 140"));
     // The drawing places its scroll bars; that is no move of the user's.
     const QScopedValueRollback zeichnet(zeichnet_, true);
-    clsGRAFIK* grafik = nullptr;
-    if (!trap.must([&] {
-            grafik = &grafikAnlegen(GRAFIK140_, 140, *picBILD140, OBJ, XDL, YDO, hscBILD140.get(), vscBILD140.get());
-        }))
+    clsGRAFIK* grafik =
+        grafikImTrap(trap, GRAFIK140_, 140, *picBILD140, OBJ, XDL, YDO, hscBILD140.get(), vscBILD140.get());
+    if (!grafik)
         return;
     clsGRAFIK& g = *grafik;
 
@@ -282,8 +281,8 @@ void mdiESEITE1::BILD140(std::int16_t OBJ, float XDL, float YDO)
 void mdiESEITE1::BILD150(std::int16_t OBJ, float XDL, float YDO)
 {
     ErrorTrap trap(prefix(), QStringLiteral("Bild 150"));
-    clsGRAFIK* grafik = nullptr;
-    if (!trap.must([&] { grafik = &grafikAnlegen(GRAFIK150_, 150, *picBILD150, OBJ, XDL, YDO, nullptr, nullptr); }))
+    clsGRAFIK* grafik = grafikImTrap(trap, GRAFIK150_, 150, *picBILD150, OBJ, XDL, YDO);
+    if (!grafik)
         return;
     clsGRAFIK& g = *grafik;
 

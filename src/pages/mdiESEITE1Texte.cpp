@@ -53,8 +53,8 @@ void schrift(clsGRAFIK& g, std::int16_t fett)
 void mdiESEITE1::BILD110(std::int16_t OBJ, float XDL, float YDO)
 {
     ErrorTrap trap(prefix(), QStringLiteral("Bild 110"));
-    clsGRAFIK* grafik = nullptr;
-    if (!trap.must([&] { grafik = &grafikAnlegen(GRAFIK110_, 110, *picBILD110, OBJ, XDL, YDO, nullptr, nullptr); }))
+    clsGRAFIK* grafik = grafikImTrap(trap, GRAFIK110_, 110, *picBILD110, OBJ, XDL, YDO);
+    if (!grafik)
         return;
     clsGRAFIK& g = *grafik;
 

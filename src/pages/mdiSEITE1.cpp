@@ -101,15 +101,6 @@ void mdiSEITE1::A11SCHREIBEN()
     scope.commit();
 }
 
-clsGRAFIK* mdiSEITE1::grafikImTrap(ErrorTrap& trap, std::unique_ptr<clsGRAFIK>& kept, std::int16_t nr,
-                                    PictureBox& picture, std::int16_t OBJ, float XDL, float YDO, ScrollBar* h,
-                                    ScrollBar* v)
-{
-    clsGRAFIK* grafik = nullptr;
-    trap.must([&] { grafik = &grafikAnlegen(kept, nr, picture, OBJ, XDL, YDO, h, v); });
-    return grafik;
-}
-
 std::vector<Seitenform::Bild> mdiSEITE1::bilder() const
 {
     return {{10, picBILD10, -1, 7},

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-class ErrorTrap;
 class PictureScrollBar;
 class QScrollBar;
 class clsDATEN;
@@ -148,11 +147,6 @@ private:
                       std::int16_t LAGEPFEIL = 0);
     static void stift(clsGRAFIK& g, std::int16_t art, float breite, std::int32_t farbe);
     static void schrift(clsGRAFIK& g, const QString& name, std::int16_t groesse, std::int16_t fett);
-    // The drawing object of a picture's draw (Seitenform::grafikAnlegen),
-    // made under the picture's trap; null when that failed and the draw
-    // ends.
-    clsGRAFIK* grafikImTrap(ErrorTrap& trap, std::unique_ptr<clsGRAFIK>& kept, std::int16_t nr, PictureBox& picture,
-                            std::int16_t OBJ, float XDL, float YDO, ScrollBar* h = nullptr, ScrollBar* v = nullptr);
 
     // The start of the default plot settings of the depth pictures 10 and
     // 11: x to the right, depth downwards, margins of 1 mm left and top and

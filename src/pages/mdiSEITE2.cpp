@@ -63,7 +63,6 @@ void mdiSEITE2::Form_Load()
     run.setProgress(60);
     if (BVERF == QLatin1String("KE") || BVERF == QLatin1String("AE")) {
         folgeseiteLaden<mdiSEITE3>();
-        EventPump::doEvents();
     }
     EventPump::doEvents();
     BONEU = false;
