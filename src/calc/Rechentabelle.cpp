@@ -1,11 +1,24 @@
 #include "Rechentabelle.h"
 
+#include "RuntimeError.h"
+
+#include <cmath>
+
 namespace {
 
 void pruefen(bool gelungen)
 {
     if (!gelungen)
         throw Rechentabelle::Abbruch{};
+}
+
+// A result that is not a number (an overflow the arithmetic let through)
+// must never be stored and shown as one.
+void endlich(const QString& table, const QString& SPV, float ZAHL)
+{
+    if (!std::isfinite(ZAHL))
+        throw RuntimeError(RuntimeError::Overflow,
+                           QStringLiteral("Überlauf: Das Ergebnis %1 der Tabelle %2 ist keine endliche Zahl.").arg(SPV, table));
 }
 
 } // namespace
@@ -45,16 +58,19 @@ bool Rechentabelle::DTVS(const QString& SPV, float& ZAHL, const SPI& keys)
 
 void Rechentabelle::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const SPI& keys)
 {
-    daten_.INDEX(MINI, MAXI, AN, keys);
+    pruefen(daten_.INDEX(MINI, MAXI, AN, keys));
 }
 
 void Rechentabelle::DVTS(const QString& SPV, float ZAHL, const SPI& keys)
 {
+    endlich(daten_.ETABELLE(), SPV, ZAHL);
     pruefen(daten_.DVTS(SPV, ZAHL, keys));
 }
 
 void Rechentabelle::DVTSF(const QString& SPV, const std::vector<float>& ZAHLEN, const SPI& keys)
 {
+    for (float ZAHL : ZAHLEN)
+        endlich(daten_.ETABELLE(), SPV, ZAHL);
     pruefen(daten_.DVTSF(SPV, ZAHLEN, keys));
 }
 

@@ -53,7 +53,11 @@ bool clsBERECHNEN::BERECHNUNG()
 
 bool clsBERECHNEN::berechnen()
 {
+    // A step left out would leave results computed without it (a factor
+    // not applied, a load not taken in): after any error box the run ends
+    // and the results before stay.
     ErrorTrap trap(kPrefix, kTitle);
+    trap.endOnAnyError();
     RunContext& context = RunContext::current();
     if (!trap.step([&] { context.setProgress(0); }))
         return false;
@@ -120,7 +124,7 @@ bool clsBERECHNEN::berechnen()
         computed = ruhedruck(trap);
     else
         computed = nichtVerfuegbar();
-    if (!computed)
+    if (!computed || trap.failed())
         return false;
 
     if (!trap.step([&] { context.setProgress(50); }))
@@ -246,12 +250,30 @@ bool clsBERECHNEN::eingabePruefen()
         problems << QStringLiteral("%1: %2 fehlt").arg(where, names.at(column));
     };
 
-    if (grenzen_ < 2)
+    if (grenzen_ < 2) {
         problems << QStringLiteral("Die Berechnung braucht mindestens zwei Schichtgrenzen (Wandkopf und Wandfuß)");
-    else
+    } else {
         for (int j = 0; j <= IZMAX; ++j)
             if (missing(QStringLiteral("Z"), j))
                 report(QStringLiteral("Schichtgrenze %1").arg(j + 1), QStringLiteral("Z"));
+        // A wall of no height, or a layer of none, has nothing to compute.
+        for (int j = 1; j <= IZMAX; ++j)
+            if (!missing(QStringLiteral("Z"), j) && !missing(QStringLiteral("Z"), j - 1)
+                && !(E3_2.Z(j) > E3_2.Z(j - 1)))
+                problems << QStringLiteral("Schichtgrenze %1 (%2 m) muss tiefer liegen als Schichtgrenze %3 (%4 m)")
+                                .arg(j + 1)
+                                .arg(vb::singleToText(E3_2.Z(j) + E2.ZKORR))
+                                .arg(j)
+                                .arg(vb::singleToText(E3_2.Z(j - 1) + E2.ZKORR));
+    }
+    // These methods take the wall foot from the second boundary and the soil
+    // from the first layer: more would be drawn but never computed.
+    const bool homogeneous = wedge || E2.BVERF == QLatin1String("CH");
+    if (homogeneous && (grenzen_ > 2 || schichten_ > 1))
+        problems << QStringLiteral("Homogener Untergrund hat genau eine Bodenschicht zwischen zwei Schichtgrenzen "
+                                   "(Wandkopf und Wandfuß); eingegeben sind %1 Schichtgrenzen und %2 Bodenschichten")
+                        .arg(grenzen_)
+                        .arg(schichten_);
     if (schichten_ < 1)
         problems << QStringLiteral("Es ist keine Bodenschicht eingegeben");
     else
@@ -260,6 +282,21 @@ bool clsBERECHNEN::eingabePruefen()
             for (const QString& column : std::as_const(soil))
                 if (missing(column, j))
                     report(layer, column);
+            // No soil has a negative weight or cohesion; computed, it
+            // would give a page that looks valid.
+            const struct {
+                const char* column;
+                const VbArray<float>& values;
+                QString what;
+            } notNegative[] = {{"GAZ", E4_1.GAZ, QStringLiteral("Die vertikale Wichte (%1 kN/m³)")},
+                               {"GAX", E4_1.GAX, QStringLiteral("Die horizontale Wichte (%1 kN/m³)")},
+                               {"C", E4_1.C, QStringLiteral("Die Kohäsion (%1 kN/m²)")}};
+            for (const auto& v : notNegative) {
+                const QString column = QString::fromLatin1(v.column);
+                if (soil.contains(column) && !missing(column, j) && v.values(j) < 0)
+                    problems << QStringLiteral("%1: %2 darf nicht negativ sein")
+                                    .arg(layer, v.what.arg(vb::singleToText(v.values(j))));
+            }
             if (missing(QStringLiteral("PH"), j))
                 continue;
             const QString phi = vb::singleToText(E4_1.PH(j));

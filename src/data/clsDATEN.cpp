@@ -546,45 +546,46 @@ std::unique_ptr<Recordset> clsDATEN::indexQuery(const SPI& keys) const
 }
 
 template <typename T, typename N, typename Value, typename Count>
-void clsDATEN::indexRange(const QString& title, T& MINI, T& MAXI, N& AN, const SPI& keys, Value value, Count count)
+bool clsDATEN::indexRange(const QString& title, T& MINI, T& MAXI, N& AN, const SPI& keys, Value value, Count count)
 {
     ErrorTrap trap(kPrefix, title);
     std::unique_ptr<Recordset> rs;
     if (!trap.step([&] { rs = indexQuery(keys); }) || !rs)
-        return;
+        return false;
     if (rs->eof()) {
         MINI = MAXI = T(std::int16_t{0});
         AN = 0;
-        return;
+        return !trap.failed();
     }
     if (!trap.step([&] {
             rs->MoveFirst();
             MINI = value(rs->value(0));
         }))
-        return;
+        return false;
     if (!trap.step([&] {
             rs->MoveLast();
             MAXI = value(rs->value(0));
         }))
-        return;
+        return false;
     trap.step([&] { AN = count(rs->RecordCount()); });
+    return !trap.failed();
 }
 
-void clsDATEN::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const SPI& keys)
+bool clsDATEN::INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const SPI& keys)
 {
-    indexRange(QStringLiteral("Index"), MINI, MAXI, AN, keys, [](const Variant& v) { return v.toInt(); },
+    return indexRange(QStringLiteral("Index"), MINI, MAXI, AN, keys, [](const Variant& v) { return v.toInt(); },
                [](int n) { return vb::CInt(n); });
 }
 
-void clsDATEN::INDEXL(std::int32_t& MINI, std::int32_t& MAXI, std::int32_t& AN, const SPI& keys)
+bool clsDATEN::INDEXL(std::int32_t& MINI, std::int32_t& MAXI, std::int32_t& AN, const SPI& keys)
 {
-    indexRange(kDataError, MINI, MAXI, AN, keys, [](const Variant& v) { return v.toLong(); },
+    return indexRange(kDataError, MINI, MAXI, AN, keys, [](const Variant& v) { return v.toLong(); },
                [](int n) { return n; });
 }
 
-void clsDATEN::INDEXV(Variant& MINI, Variant& MAXI, std::int16_t& AN, const SPI& keys)
+bool clsDATEN::INDEXV(Variant& MINI, Variant& MAXI, std::int16_t& AN, const SPI& keys)
 {
-    indexRange(QStringLiteral("Index"), MINI, MAXI, AN, keys, [](const Variant& v) { return v; },
+    return indexRange(QStringLiteral("Index"), MINI, MAXI, AN, keys, [](const Variant& v) { return v; },
                [](int n) { return vb::CInt(n); });
 }
 

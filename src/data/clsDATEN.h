@@ -161,10 +161,11 @@ public:
     bool DTVCOL(const QString& SPV, std::vector<Variant>& X, const SPI& keys = {});
 
     // First and last value of the innermost index column given, in ascending
-    // order, and the number of rows (SPI4W is not taken).
-    void INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const SPI& keys);
-    void INDEXL(std::int32_t& MINI, std::int32_t& MAXI, std::int32_t& AN, const SPI& keys);
-    void INDEXV(Variant& MINI, Variant& MAXI, std::int16_t& AN, const SPI& keys);
+    // order, and the number of rows (SPI4W is not taken). False after the
+    // error box of a range that could not be found or does not fit.
+    bool INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const SPI& keys);
+    bool INDEXL(std::int32_t& MINI, std::int32_t& MAXI, std::int32_t& AN, const SPI& keys);
+    bool INDEXV(Variant& MINI, Variant& MAXI, std::int16_t& AN, const SPI& keys);
     // The data sets of table E1 in the order of their names, all or the
     // active ones; an empty table leaves the list as it was.
     void LID(std::vector<std::int32_t>& ID, bool AKT);
@@ -223,7 +224,7 @@ private:
     // and their common run with its own conversions of values and count.
     std::unique_ptr<Recordset> indexQuery(const SPI& keys) const;
     template <typename T, typename N, typename Value, typename Count>
-    void indexRange(const QString& title, T& MINI, T& MAXI, N& AN, const SPI& keys, Value value, Count count);
+    bool indexRange(const QString& title, T& MINI, T& MAXI, N& AN, const SPI& keys, Value value, Count count);
     // Shows the first selected row's value through apply, Empty for no row
     // or Null; false after the reading warning when it can't be read.
     template <typename Apply>

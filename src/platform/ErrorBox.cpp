@@ -32,5 +32,6 @@ bool ErrorTrap::report(const RuntimeError& error)
         ErrorBox::inform(prefix, error, title_);
         return true;
     }
-    return ErrorBox::show(prefix, error, title_);
+    const bool goOn = ErrorBox::show(prefix, error, title_);
+    return goOn && !endOnAnyError_;
 }

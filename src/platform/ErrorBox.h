@@ -43,6 +43,13 @@ public:
         okOnly_ = true;
         return *this;
     }
+    // Every failed step ends the member after its box, whichever button was
+    // chosen: for work whose result would be wrong with a step left out.
+    ErrorTrap& endOnAnyError()
+    {
+        endOnAnyError_ = true;
+        return *this;
+    }
     // Errors of this number end the member without a box (a dialog the user
     // cancelled, a value the user is already told about).
     ErrorTrap& endSilentlyOn(long number)
@@ -89,6 +96,7 @@ private:
     std::function<QString()> makePrefix_;
     QString title_;
     bool okOnly_ = false;
+    bool endOnAnyError_ = false;
     std::set<long> silent_;
     bool failed_ = false;
 };

@@ -68,6 +68,64 @@ TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritte
          "Teilsicherheitsbeiwert für den Reibungswinkel fehlt"},
         {"minimum earth pressure without its coefficient", [](DataSet& s) { s.MINE = 1; },
          "UPDATE E4_2 SET KAHMIN=NULL", "Mindesterddruckbeiwert fehlt"},
+        {"negative unit weight", [](DataSet& s) { s.GAZ = -18; }, "", "vertikale Wichte (-18 kN/m³) darf nicht negativ"},
+        {"negative horizontal unit weight", [](DataSet& s) { s.GAX = -1; }, "",
+         "horizontale Wichte (-1 kN/m³) darf nicht negativ"},
+        {"negative cohesion, characteristics",
+         [](DataSet& s) {
+             s.BVERF = QStringLiteral("CH");
+             s.C = -5;
+         },
+         "", "Kohäsion (-5 kN/m²) darf nicht negativ"},
+        {"negative unit weight, at rest",
+         [](DataSet& s) {
+             s.BVERF = QStringLiteral("E0");
+             s.GAZ = -18;
+         },
+         "", "vertikale Wichte (-18 kN/m³) darf nicht negativ"},
+        {"wall of no height", [](DataSet& s) { s.Z = {0, 0}; }, "",
+         "Schichtgrenze 2 (0 m) muss tiefer liegen als Schichtgrenze 1 (0 m)"},
+        {"wall of no height, general theory",
+         [](DataSet& s) {
+             s.BVERF = QStringLiteral("AE");
+             s.Z = {2, 2};
+             s.ZKORR = 2;
+         },
+         "", "Schichtgrenze 2 (2 m) muss tiefer liegen"},
+        {"wall of no height, characteristics",
+         [](DataSet& s) {
+             s.BVERF = QStringLiteral("CH");
+             s.Z = {0, 0};
+         },
+         "", "Schichtgrenze 2 (0 m) muss tiefer liegen"},
+        {"boundaries rising, at rest",
+         [](DataSet& s) {
+             s.BVERF = QStringLiteral("E0");
+             s.GEOSCH = QStringLiteral("S");
+             s.Z = {0, 3, 2};
+             s.lowerLayers = {{18, 0, 0, 30, 0, 0}};
+         },
+         "", "Schichtgrenze 3 (2 m) muss tiefer liegen als Schichtgrenze 2 (3 m)"},
+        // Drawn 6 m high, the homogeneous methods would compute 2 m.
+        {"homogeneous soil with a third boundary",
+         [](DataSet& s) {
+             s.Z = {0, 2, 6};
+             s.lowerLayers = {{18, 0, 0, 30, 0, 0}};
+         },
+         "", "Homogener Untergrund hat genau eine Bodenschicht zwischen zwei Schichtgrenzen (Wandkopf und Wandfuß); "
+             "eingegeben sind 3 Schichtgrenzen und 2 Bodenschichten"},
+        {"homogeneous soil with a third boundary, general theory",
+         [](DataSet& s) {
+             s.BVERF = QStringLiteral("AE");
+             s.Z = {0, 2, 6};
+         },
+         "", "eingegeben sind 3 Schichtgrenzen und 1 Bodenschichten"},
+        {"homogeneous soil with a second layer, characteristics",
+         [](DataSet& s) {
+             s.BVERF = QStringLiteral("CH");
+             s.lowerLayers = {{21, 0, 15, 20, 0, 10}};
+         },
+         "", "eingegeben sind 2 Schichtgrenzen und 2 Bodenschichten"},
         {"more depth steps than the counter holds",
          [](DataSet& s) {
              s.BVERF = QStringLiteral("AE");
@@ -155,6 +213,52 @@ TEST_F(BerechnungTest, ARefusedResultWriteEndsTheRunAfterItsOneBoxAndKeepsTheRes
     EXPECT_TRUE(clsBERECHNEN().BERECHNUNG());
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 75 + 50 * 5 / 3.0, 1e-3);
+}
+
+TEST_F(BerechnungTest, AnErrorInTheComputationEndsTheRunWhicheverButtonAndKeepsTheResultsBefore)
+{
+    // Computed on, each would store results that do not belong to the input:
+    // a factor left out, an infinite depth, a wedge without its strips.
+    const struct {
+        const char* name;
+        std::function<void(DataSet&)> input;
+        const char* sql;
+        const char* says;
+        const char* title = "Auswerten/Neuberechnen";
+    } cases[] = {
+        {"partial safety factor of 0",
+         [](DataSet& s) {
+             s.DE = 20;
+             s.GAPH = 0;
+         },
+         "", "Fehler in clsBERECHNEN, Nr. 11"},
+        {"terrain steeper than the friction angle", [](DataSet& s) { s.BE = 40; }, "", "Fehler in clsBERECHNEN, Nr. 5"},
+        {"surcharge beyond Single's range", [](DataSet& s) { s.PV = 1e38; }, "", "Fehler in clsBERECHNEN, Nr. 6"},
+        {"more strip pieces than the counter holds", {},
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+         "INSERT INTO E5_3 (ID, I1, I2, XPS, PVS, PHS) SELECT 1, i, 0, 1, 10, 0 FROM n",
+         // The count of pieces is read through the data access, whose box it is.
+         "Fehler in clsDATEN, Nr. 6", "Index"},
+    };
+    for (const Dialogs::Result button : {Dialogs::OK, Dialogs::Cancel})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(button == Dialogs::OK ? "OK" : "Cancel");
+            DataSet s;
+            if (c.input)
+                c.input(s);
+            store(s);
+            if (*c.sql)
+                db.run(QString::fromLatin1(c.sql) + u';');
+            dialogs.shown.clear();
+            context.progress.clear();
+            dialogs.expectMsgBox(button, QString::fromLatin1(c.says), QString::fromLatin1(c.title));
+            EXPECT_FALSE(clsBERECHNEN().BERECHNUNG());
+            dialogs.verifyConsumed();
+            EXPECT_EQ(dialogs.shown.size(), 1u) << "the run ends at its first error";
+            EXPECT_NE(context.progress.back(), 100);
+            expectResultsOfThePlainCase();
+        }
 }
 
 } // namespace

@@ -261,18 +261,6 @@ TEST_F(CharakteristikenTest, MinimumOrdinatesLeanLikeAllOthers)
     EXPECT_CLOSE(number(QStringLiteral("SELECT ZR FROM A3")), 10.0 / 3, 1e-3);
 }
 
-TEST_F(CharakteristikenTest, OnlyTheFirstLayerAndItsBoundaryCount)
-{
-    DataSet s = ch();
-    s.Z = {0, 5, 9};
-    store(s);
-    db.run(QStringLiteral("INSERT INTO E4_1 (ID, I1, GAZ, GAX, C, PH, AD, DE) VALUES (1, 1, 21, 0, 15, 20, 0, 10);"));
-    ASSERT_TRUE(clsBERECHNEN().BERECHNUNG());
-    EXPECT_EQ(values(QStringLiteral("SELECT ZE FROM A2 WHERE OUE=0 ORDER BY I1")), (std::vector<double>{0, 5}));
-    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 75, 1e-3);
-    EXPECT_CLOSE(number(QStringLiteral("SELECT KGZ FROM A4")), 1.0 / 3, 1e-3);
-}
-
 TEST_F(CharakteristikenTest, RowsOfAnEarlierRunDoNotStayBehind)
 {
     // The conventional theory with a strip load leaves three depth points,
@@ -354,26 +342,16 @@ TEST_F(CharakteristikenTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A4")), 0);
     }
 
-    // Going on with OK never stores an infinite or undefined number.
+    // OK ends the run all the same: nothing is computed with a step left out.
     dialogs.answerAllWithOk();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DataSet s = ch();
         c.input(s);
-        const std::size_t before = dialogs.shown.size();
-        EXPECT_TRUE(calculate(s));
-        EXPECT_GT(dialogs.shown.size(), before);
-        // The file keeps an undefined number as Null.
-        for (const char* written : {"A2.ZE", "A2.E", "A2.EV", "A2.EH", "A2.OM", "A3.ER", "A3.ERH", "A3.ERV", "A3.ZR",
-                                    "A3.XR", "A3.OMR", "A4.KGZ", "A4.KV", "A4.KC"}) {
-            const QStringList name = QString::fromLatin1(written).split(QLatin1Char('.'));
-            const QStringList stored = column(QStringLiteral("SELECT %1 FROM %2").arg(name[1], name[0]));
-            EXPECT_FALSE(stored.isEmpty()) << written;
-            for (const QString& v : stored)
-                EXPECT_TRUE(std::isfinite(QLocale(QLocale::German).toDouble(v)) && v != QLatin1String("<Null>")
-                            && !v.contains(QLatin1String("inf"), Qt::CaseInsensitive))
-                    << written << " " << v.toStdString();
-        }
+        dialogs.shown.clear();
+        EXPECT_FALSE(calculate(s));
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A4")), 0);
     }
 }
 

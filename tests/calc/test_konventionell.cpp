@@ -267,24 +267,12 @@ TEST_F(KonventionellTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
     EXPECT_FALSE(calculate(s));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A4")), 0);
 
-    // Going on with OK never stores an infinite or undefined number.
+    // OK ends the run all the same.
     dialogs.answerAllWithOk();
-    calculate(s);
-    for (const char* table : {"A2", "A3", "A4", "A5", "A6"})
-        for (const QString& v : column(QStringLiteral("SELECT * FROM %1").arg(table)))
-            EXPECT_FALSE(v.contains(QLatin1String("inf")) || v.contains(QLatin1String("nan"))) << table << v.toStdString();
-}
-
-TEST_F(KonventionellTest, SafetyFactorOfZeroLeavesItsAngleAndAppliesTheOthers)
-{
-    DataSet s;
-    s.DE = 20;
-    s.GAPH = 0;
-    s.GADE = 2;
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in clsBERECHNEN"), QStringLiteral("Auswerten/Neuberechnen"));
-    ASSERT_TRUE(calculate(s));
-    const double de = std::atan(std::tan(rad(20)) / 2);
-    EXPECT_CLOSE(number(QStringLiteral("SELECT KGZ FROM A4")), extremeSlipPlane(true, 0, 0, rad(30), de).k, 1e-3);
+    dialogs.shown.clear();
+    EXPECT_FALSE(calculate(s));
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A4")), 0);
 }
 
 } // namespace

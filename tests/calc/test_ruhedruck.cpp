@@ -364,26 +364,15 @@ TEST_F(RuhedruckTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
     EXPECT_FALSE(calculate(s));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A9")), 0);
 
-    // Going on with OK: the two coefficient formulas, the compaction
-    // pressure over K0 = 0 and the resultant of opposite edge loads fail.
+    // OK ends the run all the same, after the first failed formula.
     dialogs.answerAllWithOk();
     dialogs.shown.clear();
     s.P = 100;
     s.strips = {{1, 3, 10, 10, 5, -5}};
-    EXPECT_TRUE(calculate(s));
-    QStringList boxes;
-    for (const ScriptedDialogs::Box& box : dialogs.shown)
-        boxes << box.text.section(QLatin1Char('\n'), 0, 0);
-    EXPECT_EQ(boxes, (QStringList{"Fehler in clsBERECHNEN, Nr. 6", "Fehler in clsBERECHNEN, Nr. 6",
-                                  "Fehler in clsBERECHNEN, Nr. 6", "Fehler in clsBERECHNEN, Nr. 11"}));
-    for (const char* table : {"A9", "A10"}) {
-        Recordset rs(cnn, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
-        for (; !rs.eof(); rs.MoveNext())
-            for (int i = 0; i < rs.fieldCount(); ++i) {
-                const QString v = rs.value(i).isNull() ? QString() : rs.value(i).toString().toLower();
-                EXPECT_FALSE(v.contains(QLatin1String("inf")) || v.contains(QLatin1String("nan"))) << table;
-            }
-    }
+    EXPECT_FALSE(calculate(s));
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A9")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A10")), 0);
 }
 
 } // namespace

@@ -339,8 +339,12 @@ TEST_F(Bild10Test, LayerLabelsHeightAndDepthAxisFollowOptionsAndReferenceLevel)
         DataSet s;
         s.Z = f.Z;
         s.ZKORR = f.ZKORR;
-        if (f.Z.size() > 2)
+        // Layer boundaries are the at-rest method's: the others compute one layer.
+        if (f.Z.size() > 2) {
+            s.BVERF = QStringLiteral("E0");
+            s.GEOSCH = QStringLiteral("S");
             s.lowerLayers = {{18, 0, 0, 30, 0, 0}};
+        }
         ASSERT_TRUE(calculate(s));
         db.run(QStringLiteral("DELETE FROM A1; INSERT INTO A1 (ID, BONEU, BO0, BO1) VALUES (1, 1, %1, %2);")
                    .arg(f.BO0)
