@@ -269,6 +269,10 @@ bool frmMAIN::EINGABESPEICHERN(const QString& title, ErrorTrap& trap)
     if (!form->OK(AKTID))
         return false;
     return trap.must([&] {
+        // Results computed from the input before no longer belong to it:
+        // only "Neuberechnen" is offered until it is computed again. The
+        // page options and plot settings stay.
+        cnnX_->execute(QStringLiteral("UPDATE [A1] SET [BONEU]=true WHERE [ID]=?"), {Variant(AKTID)});
         cnnX_->execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [ID]<>? AND [AKT]=true"), {Variant(AKTID)});
         scope->commit();
     });

@@ -4,11 +4,13 @@
 // out.
 
 #include "DocumentRecorder.h"
+#include "FlexGrid.h"
 #include "FrameFixture.h"
 #include "Length.h"
 #include "PdfText.h"
 #include "StatusPanel.h"
 #include "mdiAUTOSTART.h"
+#include "mdiEINGABE.h"
 #include "mdiESEITE1.h"
 #include "mdiSEITE1.h"
 
@@ -321,6 +323,45 @@ TEST_F(Auswerten, BerechnenIsOfferedOnlyAfterASuccessfulRecalculation)
     main.mnuNEUBERECHNEN->trigger();
     emit main.mnuAUSWERTEN->aboutToShow();
     EXPECT_FALSE(main.mnuBERECHNEN->isEnabled());
+}
+
+TEST_F(Auswerten, SavingTheInputOverComputedResultsOffersOnlyNeuberechnenUntilItIsComputedAgain)
+{
+    dataSet();
+    frmMAIN& main = started();
+    main.mnuNEUBERECHNEN->trigger();
+    main.stbMAIN_PanelClick(15);
+    run(workCopy(), "UPDATE A1 SET BO0 = 1, BO1 = 0, BO2 = 1, BO3 = 1 WHERE ID = 1;");
+    const QString plotSettings = QStringLiteral("SELECT group_concat(IDOBJEKT || ':' || MX, ' ') FROM G0 WHERE ID = 1");
+    const QString g0 = scalar(workCopy(), plotSettings);
+    ASSERT_FALSE(g0.isEmpty());
+
+    // φ 30° → 35° in the soil grid, saved over the data set.
+    answerChoice(QStringLiteral("Datei/Öffnen"), QStringLiteral("BSP1"));
+    main.mnuOEFFNEN->trigger();
+    auto* form = qobject_cast<mdiEINGABE*>(main.loadedForm(QStringLiteral("mdiEINGABE")));
+    ASSERT_NE(form, nullptr);
+    form->msgFLX[3]->TextMatrix(1, 4, QStringLiteral("35,0"));
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+    main.stbMAIN_PanelClick(8);
+    ASSERT_EQ(main.loadedForm(QStringLiteral("mdiEINGABE")), nullptr);
+
+    EXPECT_EQ(scalar(workCopy(), QStringLiteral("SELECT BONEU || BO0 || BO1 || BO2 || BO3 FROM A1 WHERE ID = 1")),
+              QStringLiteral("11011"))
+        << "the results are marked old, the page options stay";
+    EXPECT_EQ(scalar(workCopy(), plotSettings), g0);
+    emit main.mnuAUSWERTEN->aboutToShow();
+    EXPECT_FALSE(main.mnuBERECHNEN->isEnabled()) << "the old results would be drawn for the new input";
+    EXPECT_TRUE(main.mnuNEUBERECHNEN->isEnabled());
+
+    // Computed again: Coulomb's K_a = tan²(45° − 35°/2) = 0.2710 gives
+    // E = 18 · 5² / 2 · 0.2710 = 60.97 kN/m (75.00 before).
+    main.mnuNEUBERECHNEN->trigger();
+    EXPECT_NEAR(QString(scalar(workCopy(), QStringLiteral("SELECT ER FROM A3 WHERE ID = 1"))).replace(u',', u'.').toDouble(),
+                60.97, 0.05);
+    emit main.mnuAUSWERTEN->aboutToShow();
+    EXPECT_TRUE(main.mnuBERECHNEN->isEnabled());
+    dialogs.verifyConsumed();
 }
 
 TEST_F(Auswerten, Page2PrintsIntoAFileOfItsOwnAndSendsItsVisiblePicturesToTheWordProcessor)
