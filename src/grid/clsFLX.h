@@ -177,11 +177,15 @@ private:
     // editor emptied and hidden.
     bool eintragen(ErrorTrap& trap, QWidget& box, const std::function<QString()>& text,
                    const std::function<void(const QString&)>& setzen);
-    // The value check of an edited cell of column ESNR by its type.
-    bool textPruefen(const QString& text);
-    // The bounds of column ESNR for the value check: both 0 when either is
+    // The value check of a cell of a column by the column's type, for the
+    // text box's columns and the list columns; WERT comes back trimmed.
+    // A pasted or filled value gets the check a typed one gets.
+    bool textPruefen(int spalte, QString& WERT);
+    bool listenwertPruefen(int spalte, QString& WERT);
+    bool zellePruefen(int spalte, QString& WERT);
+    // The bounds of a column for the value check: both 0 when either is
     // missing; true when neither was missing.
-    bool schranken(float& MINIMUM, float& MAXIMUM) const;
+    bool schranken(int spalte, float& MINIMUM, float& MAXIMUM) const;
     // A length on a control's screen in whole pixels.
     static int pixel(const QWidget& control, Length length);
 

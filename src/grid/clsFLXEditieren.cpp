@@ -168,7 +168,8 @@ void clsFLX::EINFUEGEN(std::int16_t BOE)
             const QClipboard* clipboard = QGuiApplication::clipboard();
             const QMimeData* data = clipboard->mimeData();
             if (data && data->hasText())
-                grid().Clip(clipboard->text());
+                grid().Clip(clipboard->text(),
+                            [this](int, int spalte, QString& wert) { return zellePruefen(spalte, wert); });
         });
     } else if (BOE == -2) {
         bool bereit = false;
@@ -185,42 +186,67 @@ void clsFLX::EINFUEGEN(std::int16_t BOE)
                 spalteSel = g.ColSel();
             }))
             return;
-        // From the current cell down and to the right only.
-        for (int r = zeile; r <= zeileSel; ++r)
-            for (int c = spalte; c <= spalteSel; ++c)
-                if (!trap.step([&] { grid().TextMatrix(r, c, grid().Text()); }))
+        // From the current cell down and to the right only; each column
+        // checks the value once, and a column that refuses it keeps its cells.
+        QString wert;
+        if (!trap.step([&] { wert = grid().Text(); }))
+            return;
+        for (int c = spalte; c <= spalteSel; ++c) {
+            QString geprueft = wert;
+            bool angenommen = false;
+            if (!trap.must([&] { angenommen = zellePruefen(c, geprueft); }))
+                return;
+            for (int r = zeile; angenommen && r <= zeileSel; ++r)
+                if (!trap.step([&] { grid().TextMatrix(r, c, geprueft); }))
                     return;
+        }
         trap.step([&] { grid().MousePointer(0); });
     }
 }
 
-bool clsFLX::schranken(float& MINIMUM, float& MAXIMUM) const
+bool clsFLX::schranken(int spalte, float& MINIMUM, float& MAXIMUM) const
 {
     MINIMUM = MAXIMUM = 0;
-    if (!ELMIN_.entry(ESNR_) || !ELMAX_.entry(ESNR_))
+    if (!ELMIN_.entry(spalte) || !ELMAX_.entry(spalte))
         return false;
-    MINIMUM = ELMIN_(ESNR_).toSingle();
-    MAXIMUM = ELMAX_(ESNR_).toSingle();
+    MINIMUM = ELMIN_(spalte).toSingle();
+    MAXIMUM = ELMAX_(spalte).toSingle();
     return true;
 }
 
-bool clsFLX::textPruefen(const QString& text)
+bool clsFLX::textPruefen(int spalte, QString& WERT)
 {
-    if (text.isEmpty())
+    if (WERT.isEmpty())
         return true;
     float minimum = 0, maximum = 0;
-    schranken(minimum, maximum);
-    QString wert = text;
-    const double typ = spaltentyp(ESNR_);
-    const auto titel = [&](const char* art) { return QLatin1String(art) + ELST1_(ESNR_).toString(); };
+    schranken(spalte, minimum, maximum);
+    const double typ = spaltentyp(spalte);
+    const auto titel = [&](const char* art) { return QLatin1String(art) + ELST1_(spalte).toString(); };
     if (typ == 1 || typ == 2 || typ == 3)
-        return minimum >= maximum || WERTPRUEFEN(wert, minimum, maximum, true, false, titel("Indexspalte "));
+        return minimum >= maximum || WERTPRUEFEN(WERT, minimum, maximum, true, false, titel("Indexspalte "));
     if (typ == 4)
-        return WERTPRUEFEN(wert, minimum, maximum, false, true, titel("Datumsspalte "));
+        return WERTPRUEFEN(WERT, minimum, maximum, false, true, titel("Datumsspalte "));
     if (typ == 5)
-        return WERTPRUEFEN(wert, minimum, maximum, false, true, titel("Uhrzeitspalte "));
+        return WERTPRUEFEN(WERT, minimum, maximum, false, true, titel("Uhrzeitspalte "));
     if (typ == 0 || typ == 6)
-        return minimum >= maximum || WERTPRUEFEN(wert, minimum, maximum, false, false, titel("Spalte "));
+        return minimum >= maximum || WERTPRUEFEN(WERT, minimum, maximum, false, false, titel("Spalte "));
+    return true;
+}
+
+bool clsFLX::listenwertPruefen(int spalte, QString& WERT)
+{
+    float minimum = 0, maximum = 0;
+    return WERT.isEmpty() || !schranken(spalte, minimum, maximum) || minimum >= maximum
+           || WERTPRUEFEN(WERT, minimum, maximum, false, false, QStringLiteral("Spalte ") + ELST1_(spalte).toString());
+}
+
+bool clsFLX::zellePruefen(int spalte, QString& WERT)
+{
+    const double typ = spaltentyp(spalte);
+    if (typ < 7)
+        return textPruefen(spalte, WERT);
+    if (typ == 7)
+        return listenwertPruefen(spalte, WERT);
     return true;
 }
 
@@ -234,7 +260,11 @@ bool clsFLX::textfeldUebernehmen(ErrorTrap& trap)
     QLineEdit& box = *ETXT_;
     // A check that fails, or cannot be made, leaves the editor open.
     bool angenommen = false;
-    if (!trap.must([&] { angenommen = textPruefen(box.text()); }) || !angenommen)
+    if (!trap.must([&] {
+            QString wert = box.text();
+            angenommen = textPruefen(ESNR_, wert);
+        })
+        || !angenommen)
         return false;
     return eintragen(trap, box, [&] { return box.text(); }, [&](const QString& text) { box.setText(text); });
 }
@@ -250,10 +280,7 @@ bool clsFLX::listenfeldUebernehmen(ErrorTrap& trap)
     bool angenommen = false;
     if (!trap.must([&] {
             QString wert = box.currentText();
-            float minimum = 0, maximum = 0;
-            angenommen = wert.isEmpty() || !schranken(minimum, maximum) || minimum >= maximum
-                         || WERTPRUEFEN(wert, minimum, maximum, false, false,
-                                        QStringLiteral("Spalte ") + ELST1_(ESNR_).toString());
+            angenommen = listenwertPruefen(ESNR_, wert);
         })
         || !angenommen)
         return false;

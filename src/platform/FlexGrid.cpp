@@ -344,6 +344,11 @@ QString FlexGrid::Clip() const
 
 void FlexGrid::Clip(const QString& text)
 {
+    Clip(text, [](int, int, QString&) { return true; });
+}
+
+void FlexGrid::Clip(const QString& text, const std::function<bool(int row, int col, QString& text)>& accept)
+{
     if (row_ < 0)
         return;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
@@ -356,8 +361,11 @@ void FlexGrid::Clip(const QString& text)
     for (int i = 0; i < rows; ++i) {
         const QStringList cells = lines[i].split(QLatin1Char('\t'));
         const int cols = std::min(static_cast<int>(cells.size()), std::max(col_, colSel_) - left + 1);
-        for (int j = 0; j < cols; ++j)
-            TextMatrix(top + i, left + j, cells[j]);
+        for (int j = 0; j < cols; ++j) {
+            QString cell = cells[j];
+            if (accept(top + i, left + j, cell))
+                TextMatrix(top + i, left + j, cell);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -51,6 +53,9 @@ public:
     // dropped (a line break may also be LF or CR LF).
     QString Clip() const;
     void Clip(const QString& text);
+    // The same, with each cell's text first given to accept, which may
+    // change it; a cell it refuses keeps what it held.
+    void Clip(const QString& text, const std::function<bool(int row, int col, QString& text)>& accept);
     // Inserts a row at index, its cells taken from item split at tabs.
     void AddItem(const QString& item, int index);
     // Removes a data row; the last data row stays (error 5).

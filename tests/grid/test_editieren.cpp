@@ -320,10 +320,26 @@ TEST_F(EditierenTest, TheFillHandleCopiesTheCurrentCellDownAndRight)
     input::dragTo(grid(), input::centre(grid(), 3, 2));
     input::dragTo(grid(), input::centre(grid(), 4, 3));
     EXPECT_EQ(std::pair(grid().Row(), grid().Col()), std::pair(1, 2)) << "a drag moves the far corner only";
+    // The date column refuses the number once, with the check of a typed
+    // value, and keeps its cells.
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!"),
+                         QStringLiteral("MSFlexGrid / Datumsspalte Datum"));
     input::release(grid(), input::centre(grid(), 4, 3));
+    dialogs.verifyConsumed();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(column(grid(), 2), "7,00 7,00 7,00 7,00");
-    EXPECT_EQ(column(grid(), 3), "7,00 7,00 7,00 7,00");
+    EXPECT_EQ(column(grid(), 3), "nicht   ");
     EXPECT_EQ(grid().MousePointer(), 0);
+
+    // A value beyond the column's bounds fills nothing.
+    grid().TextMatrix(1, 2, QStringLiteral("150"));
+    input::press(grid(), handle(1, 2));
+    input::dragTo(grid(), input::centre(grid(), 3, 2));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"));
+    input::release(grid(), input::centre(grid(), 3, 2));
+    dialogs.verifyConsumed();
+    EXPECT_EQ(column(grid(), 2), "150 7,00 7,00 7,00");
+    grid().TextMatrix(1, 2, QStringLiteral("7,00"));
 
     // Upwards from the current cell nothing is filled.
     grid().TextMatrix(4, 2, QStringLiteral("9,00"));
@@ -341,22 +357,31 @@ TEST_F(EditierenTest, CopyAndPasteThroughTheClipboard)
     input::key(grid().focusProxy(), Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), QStringLiteral("x"));
 
-    // A block of two by two, with a line break at the end as spreadsheets write.
-    clipboard->setText(QStringLiteral("a\tb\r\nc\td\r\n"));
+    // A block of two by two, with a line break at the end as spreadsheets
+    // write. Each cell gets the check of a typed value: the refused ones
+    // keep what they held.
+    grid().TextMatrix(4, 2, QStringLiteral("alt"));
+    clipboard->setText(QStringLiteral("12\t01.02.2023\r\n150\tx\r\n"));
     input::press(grid(), input::centre(grid(), 3, 2));
     input::release(grid(), input::centre(grid(), 3, 2));
     input::press(grid(), input::centre(grid(), 4, 3), Qt::ShiftModifier);
     input::release(grid(), input::centre(grid(), 4, 3));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\r\nMinimum: 0, "
+                                                     "Maximum: 100"),
+                         QStringLiteral("MSFlexGrid / Spalte z"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!"),
+                         QStringLiteral("MSFlexGrid / Datumsspalte Datum"));
     input::key(grid().focusProxy(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_EQ(grid().TextMatrix(3, 2) + grid().TextMatrix(3, 3), QStringLiteral("ab"));
-    EXPECT_EQ(grid().TextMatrix(4, 2) + grid().TextMatrix(4, 3), QStringLiteral("cd"));
+    dialogs.verifyConsumed();
+    EXPECT_EQ(grid().TextMatrix(3, 2) + u'|' + grid().TextMatrix(3, 3), QStringLiteral("12|01.02.2023"));
+    EXPECT_EQ(grid().TextMatrix(4, 2) + u'|' + grid().TextMatrix(4, 3), QStringLiteral("alt|"));
     EXPECT_EQ(grid().Rows(), 5) << "a paste adds no rows";
 
     // One selected cell takes only the first cell of the text.
-    input::click(grid(), input::centre(grid(), 1, 4));
+    input::click(grid(), input::centre(grid(), 1, 2));
     input::key(grid().focusProxy(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_EQ(grid().TextMatrix(1, 4), QStringLiteral("a"));
-    EXPECT_EQ(grid().TextMatrix(2, 4), QString());
+    EXPECT_EQ(grid().TextMatrix(1, 2), QStringLiteral("12"));
+    EXPECT_EQ(grid().TextMatrix(2, 2), QStringLiteral("x"));
 }
 
 } // namespace
