@@ -69,6 +69,15 @@ void RuhedruckFiguren::berechnen()
         streifenDreiecke();
     eigengewichtBilden();
     ruhedruckBilden();
+    if (verdichtungUeberSchicht1) {
+        // This variant has no at-rest figure: one built anyway runs its
+        // depths backwards and gives a resultant of no meaning.
+        ruhedruck.clear();
+        resultierend.clear();
+        Eh = 0;
+        zE = 0;
+        return;
+    }
     resultierendBilden();
     resultierendeBilden();
 }

@@ -54,7 +54,9 @@ public:
     // Its resultant force (kN/m) and the depth of its line of action.
     float Eh = 0;
     float zE = 0;
-    // Whether the compaction zone reaches below the first layer.
+    // Whether the compaction zone reaches below the first layer: a variant
+    // without an at-rest figure, which leaves ruhedruck and resultierend
+    // empty and the resultant 0.
     bool verdichtungUeberSchicht1 = false;
 
     // The number of strips the figures take in.

@@ -213,6 +213,8 @@ void mdiSEITE1::diagrammE0(clsGRAFIK& g)
         polylinie(g, x, y);
     };
     auto zweiseitig = [&](const std::vector<RuhedruckFiguren::Stelle>& figur) {
+        if (figur.empty())
+            return;
         std::vector<float> x, y;
         for (const RuhedruckFiguren::Stelle& s : figur)
             for (int j = 0; j < 2; ++j) {
@@ -271,7 +273,7 @@ void mdiSEITE1::diagrammE0(clsGRAFIK& g)
     // The resultant as an arrow onto the wall of the geometry picture.
     ERH = r.Eh;
     ZR = r.zE;
-    if (GRAFIK10_) {
+    if (GRAFIK10_ && !r.resultierend.empty()) {
         clsGRAFIK& g10 = *GRAFIK10_;
         stift(g10, 0, 0, 0);
         std::vector<float> x{0, 15 * MX_};

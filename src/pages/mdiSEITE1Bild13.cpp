@@ -30,8 +30,10 @@ void mdiSEITE1::BILD13(std::int16_t OBJ, float XDL, float YDO)
         }))
         return;
     if (BVERF == QLatin1String("E0")) {
-        if (trap.step([&] { zeile(7, QStringLiteral("E{t,1}h = ") + kraft(ERH)); }))
-            trap.step([&] { zeile(12, QStringLiteral("z{t,1}E = ") + tiefe(ZR)); });
+        // A variant without an at-rest figure has no resultant to show.
+        const bool ohne = ruhedruck_.resultierend.empty();
+        if (trap.step([&] { zeile(7, QStringLiteral("E{t,1}h = ") + (ohne ? QStringLiteral("-") : kraft(ERH))); }))
+            trap.step([&] { zeile(12, QStringLiteral("z{t,1}E = ") + (ohne ? QStringLiteral("-") : tiefe(ZR))); });
         return;
     }
     if (!trap.step([&] { zeile(7, QStringLiteral("E = ") + kraft(ER)); })

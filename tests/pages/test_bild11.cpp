@@ -247,6 +247,43 @@ TEST_F(Bild11Test, AFailedWriteOfTheAtRestResultEndsTheLoadAndKeepsTheOldRows)
     EXPECT_EQ(number(QStringLiteral("SELECT E0S FROM A11")), 7);
 }
 
+TEST_F(Bild11Test, ACompactionZoneBelowTheFirstLayerIsSaidAndDrawsNoAtRestFigureNorResultant)
+{
+    // The self weight reaches the compaction pressure only below the first
+    // layer's foot at 1 m.
+    DataSet s;
+    s.ETYP = QStringLiteral("RE");
+    s.BVERF = QStringLiteral("E0");
+    s.GEOSCH = QStringLiteral("S");
+    s.P = 30;
+    s.PV = 5;
+    s.Z = {0, 1, 5};
+    s.lowerLayers = {{19, 0, 0, 32, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    db.run(QStringLiteral("INSERT INTO A11 (ID, OUE, I1, ZE0S, E0S) VALUES (1, 0, 0, 7, 7), (1, 1, 0, 7, 7);"
+                          "DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Diese Berechnungsvariante ist nicht verfügbar."),
+                         QStringLiteral("Verdichtungsdruck"));
+    const mdiSEITE1& page = seiteLaden();
+    dialogs.verifyConsumed();
+
+    EXPECT_TRUE(page.ruhedruck().verdichtungUeberSchicht1);
+    EXPECT_TRUE(page.ruhedruck().resultierend.empty());
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A11 WHERE ID = 1")), 0) << "no rows, the old ones gone";
+    // Printing draws the picture again, with its message.
+    dialogs.answerAllWithOk();
+    const PdfText blatt = drucken(QStringLiteral("verdichtung.pdf"));
+    const QStringList box = woerter(blatt, kBild13);
+    EXPECT_EQ(box.count(QStringLiteral("-")), 2) << box.join(' ').toStdString();
+    EXPECT_FALSE(box.contains(QStringLiteral("kN/m"))) << box.join(' ').toStdString();
+    // The rest of the page stands.
+    QStringList alle;
+    for (const PdfText::Word& w : blatt.words())
+        alle << w.text;
+    for (const char* titel : {"Geometrie", "Erddruckverlauf", "Resultierender"})
+        EXPECT_TRUE(alle.contains(QLatin1String(titel))) << titel;
+}
+
 TEST_F(Bild11Test, AStoredEarthPressureScaleOfZeroIsWorkedOutAnewAndStored)
 {
     const DataSet s = konventionell();

@@ -178,7 +178,10 @@ TEST(RuhedruckFigurenTest, CompactionRisesAlongItsLineAndHoldsUntilTheSelfWeight
     r.ZSCHICHT = {0, 1, 4};
     r.berechnen();
     EXPECT_TRUE(r.verdichtungUeberSchicht1);
-    EXPECT_EQ(r.ruhedruck.size(), 4u);
+    // That variant has no at-rest figure and no resultant.
+    EXPECT_TRUE(r.ruhedruck.empty());
+    EXPECT_TRUE(r.resultierend.empty());
+    EXPECT_EQ(r.Eh, 0);
 
     // A surcharge equal to the compaction pressure: the self weight holds
     // it from the top, above the compaction depth, and nothing is added.
