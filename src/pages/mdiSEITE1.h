@@ -203,8 +203,17 @@ private:
     // slip plane parallel to the terrain, an arc sine beyond 1) is skipped.
     bool gleitflaecheDefiniert_ = false;
     float MX_ = 0, MY_ = 0, MSP_ = 0;
+    // Whether the draw of picture 10 under way works out its plot settings
+    // anew: after a calculation, or without its G0 row (an older or
+    // imported data set), which holds no scales to draw by. Picture 11
+    // repeats picture 10's scales and then follows at its next draw.
+    bool neu10_ = false;
+    bool bild11Folgt_ = false;
 
     // Left by pictures 11 to 14.
+    // Whether the draw of picture 11 under way works out its plot settings
+    // anew, as picture 10 does.
+    bool neu11_ = false;
     std::unique_ptr<clsGRAFIK> GRAFIK11_, GRAFIK12_, GRAFIK13_, GRAFIK14_;
     float MSP11_ = 0;
     // The at-rest method's page data (A9, A10) and the figures made of them.

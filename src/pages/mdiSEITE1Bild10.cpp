@@ -82,7 +82,12 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
     const float z0 = ZKORR;
     const float H = WANDHOEHE;
 
-    if (BONEU && !trap.step([&] {
+    if (!trap.step([&] {
+            neu10_ = BONEU || zeileFehlt(10);
+            bild11Folgt_ = bild11Folgt_ || neu10_;
+        }))
+        return;
+    if (neu10_ && !trap.step([&] {
             tiefenbildKopf(bild10);
             TG0->DVTS(QStringLiteral("MX"), 0, bild10);
             TG0->DVTS(QStringLiteral("MY"), 0, bild10);
@@ -101,7 +106,7 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
             g.ELXGIT(std::vector<float>(200, 0));
             g.ELXIT(std::vector<float>(200, 1));
             g.ELXZL(std::vector<float>(200, 1));
-            const std::int16_t automatisch = BONEU ? -1 : 0;
+            const std::int16_t automatisch = neu10_ ? -1 : 0;
             g.EBOXMIN(automatisch);
             g.EBOXMAX(automatisch);
             g.EAXEX(0);
@@ -155,7 +160,7 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
     float XMAX = 0;
     if (!trap.step([&] {
             schrift(g, QString(), 0, 0);
-            if (BONEU) {
+            if (neu10_) {
                 stift(g, 0, 0, 0);
                 g.SKALEN(1, &bereichX, &bereichY);
                 float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -254,7 +259,7 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
 
     // The load scale: the largest vertical load drawn 10 mm high. It is
     // worked out anew after a calculation, and whenever the stored one is 0.
-    if ((BONEU || MSP_ == 0) && !trap.step([&] {
+    if ((neu10_ || MSP_ == 0) && !trap.step([&] {
             float pmax = 0;
             for (int i = 0; i < ANZAHL; ++i)
                 pmax = std::max({pmax, PVS[i][0], PVS[i][1]});

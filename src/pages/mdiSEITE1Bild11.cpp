@@ -46,7 +46,12 @@ void mdiSEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO)
 
     // Picture 11 repeats picture 10's margins, depth range and scales, so
     // that a depth lies at the same height in both.
-    if (BONEU && !trap.step([&] {
+    if (!trap.step([&] {
+            neu11_ = BONEU || bild11Folgt_ || zeileFehlt(11);
+            bild11Folgt_ = false;
+        }))
+        return;
+    if (neu11_ && !trap.step([&] {
             tiefenbildKopf(bild11);
             TG0->DTVS(QStringLiteral("MY"), MY_, bild10);
             TG0->DVTS(QStringLiteral("MY"), MY_, bild11);
@@ -64,7 +69,7 @@ void mdiSEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO)
     // The x range from the data while the results are new, from G0 after;
     // the depth range and both scales always from G0; no axes.
     if (!trap.step([&] {
-            const std::int16_t automatisch = BONEU ? -1 : 0;
+            const std::int16_t automatisch = neu11_ ? -1 : 0;
             g.EBOXMIN(automatisch);
             g.EBOXMAX(automatisch);
             g.EAXEX(0);
@@ -119,12 +124,12 @@ float mdiSEITE1::SKALIEREN11(clsGRAFIK& g, float tiefster, float hoechster)
     // After a calculation the span of the ordinates takes the picture's
     // width less 20 mm; a stored scale of 0 can't scale anything and is
     // worked out the same way.
-    if (BONEU || MSP == 0) {
+    if (neu11_ || MSP == 0) {
         MSP = spanne / static_cast<float>(picBILD11->scaleWidth().millimetres() - 20);
         TG0->DVTS(QStringLiteral("MSP"), MSP, bild11);
     }
     const float k = MX_ / MSP;
-    if (BONEU) {
+    if (neu11_) {
         stift(g, 0, 0, 0);
         schrift(g, QString(), 0, 0);
         // The frame snaps lengths: the ordinates as drawn, and 5 mm left of

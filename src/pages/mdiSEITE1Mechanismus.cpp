@@ -202,7 +202,7 @@ void mdiSEITE1::mechanismusKriechen(clsGRAFIK& g, float x2)
                      * checked::div(std::cos(DEKB), std::cos(phi - BEKB + DEKB));
     const float pv = checked::div(2 * Ek * std::cos(phi - BEKB), x1);
     const float ph = checked::div(-2 * Ek * std::sin(phi - BEKB), x1);
-    if (BONEU) {
+    if (neu10_) {
         MSP_ = pv / 7;
         if (MSP_ == 0)
             MSP_ = 1;

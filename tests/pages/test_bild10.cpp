@@ -361,3 +361,29 @@ TEST_F(Bild10Test, LayerLabelsHeightAndDepthAxisFollowOptionsAndReferenceLevel)
             EXPECT_EQ(imBild10(text, wort), nullptr) << wort.toStdString();
     }
 }
+
+TEST_F(Bild10Test, MissingPlotSettingsOfTheDepthPicturesAreWorkedOutAsForNewResults)
+{
+    // An older or imported data set: results stored, plot settings of
+    // pictures 10 and 11 (or one of them) not. Without them the pictures
+    // would read zero scales and draw the wall mirrored.
+    laden(konventionell());
+    const QString g0Zeile = QStringLiteral("SELECT OX || '|' || OY || '|' || RL || '|' || RR || '|' || RO || '|' || RU "
+                                           "|| '|' || MX || '|' || MY || '|' || XMIN || '|' || XMAX || '|' || YMIN || "
+                                           "'|' || YMAX || '|' || MSP FROM G0 WHERE ID = 1 AND IDOBJEKT = %1");
+    const QStringList neu10 = column(g0Zeile.arg(10)), neu11 = column(g0Zeile.arg(11));
+    ASSERT_EQ(neu10.size(), 1);
+    ASSERT_EQ(neu11.size(), 1);
+    ASSERT_NE(number(QStringLiteral("SELECT MX FROM G0 WHERE IDOBJEKT = 10")), 0);
+
+    for (const char* fehlt : {"10, 11", "10", "11"}) {
+        SCOPED_TRACE(fehlt);
+        db.run(QStringLiteral("UPDATE A1 SET BONEU = 0; DELETE FROM G0 WHERE IDOBJEKT IN (%1);").arg(QLatin1String(fehlt)));
+        const mdiSEITE1& page = seiteLaden();
+        EXPECT_EQ(column(g0Zeile.arg(10)), neu10);
+        EXPECT_EQ(column(g0Zeile.arg(11)), neu11);
+        EXPECT_GT(page.MX(), 0);
+        EXPECT_GT(page.MSP11(), 0);
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
