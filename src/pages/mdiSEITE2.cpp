@@ -86,7 +86,7 @@ void mdiSEITE2::lesen()
         BEIWERTE.ReDim(letzter, 8);
         for (int i = 0; i <= letzter; ++i)
             for (const Beiwert& b : spalten)
-                t.DTVS(QString::fromLatin1(b.spalte), BEIWERTE(i, b.platz), {QStringLiteral("I1"), i});
+                t.DTVV(QString::fromLatin1(b.spalte), BEIWERTE(i, b.platz), {QStringLiteral("I1"), i});
     };
 
     if (BVERF == QLatin1String("KE") || BVERF == QLatin1String("CH")) {

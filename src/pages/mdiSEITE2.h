@@ -2,6 +2,7 @@
 
 #include "Seitenform.h"
 #include "Tabellenbild.h"
+#include "Variant.h"
 #include "VbArray2.h"
 
 #include <memory>
@@ -63,8 +64,8 @@ private:
     VbArray2<QString> LAGE;
     // Coefficients by (I1, column) in the order the table shows them: KGZ,
     // KGX, KV, KVS, KH, KHS, KC, KAA (KA for "AE") and the slip-surface
-    // angle TH.
-    VbArray2<float> BEIWERTE;
+    // angle TH; Null where the calculation stored none.
+    VbArray2<Variant> BEIWERTE;
     // The resulting at-rest pressure of "E0" by (I1, OUE).
     VbArray2<float> ZE0S, E0S;
 

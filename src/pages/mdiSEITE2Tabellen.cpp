@@ -135,17 +135,23 @@ void mdiSEITE2::BILD21(std::int16_t OBJ, float XDL, float YDO)
         return;
     if ((!AE || BEREICH_.AN > 0) && !trap.step([&] {
             VbArray2<Variant>& X = bild21_.rumpf;
+            // A coefficient the calculation did not compute is not 0: the
+            // cell shows that there is none.
+            const auto beiwert = [&](int i, int k) {
+                const Variant& v = BEIWERTE(i, k);
+                return v.isNull() || v.isEmpty() ? Variant(QStringLiteral("-")) : Variant(v.toSingle());
+            };
             if (CH) {
                 // The method has one set of coefficients and no slip surface.
                 X(0, 0) = Variant(std::int16_t{0});
                 for (int k = 0; k < 8; ++k)
-                    X(k + 1, 0) = k % 2 == 0 ? Variant(BEIWERTE(0, k)) : Variant(std::int16_t{0});
+                    X(k + 1, 0) = k % 2 == 0 ? beiwert(0, k) : Variant(QStringLiteral("-"));
                 return;
             }
             for (int i = 0; i <= BEREICH_.MAXI; ++i) {
                 X(0, i) = AE ? Variant(ZE(i, 0)) : Variant(static_cast<std::int16_t>(i));
                 for (int k = 0; k < 9; ++k)
-                    X(k + 1, i) = Variant(BEIWERTE(i, k));
+                    X(k + 1, i) = beiwert(i, k);
             }
         }))
         return;

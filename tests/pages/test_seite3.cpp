@@ -136,8 +136,8 @@ TEST_F(Seite3Test, CoefficientTableRowsPerMethod)
             EXPECT_EQ(rechts[r], soll);
         }
     }
-    // "CH": the one set of coefficients, zeros for those the method does
-    // not have, no angle.
+    // "CH": the one set of coefficients, "-" for those the method does
+    // not compute (K_h among them), no angle.
     {
         DataSet s;
         s.BVERF = QStringLiteral("CH");
@@ -147,8 +147,9 @@ TEST_F(Seite3Test, CoefficientTableRowsPerMethod)
         const auto a4 = werte(QStringLiteral("SELECT KGZ, KV, KH, KC FROM A4 WHERE ID = 1"));
         ASSERT_EQ(a4.size(), 1u);
         ASSERT_EQ(rechts.size(), 1u);
-        EXPECT_EQ(rechts[0], (QStringList{"0", zahl(a4[0][0], 3), "0,000", zahl(a4[0][1], 3), "0,000",
-                                          zahl(a4[0][2], 3), "0,000", zahl(a4[0][3], 3), "0,000"}));
+        EXPECT_EQ(rechts[0],
+                  (QStringList{"0", zahl(a4[0][0], 3), "-", zahl(a4[0][1], 3), "-", "-", "-", zahl(a4[0][3], 3), "-"}));
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(KH) FROM A4 WHERE ID = 1")), 0) << "K_h is not stored";
         EXPECT_EQ(dritte.bild21().rumpf(9, 0).isEmpty(), true);
     }
     // "AE": a row per depth step of the ordinates, headed by its depth, the

@@ -113,6 +113,8 @@ TEST_F(Seite4Test, GeneralMethodShowsTheSlipSurfacesAndHidesThePieces)
         EXPECT_EQ(bild30[r], (QStringList{QString::number(r), zahl(a8[r][0], 1), zahl(a8[r][1], 1), zahl(a8[r][2], 1)}))
             << r;
     EXPECT_NE(pdf->find(QStringLiteral("Extremwertsuche")), nullptr);
+    // Slip angle, wedge force and slip-plane force Q per metre of wall.
+    EXPECT_EQ(zeilen(*pdf, 14, 110, 40, 55.5).back(), (QStringList{"[-]", "[°]", "[kN/m]", "[kN/m]"}));
     // Nothing printed in the place of the pieces; the strips as for "KE".
     EXPECT_TRUE(bild31.empty());
     EXPECT_EQ(pdf->find(QStringLiteral("(unterteilte")), nullptr);
