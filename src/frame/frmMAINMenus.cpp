@@ -393,9 +393,11 @@ bool frmMAIN::AUSGABESEITELADEN(ErrorTrap& trap)
     auto* seite = new mdiSEITE1;
     host(seite);
     EventPump::doEvents();
-    if (trap.step([&] { seite->Form_Load(); }))
+    // A load that failed (rows it can't use, a result it can't store) has
+    // no page to show, whichever button closed its box.
+    if (trap.must([&] { seite->Form_Load(); }))
         return true;
-    // Left after Cancel, the half-built pages would stay in the window area
+    // Left behind, the half-built pages would stay in the window area
     // outside output mode, where no panel closes them.
     AUSGABESEITENENTLADEN();
     return false;
@@ -469,7 +471,7 @@ void frmMAIN::mnuEINGABEGRAFIK_Click()
         auto* seite = new mdiESEITE1;
         host(seite);
         EventPump::doEvents();
-        if (!trap.step([&] { seite->Form_Load(); })) {
+        if (!trap.must([&] { seite->Form_Load(); })) {
             // As with page 2: no half-built page stays outside output mode.
             closeChildWindows(seite1);
             return;

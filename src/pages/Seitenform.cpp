@@ -6,6 +6,7 @@
 #include "FrameServices.h"
 #include "Printer.h"
 #include "RunContext.h"
+#include "RuntimeError.h"
 #include "ScrollBar.h"
 #include "Tabellenbild.h"
 #include "clsDATEN.h"
@@ -21,6 +22,8 @@
 #include <QScopedValueRollback>
 #include <QMouseEvent>
 #include <QTime>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -138,7 +141,37 @@ Seitenform::Indexbereich Seitenform::indexbereich(clsDATEN& tabelle, const SPI& 
 {
     Indexbereich bereich;
     tabelle.INDEX(bereich.MINI, bereich.MAXI, bereich.AN, keys);
+    // Indexes count from 0: a row below that (an edited or imported file)
+    // has no place in the page's arrays.
+    if (bereich.AN > 0 && bereich.MINI < 0) {
+        const QString spalte = !keys.SPI4.isEmpty()   ? keys.SPI4
+                               : !keys.SPI3.isEmpty() ? keys.SPI3
+                               : !keys.SPI2.isEmpty() ? keys.SPI2
+                                                      : keys.SPI1;
+        throw RuntimeError(RuntimeError::Subscript,
+                           QStringLiteral("Die Tabelle %1 hat eine Zeile mit dem Index %2 = %3; Indizes beginnen bei 0. "
+                                          "Die Seite kann so nicht geladen werden.")
+                               .arg(tabelle.ETABELLE(), spalte)
+                               .arg(bereich.MINI));
+    }
     return bereich;
+}
+
+int Seitenform::letzterIndex(clsDATEN& tabelle)
+{
+    const Indexbereich bereich = indexbereich(tabelle, {QStringLiteral("I1")});
+    return bereich.AN > 0 ? bereich.MAXI : -1;
+}
+
+long long Seitenform::schraffurStriche(float hoehe)
+{
+    // A wall of more than 50 km comes from no real data set; its hatching
+    // stops there rather than hold the page.
+    constexpr double kHoechstens = 100000;
+    const double schritte = std::floor(static_cast<double>(hoehe) / 0.5);
+    if (!(schritte >= 0))
+        return 1;
+    return static_cast<long long>(std::min(schritte, kHoechstens)) + 1;
 }
 
 QString Seitenform::prefix() const

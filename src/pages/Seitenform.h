@@ -62,6 +62,10 @@ public:
     // The page count every header shows, by the method and the verification
     // type; none for a method without pages of its own count.
     static std::optional<std::int16_t> SEITENANZAHL(const QString& BVERF, std::int16_t NVERF);
+    // The strokes of a wall's hatching, one every half metre from its top
+    // down over the height: counted, so that a depth far from 0 (where a
+    // Single no longer grows by half a metre) still ends the loop.
+    static long long schraffurStriche(float hoehe);
 
 protected:
     // A picture of the page: its number, its box and its print offsets.
@@ -121,13 +125,16 @@ protected:
     // A data-access object of the page on one table of the active data set.
     static std::unique_ptr<clsDATEN> datenZugriff(const char* tabelle);
     // First and last value of an index column and the number of rows, as
-    // clsDATEN.INDEX gives them; all 0 without rows.
+    // clsDATEN.INDEX gives them; all 0 without rows. Run-time error 9 for a
+    // negative index, which no array of a page can hold.
     struct Indexbereich {
         std::int16_t MINI = 0;
         std::int16_t MAXI = 0;
         std::int16_t AN = 0;
     };
     static Indexbereich indexbereich(clsDATEN& tabelle, const SPI& keys);
+    // The last I1 of the table's rows; -1 without rows.
+    static int letzterIndex(clsDATEN& tabelle);
 
     // The ordinates just above (OUE 0) and just below (OUE 1) each point
     // I1 = 0 .. letzter of a result table: the depth column, the stored

@@ -220,15 +220,10 @@ void mdiESEITE1::BILD140(std::int16_t OBJ, float XDL, float YDO)
     if (!trap.step([&] {
             const float c45 = std::cos(45 * kGrad);
             const float s45 = std::sin(45 * kGrad);
-            const float ende = ZKORR + h - 0.5f;
-            float z = ZKORR;
-            float x = 0;
-            for (;;) {
-                linienzug(g, {x, x - c45}, {z, z + s45});
-                if (!(z <= ende))
-                    break;
-                z += 0.5f;
-                x = tanA * (z - ZKORR);
+            for (long long i = 0, n = schraffurStriche(h); i < n; ++i) {
+                const float dz = 0.5f * static_cast<float>(i);
+                const float x = tanA * dz;
+                linienzug(g, {x, x - c45}, {ZKORR + dz, ZKORR + dz + s45});
             }
         }))
         return;

@@ -245,14 +245,10 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
     if (!trap.step([&] {
             const float c45 = std::cos(45 * kGrad);
             const float s45 = std::sin(45 * kGrad);
-            float y = z0;
-            float xw = 0;
-            for (;;) {
-                linie(g, xw, y, xw - c45, y + s45);
-                if (!(y <= z0 + H - 0.5f))
-                    break;
-                y += 0.5f;
-                xw = (y - z0) * std::tan(ALB);
+            for (long long i = 0, n = schraffurStriche(H); i < n; ++i) {
+                const float dy = 0.5f * static_cast<float>(i);
+                const float xw = dy * std::tan(ALB);
+                linie(g, xw, z0 + dy, xw - c45, z0 + dy + s45);
             }
         }))
         return;

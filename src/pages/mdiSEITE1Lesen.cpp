@@ -8,14 +8,6 @@ namespace {
 // Degrees to radians, in single precision.
 constexpr float kGrad = 0.017453292f;
 
-// The last value of index column I1 of the table's rows; -1 without rows.
-int letzter(clsDATEN& t)
-{
-    std::int16_t mini = 0, maxi = 0, anzahl = 0;
-    t.INDEX(mini, maxi, anzahl, {QStringLiteral("I1")});
-    return anzahl > 0 ? maxi : -1;
-}
-
 } // namespace
 
 void mdiSEITE1::lesen()
@@ -70,7 +62,7 @@ void mdiSEITE1::lesen()
 
     // Without wall points there is no wall to draw: the load ends here,
     // before a picture reaches for the wall's foot.
-    const int punkte = letzter(*TE3_2) + 1;
+    const int punkte = letzterIndex(*TE3_2) + 1;
     if (punkte == 0)
         throw RuntimeError::standard(RuntimeError::Subscript);
     ZSCHICHT.assign(static_cast<std::size_t>(punkte), 0);
@@ -98,7 +90,7 @@ void mdiSEITE1::lesen()
     // Ordinates: above and below each point for "KE" and "CH", one per
     // depth step for "AE".
     if (KE || CH || AE) {
-        const std::size_t n = static_cast<std::size_t>(letzter(*TA2) + 1);
+        const std::size_t n = static_cast<std::size_t>(letzterIndex(*TA2) + 1);
         for (auto* a : {&ZE, &E, &EH, &EV, &OM})
             a->assign(n, {0, 0});
         const int seiten = AE ? 1 : 2;
@@ -126,10 +118,10 @@ void mdiSEITE1::lesen()
         TA3->DTVS(QStringLiteral("OMR"), OMR);
     }
     if (KE) {
-        TH.assign(static_cast<std::size_t>(letzter(*TA4) + 1), 0);
+        TH.assign(static_cast<std::size_t>(letzterIndex(*TA4) + 1), 0);
         for (std::size_t i = 0; i < TH.size(); ++i)
             TA4->DTVS(QStringLiteral("TH"), TH[i], {QStringLiteral("I1"), static_cast<int>(i)});
-        const std::size_t n = static_cast<std::size_t>(letzter(*TA6) + 1);
+        const std::size_t n = static_cast<std::size_t>(letzterIndex(*TA6) + 1);
         ZO.assign(n, 0);
         ZU.assign(n, 0);
         for (std::size_t i = 0; i < n; ++i) {
@@ -166,7 +158,7 @@ void mdiSEITE1::streifenLesen(clsDATEN& t)
 void mdiSEITE1::ruhedruckLesen()
 {
     RuhedruckFiguren& r = ruhedruck_;
-    const std::size_t n = static_cast<std::size_t>(letzter(*TA9) + 1);
+    const std::size_t n = static_cast<std::size_t>(letzterIndex(*TA9) + 1);
     r.ZEG.assign(n, {0, 0});
     r.EEGH.assign(n, {0, 0});
     r.ZCR.assign(n, 0);
@@ -189,11 +181,10 @@ void mdiSEITE1::ruhedruckLesen()
         a->clear();
     for (auto* a : {&r.EUPV, &r.ZUPV, &r.EUPH, &r.ZUPH})
         a->clear();
-    const std::size_t streifen = static_cast<std::size_t>(letzter(*TA10) + 1);
+    const std::size_t streifen = static_cast<std::size_t>(letzterIndex(*TA10) + 1);
     if (r.STLE0 == 0) {
-        std::int16_t mini = 0, maxi = 0, anzahl = 0;
-        TA10->INDEX(mini, maxi, anzahl, {QStringLiteral("I2")});
-        const std::size_t stufen = anzahl > 0 ? static_cast<std::size_t>(maxi) + 1 : 0;
+        const Indexbereich I2 = indexbereich(*TA10, {QStringLiteral("I2")});
+        const std::size_t stufen = I2.AN > 0 ? static_cast<std::size_t>(I2.MAXI) + 1 : 0;
         for (auto* a : {&r.E0PV, &r.E0PH, &r.ZE0PV, &r.ZE0PH})
             a->assign(streifen, std::vector<float>(stufen, 0));
         for (std::size_t s = 0; s < streifen; ++s)

@@ -262,6 +262,19 @@ TEST_F(Auswerten, AnErrorOfThePageLoadArrivesInTheMenusBox)
     EXPECT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 0);
     expectNoOutputMode(main);
     expectStateRestored(main);
+
+    // A stored row the page can't use: OK ends the load all the same, as
+    // there is no page to show.
+    run(workCopy(), "INSERT INTO E3_2 (ID, I1, Z) VALUES (1, 0, 0), (1, 1, 5); UPDATE A2 SET I1 = -1 WHERE ID = 1;");
+    dialogs.shown.clear();
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Nr. 9\nDie Tabelle A2 hat eine Zeile mit dem Index I1 = -1"),
+                         QStringLiteral("&Berechnen"));
+    main.mnuBERECHNEN->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    for (const char* seite : {"mdiSEITE1", "mdiSEITE2", "mdiSEITE3"})
+        EXPECT_EQ(hosted(main, QString::fromLatin1(seite)), 0) << seite;
+    expectNoOutputMode(main);
+    expectStateRestored(main);
 }
 
 } // namespace

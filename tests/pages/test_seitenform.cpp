@@ -1,6 +1,7 @@
 #include "PdfText.h"
 #include "Colour.h"
 #include "EventPump.h"
+#include "ExpectError.h"
 #include "SeiteFixture.h"
 #include "clsGRAFIK.h"
 #include "clsKOPFFUSS.h"
@@ -10,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <cmath>
 
 namespace {
 
@@ -298,4 +300,54 @@ TEST_F(SeitenformTest, BecomingTheActiveChildWindowHidesAnzeigen)
     // Loaded inside the main window, the page fills it.
     EXPECT_TRUE(bereich.subWindowList().first()->isMaximized());
     bereich.removeSubWindow(&andere);
+}
+
+// Stored rows a page can't use (an edited or imported project) end its load
+// with a run-time error, for the load's error box: never an abort.
+TEST_F(SeitenformTest, ARowWithANegativeIndexEndsTheLoadWithARunTimeError)
+{
+    DataSet mitStreifen = ruhedruck();
+    mitStreifen.strips = {{1, 2, 20, 20, 0, 0}};
+    DataSet mitStuecken = konventionell();
+    mitStuecken.pieces = {{1, 2, 20, 20, 0, 0}};
+    const struct {
+        const char* name;
+        DataSet s;
+        const char* sql;
+    } faelle[] = {
+        {"A2, page 2", konventionell(), "UPDATE A2 SET I1 = -3 WHERE I1 = 0"},
+        {"A4, page 2", konventionell(), "UPDATE A4 SET I1 = -1"},
+        {"A9, page 2", ruhedruck(), "UPDATE A9 SET I1 = -2 WHERE I1 = 0"},
+        {"A10 by strip, page 2", mitStreifen, "UPDATE A10 SET I1 = -1"},
+        {"A10 by depth step, page 2", mitStreifen, "UPDATE A10 SET I2 = -7 WHERE I2 = 0"},
+        {"A6, page 2", mitStuecken, "UPDATE A6 SET I1 = -1"},
+        {"A8, page 4", allgemein(), "UPDATE A8 SET I1 = -1 WHERE I1 = 0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(calculate(f.s));
+        db.run(QStringLiteral("DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);") + QLatin1String(f.sql)
+               + u';');
+        const QString text = expectError(RuntimeError::Subscript, [&] { seiteLaden(); });
+        EXPECT_TRUE(text.contains(QStringLiteral("Indizes beginnen bei 0"))) << text.toStdString();
+        folgeseitenEntladen();
+    }
+}
+
+// A reference level far below 0 (an edited project): a Single no longer
+// grows by the hatching's half metre there, and the wall's strokes are
+// counted rather than summed up to the foot.
+TEST_F(SeitenformTest, AWallFarBelowTheReferenceZeroIsHatchedAndTheLoadEnds)
+{
+    DataSet s = konventionell();
+    s.ZKORR = 9e6;
+    s.Z = {9e6, 9e6 + 5};
+    const mdiSEITE1& seite = laden(s);
+    EXPECT_NE(seite.GRAFIK10(), nullptr);
+    EXPECT_EQ(Seitenform::schraffurStriche(5), 11);
+    EXPECT_EQ(Seitenform::schraffurStriche(4.99f), 10);
+    EXPECT_EQ(Seitenform::schraffurStriche(0), 1);
+    EXPECT_EQ(Seitenform::schraffurStriche(-1), 1);
+    EXPECT_EQ(Seitenform::schraffurStriche(std::nanf("")), 1);
+    EXPECT_EQ(Seitenform::schraffurStriche(1e30f), 100001);
 }
