@@ -232,8 +232,9 @@ void frmMAIN::EINGABEMODUS(bool an)
 bool frmMAIN::EINGABESPEICHERN(const QString& title, ErrorTrap& trap)
 {
     auto* form = qobject_cast<mdiEINGABE*>(loadedForm(QStringLiteral("mdiEINGABE")));
-    // The focus may still be in the key box, whose own check has not run.
-    if (!form || !form->KENPRUEFEN())
+    // What is still typed in a grid's editor belongs to the save; and the
+    // focus may still be in the key box, whose own check has not run.
+    if (!form || !form->EINGABEUEBERNEHMEN() || !form->KENPRUEFEN())
         return false;
     const QString KEN = form->txtKEN->text();
 

@@ -124,8 +124,14 @@ public:
     // last cell, -1 copies the selection, -2 arms the fill handle at the
     // mouse position X (twips from the grid's left edge).
     void BEARBEITEN(std::int16_t BOB, float X);
-    // BOE 0 or 13 commits the open editor, -1 pastes, -2 fills the selection.
+    // BOE 0, 13 (Enter) or 9 (Tab) commits the open editor, 27 (Escape)
+    // closes it and leaves the cell as it was, -1 pastes, -2 fills the
+    // selection.
     void EINFUEGEN(std::int16_t BOE);
+    // Commits the open editor as Enter does: True when none is open or its
+    // value went into the cell; False when the check refused it (the editor
+    // stays open after the check's warning) or the commit failed.
+    bool UEBERNEHMEN();
     // Inserts an empty row at the current row, or leaves the empty-table state.
     void ZEILEEINFUEGEN();
     // Removes the current row, or enters the empty-table state at the last one.
@@ -173,6 +179,9 @@ private:
     // commit ends there (text refused, or Cancel on an error).
     bool textfeldUebernehmen(ErrorTrap& trap);
     bool listenfeldUebernehmen(ErrorTrap& trap);
+    bool uebernehmen(ErrorTrap& trap);
+    // Closes the open editor without taking its text.
+    void verwerfen(ErrorTrap& trap);
     // The accepted text of an editor into the edited cell, formatted; the
     // editor emptied and hidden.
     bool eintragen(ErrorTrap& trap, QWidget& box, const std::function<QString()>& text,

@@ -160,9 +160,10 @@ void clsFLX::zelleMerken(ErrorTrap& trap)
 void clsFLX::EINFUEGEN(std::int16_t BOE)
 {
     ErrorTrap trap = falle(QStringLiteral("MSFlexGrid / Einfügen"));
-    if (BOE == 0 || BOE == 13) {
-        if (textfeldUebernehmen(trap))
-            listenfeldUebernehmen(trap);
+    if (BOE == 0 || BOE == 13 || BOE == 9) {
+        uebernehmen(trap);
+    } else if (BOE == 27) {
+        verwerfen(trap);
     } else if (BOE == -1) {
         trap.step([&] {
             const QClipboard* clipboard = QGuiApplication::clipboard();
@@ -201,6 +202,37 @@ void clsFLX::EINFUEGEN(std::int16_t BOE)
                     return;
         }
         trap.step([&] { grid().MousePointer(0); });
+    }
+}
+
+bool clsFLX::UEBERNEHMEN()
+{
+    ErrorTrap trap = falle(QStringLiteral("MSFlexGrid / Einfügen"));
+    return uebernehmen(trap) && !trap.failed();
+}
+
+bool clsFLX::uebernehmen(ErrorTrap& trap)
+{
+    return textfeldUebernehmen(trap) && listenfeldUebernehmen(trap);
+}
+
+void clsFLX::verwerfen(ErrorTrap& trap)
+{
+    for (QWidget* box : {static_cast<QWidget*>(ETXT_.data()), static_cast<QWidget*>(ECBO_.data())}) {
+        bool offen = false;
+        if (!trap.step([&] { offen = box && !box->isHidden(); }))
+            return;
+        if (!offen)
+            continue;
+        if (!trap.step([&] {
+                if (ETXT_ && box == ETXT_.data())
+                    ETXT_->clear();
+                else if (ECBO_)
+                    ECBO_->setEditText(QString());
+                box->hide();
+            }))
+            return;
+        trap.step([&] { grid().SetFocus(); });
     }
 }
 

@@ -45,6 +45,10 @@ public:
     // The data-set key check: True when txtKEN holds more than blanks;
     // otherwise the warning in the form's language and False.
     bool KENPRUEFEN();
+    // Commits what is still typed in a grid's editor, as Enter does, before
+    // the form is saved: False when a value is refused (its editor stays
+    // open with the check's warning) or a commit failed.
+    bool EINGABEUEBERNEHMEN();
 
     // Moves a control within its parent to (left, top) twips.
     static void platzieren(QWidget* control, double left, double top);

@@ -130,6 +130,15 @@ bool mdiEINGABE::KENPRUEFEN()
     return false;
 }
 
+bool mdiEINGABE::EINGABEUEBERNEHMEN()
+{
+    for (const std::unique_ptr<clsFLX>& flx : FLX)
+        if (!flx->UEBERNEHMEN())
+            return false;
+    TABELLENANPASSEN();
+    return true;
+}
+
 bool mdiEINGABE::tasteGedrueckt(QObject* watched, QKeyEvent* key)
 {
     const Qt::KeyboardModifiers modifiers = key->modifiers();
@@ -165,14 +174,23 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             consumed = tasteGedrueckt(watched, key);
-            // A key typed in a grid's edit box commits on Enter and goes on
-            // with the tables' adjustment.
+            // A key typed in a grid's edit box: Enter and Tab commit and go
+            // on with the tables' adjustment, Escape drops the edit. Tab
+            // stays with the grid, so that no value is left behind in an
+            // editor the focus has left.
             for (int n = 0; n < 5 && !consumed; ++n)
-                if (watched == txtFLX[n] && !key->text().isEmpty()) {
-                    const auto code = static_cast<std::int16_t>(key->text().at(0).unicode());
+                if (watched == txtFLX[n]) {
+                    std::int16_t code = key->text().isEmpty() ? 0 : static_cast<std::int16_t>(key->text().at(0).unicode());
+                    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                        code = 9;
+                    else if (key->key() == Qt::Key_Escape)
+                        code = 27;
+                    if (code == 0)
+                        continue;
                     FLX[n]->EINFUEGEN(code);
-                    if (code == 13)
+                    if (code == 13 || code == 9)
                         TABELLENANPASSEN();
+                    consumed = code == 9 || code == 27;
                 }
             break;
         }

@@ -2,6 +2,7 @@
 #include "FlexGrid.h"
 #include "FrameFixture.h"
 #include "StatusPanel.h"
+#include "UserInput.h"
 #include "mdiEINGABE.h"
 
 #include <QAction>
@@ -80,6 +81,26 @@ public:
             out << row.join(u'|');
         }
         return out;
+    }
+
+    // Opens the demo data set BSP1 in the form, shown with the focus in it.
+    mdiEINGABE& demoOeffnen(frmMAIN& main)
+    {
+        answerChoice(QStringLiteral("Datei/Öffnen"), QStringLiteral("BSP1"));
+        main.mnuOEFFNEN->trigger();
+        EXPECT_TRUE(eingabe());
+        main.activateWindow();
+        runEventLoop();
+        return *eingabe();
+    }
+
+    // Clicks a grid cell and types a text, as a user does: the first key
+    // goes to the grid, which opens its editor, the rest to the editor.
+    static void eintippen(FlexGrid& grid, int row, int col, const QString& text)
+    {
+        input::click(grid, input::centre(grid, row, col));
+        input::type(grid.focusProxy(), text.left(1));
+        input::type(QApplication::focusWidget(), text.mid(1));
     }
 
     // The demo data set typed into the form: active earth pressure by the
@@ -337,6 +358,75 @@ TEST_F(EingabeBefehle, TypedDataSetSavesReopensAndComputesLikeTheSameDataSetInTh
     // Coulomb's K_a for the demo wall gives the resultant 66.90 kN/m.
     const QString er = rows(QStringLiteral("SELECT ER FROM A3 WHERE ID=2")).value(0);
     EXPECT_NEAR(QString(er).replace(u',', u'.').toDouble(), 66.90, 0.05) << er.toStdString();
+}
+
+// A value still in a cell's editor belongs to the save, whichever way it
+// is started; a value the grid's check refuses keeps the form, its editor
+// and the stored data set as they were.
+TEST_F(EingabeBefehle, WhatIsStillTypedInAGridCellIsSavedWithTheForm)
+{
+    run(projectDatabase(), "DELETE FROM E1;");
+    runScript(projectDatabase(), "demo.sql");
+    frmMAIN& main = start();
+    const auto ctrlS = [] { input::key(QApplication::focusWidget(), Qt::Key_S, {}, Qt::ControlModifier); };
+    const auto panelOk = [&] { main.stbMAIN_PanelClick(8); };
+    const auto tabPanelOk = [&] {
+        input::key(QApplication::focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
+        panelOk();
+    };
+    const struct {
+        const char* name;
+        int grid, row, col;
+        const char* typed;
+        std::function<void()> save;
+        const char* sql;
+        const char* stored;
+    } faelle[] = {
+        {"unit weight, Ctrl+S in the editor", 3, 1, 1, "19", ctrlS, "SELECT GAZ FROM E4_1 WHERE ID = 1", "19"},
+        {"wall foot, panel OK", 0, 2, 1, "7", panelOk, "SELECT Z FROM E3_2 WHERE ID = 1 AND I1 = 1", "7"},
+        {"friction angle, Tab, panel OK", 3, 1, 4, "28", tabPanelOk, "SELECT PH FROM E4_1 WHERE ID = 1", "28"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        mdiEINGABE& form = demoOeffnen(main);
+        eintippen(*form.msgFLX[f.grid], f.row, f.col, QString::fromLatin1(f.typed));
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+        f.save();
+        dialogs.verifyConsumed();
+        expectInputMode(false);
+        EXPECT_EQ(rows(QString::fromLatin1(f.sql)), QStringList{QString::fromLatin1(f.stored)});
+    }
+
+    // 150° is no friction angle: the check's warning, and nothing is saved.
+    mdiEINGABE& form = demoOeffnen(main);
+    eintippen(*form.msgFLX[3], 1, 4, QStringLiteral("150"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"));
+    panelOk();
+    dialogs.verifyConsumed();
+    expectInputMode(true);
+    EXPECT_FALSE(form.txtFLX[3]->isHidden());
+    EXPECT_EQ(form.txtFLX[3]->text(), QStringLiteral("150"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT PH FROM E4_1 WHERE ID = 1")), QStringList{"28"});
+}
+
+// Escape drops what was typed into a cell's editor: the cell keeps its value
+// and the next click stores nothing.
+TEST_F(EingabeBefehle, EscapeLeavesTheCellAsItWas)
+{
+    run(projectDatabase(), "DELETE FROM E1;");
+    runScript(projectDatabase(), "demo.sql");
+    frmMAIN& main = start();
+    mdiEINGABE& form = demoOeffnen(main);
+    FlexGrid& boden = *form.msgFLX[3];
+    const QString vorher = boden.TextMatrix(1, 4);
+    input::doubleClick(boden, input::centre(boden, 1, 4));
+    ASSERT_FALSE(form.txtFLX[3]->isHidden());
+    input::type(QApplication::focusWidget(), QStringLiteral("28"));
+    input::key(QApplication::focusWidget(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_TRUE(form.txtFLX[3]->isHidden());
+    input::click(boden, input::centre(boden, 1, 1));
+    EXPECT_EQ(boden.TextMatrix(1, 4), vorher);
+    EXPECT_TRUE(form.txtFLX[3]->isHidden());
 }
 
 } // namespace

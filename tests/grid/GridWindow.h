@@ -3,6 +3,7 @@
 #include "FlexGrid.h"
 #include "LocaleTest.h"
 #include "ScriptedDialogs.h"
+#include "UserInput.h"
 #include "clsFLX.h"
 
 #include <QAbstractScrollArea>
@@ -110,81 +111,6 @@ inline Variant i16(int value)
     return Variant(static_cast<std::int16_t>(value));
 }
 
-// Real mouse and key events, as the user sends them.
-namespace input {
-
-inline QWidget* viewport(FlexGrid& grid)
-{
-    return static_cast<QAbstractScrollArea*>(grid.focusProxy())->viewport();
-}
-
-inline void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
-                  Qt::KeyboardModifiers modifiers = {})
-{
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, modifiers);
-    QApplication::sendEvent(target, &event);
-}
-
-// A point of the grid (its own pixels) in its view.
-inline QPoint inView(FlexGrid& grid, QPoint at)
-{
-    return viewport(grid)->mapFrom(&grid, at);
-}
-
-inline void press(FlexGrid& grid, QPoint at, Qt::KeyboardModifiers modifiers = {})
-{
-    mouse(viewport(grid), QEvent::MouseButtonPress, inView(grid, at), Qt::LeftButton, Qt::LeftButton, modifiers);
-}
-
-inline void dragTo(FlexGrid& grid, QPoint at)
-{
-    mouse(viewport(grid), QEvent::MouseMove, inView(grid, at), Qt::NoButton, Qt::LeftButton);
-}
-
-inline void release(FlexGrid& grid, QPoint at)
-{
-    mouse(viewport(grid), QEvent::MouseButtonRelease, inView(grid, at), Qt::LeftButton, Qt::NoButton);
-}
-
-inline void click(FlexGrid& grid, QPoint at)
-{
-    press(grid, at);
-    release(grid, at);
-}
-
-inline void doubleClick(FlexGrid& grid, QPoint at)
-{
-    click(grid, at);
-    mouse(viewport(grid), QEvent::MouseButtonDblClick, inView(grid, at), Qt::LeftButton, Qt::LeftButton);
-    release(grid, at);
-}
-
-inline QPoint centre(FlexGrid& grid, int row, int col)
-{
-    return grid.cellRect(row, col).center();
-}
-
-inline void key(QWidget* target, int code, const QString& text = {}, Qt::KeyboardModifiers modifiers = {})
-{
-    QKeyEvent down(QEvent::KeyPress, code, modifiers, text);
-    QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, code, modifiers, text);
-    QApplication::sendEvent(target, &up);
-}
-
-// Types a text key by key; letters and digits by their own key codes.
-inline void type(QWidget* target, const QString& text)
-{
-    for (const QChar c : text)
-        key(target, c.toUpper().unicode(), QString(c));
-}
-
-inline void enter(QWidget* target)
-{
-    key(target, Qt::Key_Return, QStringLiteral("\r"));
-}
-
-} // namespace input
 
 // A test on a grid window with scripted dialogs and a German user locale.
 class GridTest : public LocaleTest {
