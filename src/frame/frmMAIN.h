@@ -288,6 +288,9 @@ private:
     // and may hold the user's changes.
     bool keepWorkCopy_ = false;
     bool unloading_ = false;
+    // The main window is closing the input form itself (panel OK or
+    // "Abbrechen"); no one else may.
+    bool eingabeSchliessen_ = false;
     bool ended_ = false;
     // Held from the start to the end of the run: one run per user, as the
     // runs of a user share the work copy and the hand-off row.

@@ -25,7 +25,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -190,8 +192,23 @@ mdiEINGABE* frmMAIN::EINGABELADEN()
     auto form = std::make_unique<mdiEINGABE>();
     mdiEINGABE* geladen = form.get();
     host(form.release());
-    if (auto* window = qobject_cast<QMdiSubWindow*>(geladen->parentWidget()))
+    if (auto* window = qobject_cast<QMdiSubWindow*>(geladen->parentWidget())) {
+        // The form has no control box: closed past panel OK and
+        // "Abbrechen", it would take the typed input along and leave the
+        // main window in input mode.
+        const bool sichtbar = window->isVisible();
+        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        window->setSystemMenu(nullptr);
+        // Maximised, the window's icon would stand in the menu bar as the
+        // control box's place.
+        QPixmap keinSymbol(1, 1);
+        keinSymbol.fill(Qt::transparent);
+        window->setWindowIcon(QIcon(keinSymbol));
+        window->installEventFilter(this);
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        if (sichtbar)
+            window->show();
+    }
     return geladen;
 }
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <optional>
 
@@ -216,6 +217,7 @@ void frmMAIN::sanduhr()
 
 void frmMAIN::eingabeSchliessen(ErrorTrap& trap)
 {
+    const QScopedValueRollback<bool> schliessen(eingabeSchliessen_, true);
     trap.step([&] { closeChildWindows([](const QString& name) { return name == QLatin1String("mdiEINGABE"); }); });
     EINGABEMODUS(loadedForm(QStringLiteral("mdiEINGABE")) != nullptr);
 }

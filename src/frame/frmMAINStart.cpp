@@ -227,5 +227,11 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
+    // Nor has the input form: only the main window closes it.
+    if (event->type() == QEvent::Close && !unloading_ && !eingabeSchliessen_
+        && qobject_cast<QMdiSubWindow*>(watched) && watched->objectName() == QLatin1String("mdiEINGABE")) {
+        event->ignore();
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }

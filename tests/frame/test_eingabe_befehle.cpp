@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
@@ -407,6 +408,35 @@ TEST_F(EingabeBefehle, WhatIsStillTypedInAGridCellIsSavedWithTheForm)
     EXPECT_FALSE(form.txtFLX[3]->isHidden());
     EXPECT_EQ(form.txtFLX[3]->text(), QStringLiteral("150"));
     EXPECT_EQ(rows(QStringLiteral("SELECT PH FROM E4_1 WHERE ID = 1")), QStringList{"28"});
+}
+
+// The hosted form has no control box: its close button, Ctrl+F4 and a close
+// from outside leave it and the input mode alone; panel OK and "Abbrechen"
+// are the ways out.
+TEST_F(EingabeBefehle, TheFormHasNoControlBoxAndOnlyItsPanelsCloseIt)
+{
+    frmMAIN& main = start();
+    main.mnuNEU->trigger();
+    mdiEINGABE* form = eingabe();
+    ASSERT_TRUE(form);
+    form->txtKEN->setText(QStringLiteral("GETIPPT"));
+    auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isMaximized());
+    for (const Qt::WindowType knopf : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                       Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(window->windowFlags().testFlag(knopf)) << knopf;
+
+    EXPECT_FALSE(window->close());
+    input::key(window, Qt::Key_F4, {}, Qt::ControlModifier);
+    main.mdiClient->closeActiveSubWindow();
+    main.mdiClient->closeAllSubWindows();
+    expectInputMode(true);
+    EXPECT_EQ(eingabe(), form);
+    EXPECT_EQ(form->txtKEN->text(), QStringLiteral("GETIPPT"));
+
+    main.stbMAIN_PanelClick(9);
+    expectInputMode(false);
 }
 
 // Escape drops what was typed into a cell's editor: the cell keeps its value
