@@ -140,6 +140,19 @@ QString frmMAIN::projectDatabase() const
     return file.isEmpty() ? files::joinPath({folder, kTemplate}) : file;
 }
 
+QString frmMAIN::befehlsTitel(const QAction& befehl)
+{
+    const QString text = befehl.text();
+    QString titel;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // "&" marks the character after it as the access key; "&&" is "&".
+        if (text[i] == u'&' && ++i == text.size())
+            break;
+        titel += text[i];
+    }
+    return titel;
+}
+
 // --- child windows --------------------------------------------------------
 
 namespace {

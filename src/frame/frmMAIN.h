@@ -205,6 +205,12 @@ private:
     // Panel 8: saves the input form as a data set in one transaction and
     // makes it the only active one; true when saved.
     bool EINGABESPEICHERN(const QString& title, ErrorTrap& trap);
+    // A command's caption as a box title: the menu text without the
+    // marks of its access keys ("&Beenden" → "Beenden", "&&" → "&").
+    static QString befehlsTitel(const QAction& befehl);
+    // All that panel 8 does: the save, then the data set shown in panel 6
+    // and the form closed; true when saved.
+    bool EINGABEOK(const QString& title, ErrorTrap& trap);
     // The hourglass of a command panel from the step its command names:
     // the questions and dialogs before it show the normal pointer, and the
     // panel's tail gives the default back.

@@ -8,8 +8,11 @@
 #include "ErrorBox.h"
 #include "EventPump.h"
 #include "Files.h"
+#include "mdiEINGABE.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLockFile>
@@ -66,11 +69,41 @@ void frmMAIN::closeEvent(QCloseEvent* event)
 
 void frmMAIN::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if ((UnloadMode == vbFormControlMenu || UnloadMode == vbFormCode) && GEAENDERT) {
+    const bool gefragt = UnloadMode == vbFormControlMenu || UnloadMode == vbFormCode;
+    // Input typed into the form and not yet saved would go with the form.
+    auto* eingabe = qobject_cast<mdiEINGABE*>(loadedForm(QStringLiteral("mdiEINGABE")));
+    if (gefragt && eingabe && eingabe->GEAENDERT()) {
+        const QString title = befehlsTitel(*mnuBEENDEN);
+        const QString KEN = eingabe->txtKEN->text().trimmed();
+        const QString frage = SPRACHE_ == 1
+            ? (KEN.isEmpty() ? QStringLiteral("Do you want to save the input of the new file?")
+                             : QStringLiteral("Do you want to save the input of file %1?").arg(KEN))
+            : (KEN.isEmpty() ? QStringLiteral("Soll die Eingabe des neuen Datensatzes gespeichert werden?")
+                             : QStringLiteral("Soll die Eingabe des Datensatzes %1 gespeichert werden?").arg(KEN));
+        const Dialogs::Result answer =
+            Dialogs::current().msgBox(frage, Dialogs::YesNoCancel, Dialogs::Question, title);
+        if (answer == Dialogs::Cancel) {
+            Cancel = 1;
+            return;
+        }
+        if (answer == Dialogs::Yes) {
+            // As panel OK: a save that is refused keeps the program open.
+            ErrorTrap trap(kPrefix, title);
+            const bool gespeichert = EINGABEOK(title, trap);
+            if (sanduhr_)
+                QApplication::restoreOverrideCursor();
+            sanduhr_ = false;
+            if (!gespeichert) {
+                Cancel = 1;
+                return;
+            }
+        }
+    }
+    if (gefragt && GEAENDERT) {
         const Dialogs::Result answer = Dialogs::current().msgBox(
             SPRACHE_ == 1 ? QStringLiteral("Do you want to save changes to project %1?").arg(PROJEKT_)
                           : QStringLiteral("Sollen die Änderungen in Projekt %1 gespeichert werden?").arg(PROJEKT_),
-            Dialogs::YesNoCancel, Dialogs::Question, mnuBEENDEN->text());
+            Dialogs::YesNoCancel, Dialogs::Question, befehlsTitel(*mnuBEENDEN));
         if (answer == Dialogs::Cancel) {
             Cancel = 1;
             return;

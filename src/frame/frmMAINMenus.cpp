@@ -215,7 +215,7 @@ mdiEINGABE* frmMAIN::EINGABELADEN()
 void frmMAIN::mnuNEU_Click()
 {
     const EventPump::Command running;
-    ErrorTrap trap(kPrefix, mnuNEU->text());
+    ErrorTrap trap(kPrefix, befehlsTitel(*mnuNEU));
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     // However the command ends, panels and menus follow the form.
     const auto ende = qScopeGuard([&] {
@@ -232,7 +232,7 @@ void frmMAIN::mnuNEU_Click()
 void frmMAIN::mnuOEFFNEN_Click()
 {
     const EventPump::Command running;
-    const QString title = mnuOEFFNEN->text();
+    const QString title = befehlsTitel(*mnuOEFFNEN);
     ErrorTrap trap(kPrefix, title);
     bool wartet = false;
     const auto ende = qScopeGuard([&] {
@@ -283,7 +283,7 @@ void frmMAIN::mnuOEFFNEN_Click()
 void frmMAIN::mnuAUSWAHL_Click()
 {
     const EventPump::Command running;
-    ErrorTrap trap(kPrefix, mnuAUSWAHL->text());
+    ErrorTrap trap(kPrefix, befehlsTitel(*mnuAUSWAHL));
     if (!AUSWAHLANZEIGEN(QStringLiteral("A"), trap))
         return;
     // The choice is in the work copy: flagged before anything else can fail.
@@ -294,7 +294,7 @@ void frmMAIN::mnuAUSWAHL_Click()
 void frmMAIN::mnuLOESCHEN_Click()
 {
     const EventPump::Command running;
-    const QString title = mnuLOESCHEN->text();
+    const QString title = befehlsTitel(*mnuLOESCHEN);
     ErrorTrap trap(kPrefix, title);
     if (!AUSWAHLANZEIGEN(QStringLiteral("L"), trap))
         return;
@@ -351,7 +351,7 @@ constexpr int kProgressHoldMs = 1500;
 void frmMAIN::mnuAUSWERTEN_Click()
 {
     const EventPump::Command running;
-    ErrorTrap trap(kPrefix, mnuAUSWERTEN->title());
+    ErrorTrap trap(kPrefix, befehlsTitel(*mnuAUSWERTEN->menuAction()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
 
@@ -477,7 +477,7 @@ private:
 void frmMAIN::mnuEINGABEGRAFIK_Click()
 {
     const EventPump::Command running;
-    ErrorTrap trap(kPrefix, mnuEINGABEGRAFIK->text());
+    ErrorTrap trap(kPrefix, befehlsTitel(*mnuEINGABEGRAFIK));
     {
         // Page 1 is drawn anew from the input as it is now; the full
         // progress bar is held before the page shows.
@@ -502,7 +502,7 @@ void frmMAIN::mnuEINGABEGRAFIK_Click()
 void frmMAIN::mnuBERECHNEN_Click()
 {
     const EventPump::Command running;
-    ErrorTrap trap(kPrefix, mnuBERECHNEN->text());
+    ErrorTrap trap(kPrefix, befehlsTitel(*mnuBERECHNEN));
     const Auswertung auswertung(*this);
     AUSGABESEITENENTLADEN();
     EventPump::doEvents();
@@ -515,7 +515,7 @@ void frmMAIN::mnuBERECHNEN_Click()
 void frmMAIN::mnuNEUBERECHNEN_Click()
 {
     const EventPump::Command running;
-    ErrorTrap trap(kPrefix, mnuNEUBERECHNEN->text());
+    ErrorTrap trap(kPrefix, befehlsTitel(*mnuNEUBERECHNEN));
     const Auswertung auswertung(*this);
     AUSGABESEITENENTLADEN();
 

@@ -162,13 +162,7 @@ void frmMAIN::stbMAIN_PanelClick(int index)
 
     switch (index) {
     case 8: // OK: the input form becomes the only active data set.
-        if (!EINGABESPEICHERN(PANEL->Text(), trap))
-            return;
-        // Saved and committed: the work copy has changed, and the form goes
-        // whatever the panel shows.
-        GEAENDERT = true;
-        trap.step([&] { DATENSATZANZEIGEN(); });
-        eingabeSchliessen(trap);
+        EINGABEOK(PANEL->Text(), trap);
         break;
     case 9: // Abbrechen: the input form goes without saving.
         sanduhr();
@@ -213,6 +207,18 @@ void frmMAIN::sanduhr()
     if (!sanduhr_)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     sanduhr_ = true;
+}
+
+bool frmMAIN::EINGABEOK(const QString& title, ErrorTrap& trap)
+{
+    if (!EINGABESPEICHERN(title, trap))
+        return false;
+    // Saved and committed: the work copy has changed, and the form goes
+    // whatever the panel shows.
+    GEAENDERT = true;
+    trap.step([&] { DATENSATZANZEIGEN(); });
+    eingabeSchliessen(trap);
+    return true;
 }
 
 void frmMAIN::eingabeSchliessen(ErrorTrap& trap)

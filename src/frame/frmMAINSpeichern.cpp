@@ -70,7 +70,7 @@ void renameOver(const QString& source, const QString& target)
 void frmMAIN::mnuSPEICHERN_Click()
 {
     const EventPump::Command running;
-    ErrorTrap trap(kPrefix, mnuSPEICHERN->text());
+    ErrorTrap trap(kPrefix, befehlsTitel(*mnuSPEICHERN));
     float size = 0.0f;
     if (!trap.step([&] { size = sizeMB(XMDBPFAD()); }))
         return;
@@ -82,7 +82,7 @@ void frmMAIN::mnuSPEICHERN_Click()
                     SPRACHE_ == 1 ? QStringLiteral("Database reaches %1 MB! \nDo you want to compact the file?").arg(s)
                                   : QStringLiteral("Datenbank hat %1 MB erreicht! \nSoll die Datei komprimiert werden?")
                                         .arg(s),
-                    Dialogs::YesNo, Dialogs::Question, mnuSPEICHERN->text(),
+                    Dialogs::YesNo, Dialogs::Question, befehlsTitel(*mnuSPEICHERN),
                     helpFile());
             }))
             return;
@@ -109,7 +109,7 @@ void frmMAIN::mnuKOMPRIMIEREN_Click()
     const EventPump::Command running;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    ErrorTrap trap(kPrefix, mnuKOMPRIMIEREN->text());
+    ErrorTrap trap(kPrefix, befehlsTitel(*mnuKOMPRIMIEREN));
     QString p = cnnX_->path();
     QString t;
     float b = 0.0f;
@@ -141,7 +141,7 @@ void frmMAIN::mnuKOMPRIMIEREN_Click()
             Dialogs::current().msgBox(
                 SPRACHE_ == 1 ? QStringLiteral("Database was compact about %1 % to %2 MB!").arg(percent, after)
                               : QStringLiteral("Datenbank wurde um %1 % auf %2 MB komprimiert !").arg(percent, after),
-                Dialogs::OKOnly, Dialogs::Information, mnuKOMPRIMIEREN->text());
+                Dialogs::OKOnly, Dialogs::Information, befehlsTitel(*mnuKOMPRIMIEREN));
         });
     }();
     reconnectWorkCopy(p);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -164,6 +165,28 @@ mdiEINGABE::mdiEINGABE(QWidget* parent) : QWidget(parent)
     setFont(arial(11.25));
     platz(this, 0, 0, 11880, 9240);
     Form_Load();
+    gespeichert_ = zustand();
+}
+
+QString mdiEINGABE::zustand() const
+{
+    QStringList werte;
+    for (const QLineEdit* box : findChildren<QLineEdit*>())
+        werte << box->text();
+    for (const QComboBox* liste : findChildren<QComboBox*>())
+        werte << QString::number(liste->currentIndex()) << liste->currentText();
+    for (const QCheckBox* haken : findChildren<QCheckBox*>())
+        werte << QString::number(haken->checkState());
+    for (const FlexGrid* grid : msgFLX)
+        for (int r = 0; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c)
+                werte << grid->TextMatrix(r, c);
+    return werte.join(QChar(0x1f));
+}
+
+bool mdiEINGABE::GEAENDERT() const
+{
+    return zustand() != gespeichert_;
 }
 
 // Unload: the grid drivers go first, then the table objects, as members.

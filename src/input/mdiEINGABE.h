@@ -45,6 +45,9 @@ public:
     // The data-set key check: True when txtKEN holds more than blanks;
     // otherwise the warning in the form's language and False.
     bool KENPRUEFEN();
+    // Whether the form holds input that is not stored: it differs from what
+    // it showed when it was made or opened, or an editor holds a text.
+    bool GEAENDERT() const;
     // Commits what is still typed in a grid's editor, as Enter does, before
     // the form is saved: False when a value is refused (its editor stays
     // open with the check's warning) or a commit failed.
@@ -188,6 +191,11 @@ private:
     // The table objects, one per input table.
     std::unique_ptr<clsDATEN> datE1, datE2, datE3_1, datE3_2, datE3_3, datE3_4, datE4_1, datE4_2, datE5_1, datE5_2,
         datE5_3, datE6;
+
+    // Every value the form shows, for the question whether it changed.
+    QString zustand() const;
+    // The form's values as made or opened.
+    QString gespeichert_;
 
     // Codes of the mode lists.
     QString ETYP, BVERF, GEOFL, GEOSCH;

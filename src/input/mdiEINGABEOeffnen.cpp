@@ -10,10 +10,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 void mdiEINGABE::OEFFNEN(std::int32_t AKTID)
 {
     ErrorTrap trap(kPrefix, QStringLiteral("Datei/Öffnen"));
+    // What the opening leaves in the form is what is stored, however far
+    // it got.
+    const auto geoeffnet = qScopeGuard([this] { gespeichert_ = zustand(); });
     // A read that fails ends the opening; the controls of the later steps
     // keep their set-up state.
     auto gelesen = [&](auto&& read) {

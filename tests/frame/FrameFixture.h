@@ -138,7 +138,7 @@ public:
     }
 
     // Closes the run, answering every box with its first button; whether
-    // the question to save came tells whether the project was marked
+    // the question to save the project came tells whether it was marked
     // changed.
     bool closeAskedToSave(frmMAIN& main)
     {
@@ -146,7 +146,7 @@ public:
         const std::size_t before = dialogs.shown.size();
         main.close();
         for (std::size_t i = before; i < dialogs.shown.size(); ++i)
-            if (dialogs.shown[i].text.contains(QStringLiteral("gespeichert werden?")))
+            if (dialogs.shown[i].text.contains(QStringLiteral("Änderungen in Projekt")))
                 return true;
         return false;
     }

@@ -256,7 +256,7 @@ TEST_F(Auswerten, AnErrorOfThePageLoadArrivesInTheMenusBox)
     // The stored results stay, but the wall points are gone.
     run(workCopy(), "DELETE FROM E3_2 WHERE ID = 1;");
 
-    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Nr. 9"), QStringLiteral("&Berechnen"));
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Nr. 9"), QStringLiteral("Berechnen"));
     main.mnuBERECHNEN->trigger();
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(hosted(main, QStringLiteral("mdiSEITE1")), 0);
@@ -268,7 +268,7 @@ TEST_F(Auswerten, AnErrorOfThePageLoadArrivesInTheMenusBox)
     run(workCopy(), "INSERT INTO E3_2 (ID, I1, Z) VALUES (1, 0, 0), (1, 1, 5); UPDATE A2 SET I1 = -1 WHERE ID = 1;");
     dialogs.shown.clear();
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Nr. 9\nDie Tabelle A2 hat eine Zeile mit dem Index I1 = -1"),
-                         QStringLiteral("&Berechnen"));
+                         QStringLiteral("Berechnen"));
     main.mnuBERECHNEN->trigger();
     EXPECT_EQ(dialogs.shown.size(), 1u);
     for (const char* seite : {"mdiSEITE1", "mdiSEITE2", "mdiSEITE3"})

@@ -88,8 +88,8 @@ TEST_F(DatensaetzeMenus, LoeschenLeavesNoRowOfTheDemoDataSetInAnyTable)
     // BSP1 is chosen; VORL, with key 0, is active as well and asked about
     // second: Cancel keeps it.
     answerChoice(QStringLiteral("Datei/Löschen"), QStringLiteral("BSP1"));
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatz BSP1 wird gelöscht!"), QStringLiteral("&Löschen"));
-    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Datensatz VORL wird gelöscht!"), QStringLiteral("&Löschen"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatz BSP1 wird gelöscht!"), QStringLiteral("Löschen"));
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Datensatz VORL wird gelöscht!"), QStringLiteral("Löschen"));
     main.mnuLOESCHEN->trigger();
     dialogs.verifyConsumed();
 
@@ -105,8 +105,8 @@ TEST_F(DatensaetzeMenus, LoeschenInEnglishAndWithEveryDeletionCancelledStillMark
     vb::setUserLocale(english);
     frmMAIN& main = start();
     answerChoice(QStringLiteral("File/Delete"), QStringLiteral("ZWEI"));
-    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("File ZWEI will be deleted!"), QStringLiteral("&Delete"));
-    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("File VORL will be deleted!"), QStringLiteral("&Delete"));
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("File ZWEI will be deleted!"), QStringLiteral("Delete"));
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("File VORL will be deleted!"), QStringLiteral("Delete"));
     main.mnuLOESCHEN->trigger();
     dialogs.verifyConsumed();
     EXPECT_EQ(names(workCopy()), QStringLiteral("BSP1,VORL,ZWEI"));

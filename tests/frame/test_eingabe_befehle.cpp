@@ -236,6 +236,8 @@ TEST_F(EingabeBefehle, FailedOverwriteLeavesTheOldDataSetWholeAndTheFormOpen)
         EXPECT_EQ(main.Panels(6)->Text(), QStringLiteral("-"));
         run(workCopy(), "DROP TRIGGER verweigern;");
     }
+    // The failed saves left the project as it was.
+    main.stbMAIN_PanelClick(9);
     EXPECT_FALSE(closeAskedToSave(main));
 }
 
@@ -284,7 +286,7 @@ TEST_F(EingabeBefehle, OeffnenOpensOnlyExactlyOneActiveDataSet)
         run(workCopy(), QByteArray("UPDATE E1 SET AKT = (ID IN (") + fall.aktiv + "));");
         // OK asks again; the second dialog is cancelled.
         answerOkAsIs();
-        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(fall.meldung), QStringLiteral("&Öffnen"));
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(fall.meldung), QStringLiteral("Öffnen"));
         answerChoice(QStringLiteral("Datei/Öffnen"), QString());
         main.mnuOEFFNEN->trigger();
         dialogs.verifyConsumed();
@@ -437,6 +439,74 @@ TEST_F(EingabeBefehle, TheFormHasNoControlBoxAndOnlyItsPanelsCloseIt)
 
     main.stbMAIN_PanelClick(9);
     expectInputMode(false);
+}
+
+// Ending the program (Alt+Q in the form, "Beenden", the close box) with
+// input in the form that is not saved asks about that input first: Ja saves
+// it as panel OK does and a refused save keeps the program open, Nein drops
+// it, Abbrechen stays. A form as it was opened asks nothing.
+TEST_F(EingabeBefehle, EndingWithUnsavedInputAsksWhetherToSaveIt)
+{
+    {
+        // Opened and left as it was: the end asks nothing.
+        frmMAIN& main = start();
+        answerChoice(QStringLiteral("Datei/Öffnen"), QStringLiteral("BSP1"));
+        main.mnuOEFFNEN->trigger();
+        ASSERT_TRUE(eingabe());
+        main.mnuBEENDEN->trigger();
+        runEventLoop();
+        EXPECT_TRUE(main.ended());
+        frm.reset();
+    }
+
+    const auto altQ = [this](frmMAIN&) { input::key(eingabe()->txtKOM, Qt::Key_Q, {}, Qt::AltModifier); };
+    const auto beenden = [](frmMAIN& main) { main.mnuBEENDEN->trigger(); };
+    const auto schliessfeld = [](frmMAIN& main) { main.close(); };
+    const struct {
+        const char* name;
+        const char* KEN;
+        Dialogs::Result antwort;
+        std::function<void(frmMAIN&)> beenden;
+        bool beendet;
+        const char* projekt; // the project's data sets after the end
+    } faelle[] = {
+        {"Ja, Alt+Q", "NEU", Dialogs::Yes, altQ, true, "BSP1,NEU"},
+        {"Ja, close box", "NEU", Dialogs::Yes, schliessfeld, true, "BSP1,NEU"},
+        {"Nein", "NEU", Dialogs::No, beenden, true, "BSP1"},
+        {"Ja without a key", "", Dialogs::Yes, beenden, false, nullptr},
+        {"Abbrechen", "NEU", Dialogs::Cancel, altQ, false, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        run(projectDatabase(), "DELETE FROM E1 WHERE KEN = 'NEU';");
+        frmMAIN& main = start();
+        main.mnuNEU->trigger();
+        ASSERT_TRUE(eingabe());
+        eingabe()->txtKEN->setText(QString::fromLatin1(f.KEN));
+        eingabe()->txtKOM->setText(QStringLiteral("Entwurf"));
+        const QString frage = *f.KEN ? QStringLiteral("Soll die Eingabe des Datensatzes NEU gespeichert werden?")
+                                     : QStringLiteral("Soll die Eingabe des neuen Datensatzes gespeichert werden?");
+        dialogs.expectMsgBox(f.antwort, frage, QStringLiteral("Beenden"));
+        if (f.antwort == Dialogs::Yes && *f.KEN)
+            dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("Änderungen in Projekt PRJ1"), QStringLiteral("Beenden"));
+        if (f.antwort == Dialogs::Yes && !*f.KEN)
+            dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"));
+        f.beenden(main);
+        runEventLoop();
+        dialogs.verifyConsumed();
+        EXPECT_EQ(main.ended(), f.beendet);
+        if (f.beendet) {
+            EXPECT_EQ(names(projectDatabase()), QString::fromLatin1(f.projekt));
+        } else {
+            expectInputMode(true);
+            EXPECT_EQ(eingabe()->txtKEN->text(), QString::fromLatin1(f.KEN));
+            main.stbMAIN_PanelClick(9);
+            dialogs.answerAllWithOk();
+            main.close();
+            EXPECT_TRUE(main.ended());
+        }
+        frm.reset();
+    }
 }
 
 // Escape drops what was typed into a cell's editor: the cell keeps its value

@@ -48,7 +48,7 @@ TEST_P(FrmMainClosingQuestion, AsksAndHandsBack)
     frmMAIN& main = startChanged();
 
     dialogs.expectMsgBox(c.answer, QStringLiteral("Sollen die Änderungen in Projekt PRJ1 gespeichert werden?"),
-                         QStringLiteral("&Beenden"));
+                         QStringLiteral("Beenden"));
     c.close(main);
 
     EXPECT_TRUE(main.ended());
@@ -74,7 +74,7 @@ TEST_F(FrmMainClose, CancelKeepsTheProgramOpenAndTheNextCloseAsksAgain)
     const QString marker = fakeFrameProgram();
     frmMAIN& main = startChanged();
 
-    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("gespeichert werden?"), QStringLiteral("&Beenden"));
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("gespeichert werden?"), QStringLiteral("Beenden"));
     main.mnuSCHLIESSEN->trigger();
     EXPECT_FALSE(main.ended());
     EXPECT_TRUE(main.isVisible());
@@ -96,7 +96,7 @@ TEST_F(FrmMainClose, AFailedSaveStopsTheClosingAndKeepsTheWorkCopy)
     ASSERT_TRUE(QDir(projects + QStringLiteral("/PRJ1")).removeRecursively());
 
     dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("gespeichert werden?"));
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 76"), QStringLiteral("&Speichern"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 76"), QStringLiteral("Speichern"));
     main.close();
 
     EXPECT_FALSE(main.ended());

@@ -47,7 +47,7 @@ TEST_F(FrmMainSave, OffersToCompactAboveTenMegabytes)
         if (c.offer)
             dialogs.expectMsgBox(Dialogs::No,
                                  QStringLiteral("Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"),
-                                 QStringLiteral("&Speichern"));
+                                 QStringLiteral("Speichern"));
         main.mnuSPEICHERN->trigger();
         dialogs.verifyConsumed();
         EXPECT_EQ(QFileInfo(projectDatabase()).size(), c.bytes) << "saved without compacting";
@@ -64,7 +64,7 @@ TEST_F(FrmMainSave, CompactingOnTheOfferReportsAndSavesTheCompactedCopy)
     Connection* borrowed = main.cnnX();
 
     dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("Database reaches 12 MB! \nDo you want to compact the file?"),
-                         QStringLiteral("&Save"));
+                         QStringLiteral("Save"));
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Database was compact about "),
                          QStringLiteral("Compact Database"));
     main.mnuSPEICHERN->trigger();
@@ -97,7 +97,7 @@ TEST_F(FrmMainSave, CompactionReportsPercentageAndSize)
     const float before = vb::CSng(vb::roundHalfEven(static_cast<double>(QFileInfo(workCopy()).size()) / 1e6, 1));
     ASSERT_GT(before, 3.0f);
 
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datenbank wurde um "), QStringLiteral("&Komprimieren"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datenbank wurde um "), QStringLiteral("Komprimieren"));
     main.mnuKOMPRIMIEREN->trigger();
 
     const float after = vb::CSng(vb::roundHalfEven(static_cast<double>(QFileInfo(workCopy()).size()) / 1e6, 1));
@@ -116,7 +116,7 @@ TEST_F(FrmMainSave, FailedCompactionLeavesTheWorkCopyAndReconnects)
     // Something that is no file sits where the scratch file goes.
     QDir().mkpath(scratch() + QStringLiteral("/x"));
 
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 75"), QStringLiteral("&Komprimieren"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 75"), QStringLiteral("Komprimieren"));
     main.mnuKOMPRIMIEREN->trigger();
 
     EXPECT_EQ(digest(workCopy()), before);
@@ -133,7 +133,7 @@ TEST_F(FrmMainSave, TinyWorkCopyShowsTheArithmeticErrorThenAZeroPercentage)
     frmMAIN& main = start();
     ASSERT_FALSE(main.ended());
 
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 6"), QStringLiteral("&Komprimieren"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN, Nr. 6"), QStringLiteral("Komprimieren"));
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datenbank wurde um 0 % auf 0 MB komprimiert !"));
     main.mnuKOMPRIMIEREN->trigger();
     EXPECT_TRUE(main.cnnX()->isOpen());
@@ -150,7 +150,7 @@ TEST_F(FrmMainSave, WorkCopyThatCannotBeReopenedEndsTheProgramAndStays)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("no database");
     }
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN"), QStringLiteral("&Komprimieren"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN"), QStringLiteral("Komprimieren"));
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("kann nicht wieder geöffnet werden"), QStringLiteral("OXA"));
     main.mnuKOMPRIMIEREN->trigger();
 
@@ -190,9 +190,9 @@ TEST_P(FrmMainSaveLostWorkCopy, EndsTheProgramAndNeverCopiesOverTheProject)
     }
 
     if (c.fromClosing)
-        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("gespeichert werden?"), QStringLiteral("&Beenden"));
-    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("Soll die Datei komprimiert werden?"), QStringLiteral("&Speichern"));
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN"), QStringLiteral("&Komprimieren"));
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("gespeichert werden?"), QStringLiteral("Beenden"));
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("Soll die Datei komprimiert werden?"), QStringLiteral("Speichern"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in frmMAIN"), QStringLiteral("Komprimieren"));
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("kann nicht wieder geöffnet werden"), QStringLiteral("OXA"));
     if (c.fromClosing)
         main.close();
@@ -223,14 +223,14 @@ TEST_F(FrmMainSave, AWorkCopyFailingTheCheckNeverReplacesTheProject)
     faults::damageTable(workCopy(), QStringLiteral("A2"));
 
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("ist keine lesbare Datenbank oder beschädigt"),
-                         QStringLiteral("&Speichern"));
+                         QStringLiteral("Speichern"));
     main.mnuSPEICHERN->trigger();
     dialogs.verifyConsumed();
     EXPECT_EQ(digest(projectDatabase()), project);
 
     // Not saved: closing still asks, and a failed save keeps the program open.
     dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("gespeichert werden?"));
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("ist keine lesbare Datenbank"), QStringLiteral("&Speichern"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("ist keine lesbare Datenbank"), QStringLiteral("Speichern"));
     main.close();
     EXPECT_FALSE(main.ended());
     EXPECT_EQ(digest(projectDatabase()), project);
@@ -259,7 +259,7 @@ TEST_P(FrmMainEndDuringSave, ComesAfterTheSave)
 
     DialogsLettingEventsIn boxes;
     boxes.whileNextBoxShown = [&main] { GetParam().askEnd(main); };
-    boxes.expectMsgBox(Dialogs::No, QStringLiteral("Soll die Datei komprimiert werden?"), QStringLiteral("&Speichern"));
+    boxes.expectMsgBox(Dialogs::No, QStringLiteral("Soll die Datei komprimiert werden?"), QStringLiteral("Speichern"));
     main.mnuSPEICHERN->trigger();
 
     EXPECT_FALSE(main.ended()) << "never inside the command";

@@ -204,7 +204,7 @@ TEST_F(FrmMainStart, InterruptedRunKeptWithYesIsOfferedForSaving)
 
     // The kept changes are not yet in the project: closing asks.
     dialogs.expectMsgBox(Dialogs::No, QStringLiteral("Sollen die Änderungen in Projekt PRJ1 gespeichert werden?"),
-                         QStringLiteral("&Beenden"));
+                         QStringLiteral("Beenden"));
     main.mnuBEENDEN_Click();
     EXPECT_TRUE(main.ended());
     EXPECT_EQ(names(projectDatabase()), QStringLiteral("BSP1"));
