@@ -151,6 +151,15 @@ QString Markup::stripTags(const QString& text)
     return measured;
 }
 
+QString Markup::plainText(const QString& text)
+{
+    QString plain;
+    for (const MarkupRun& run : parse(text))
+        if (run.type != MarkupRun::Type::Symbol && run.type != MarkupRun::Type::Other)
+            plain += run.text;
+    return plain;
+}
+
 QChar Markup::windows1252(int code)
 {
     if (code >= 0x80 && code <= 0x9F)

@@ -51,6 +51,11 @@ public:
     // no "{" is left or one has no "}" after it.
     static QString stripTags(const QString& text);
 
+    // The text as it reads without its styles, for a place that shows no
+    // markup (a box title): the characters of its runs in order, Greek
+    // letters and coded characters as drawn, point symbols left out.
+    static QString plainText(const QString& text);
+
     // The character of a Windows-1252 code (0..255).
     static QChar windows1252(int code);
 

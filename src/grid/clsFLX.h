@@ -192,6 +192,8 @@ private:
     bool textPruefen(int spalte, QString& WERT);
     bool listenwertPruefen(int spalte, QString& WERT);
     bool zellePruefen(int spalte, QString& WERT);
+    // A column's caption as the check's box titles name it: without markup.
+    QString spaltenTitel(int spalte) const;
     // The bounds of a column for the value check: both 0 when either is
     // missing; true when neither was missing.
     bool schranken(int spalte, float& MINIMUM, float& MAXIMUM) const;

@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 #include "ErrorBox.h"
+#include "Markup.h"
 #include "RuntimeError.h"
 #include "vb.h"
 
@@ -253,7 +254,7 @@ bool clsFLX::textPruefen(int spalte, QString& WERT)
     float minimum = 0, maximum = 0;
     schranken(spalte, minimum, maximum);
     const double typ = spaltentyp(spalte);
-    const auto titel = [&](const char* art) { return QLatin1String(art) + ELST1_(spalte).toString(); };
+    const auto titel = [&](const char* art) { return QLatin1String(art) + spaltenTitel(spalte); };
     if (typ == 1 || typ == 2 || typ == 3)
         return minimum >= maximum || WERTPRUEFEN(WERT, minimum, maximum, true, false, titel("Indexspalte "));
     if (typ == 4)
@@ -269,7 +270,12 @@ bool clsFLX::listenwertPruefen(int spalte, QString& WERT)
 {
     float minimum = 0, maximum = 0;
     return WERT.isEmpty() || !schranken(spalte, minimum, maximum) || minimum >= maximum
-           || WERTPRUEFEN(WERT, minimum, maximum, false, false, QStringLiteral("Spalte ") + ELST1_(spalte).toString());
+           || WERTPRUEFEN(WERT, minimum, maximum, false, false, QStringLiteral("Spalte ") + spaltenTitel(spalte));
+}
+
+QString clsFLX::spaltenTitel(int spalte) const
+{
+    return Markup::plainText(ELST1_(spalte).toString());
 }
 
 bool clsFLX::zellePruefen(int spalte, QString& WERT)

@@ -113,6 +113,20 @@ TEST(Markup, MeasuresTextsWithTheirTagsCutOut)
         EXPECT_EQ(Markup::stripTags(text), measured) << text.toStdString();
 }
 
+TEST(Markup, ReadsAsPlainTextWhereNoMarkupIsShown)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("{g,1}f"), QStringLiteral("φ")},
+        {QStringLiteral("{g,1}g{t,1}z"), QStringLiteral("γz")},
+        {QStringLiteral("kN/m{h,1}3"), QStringLiteral("kN/m3")},
+        {QStringLiteral("{c,176}"), QStringLiteral("°")},
+        {QStringLiteral("{s,1}1 Punkt"), QStringLiteral(" Punkt")},
+        {QStringLiteral("plain"), QStringLiteral("plain")},
+    };
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(Markup::plainText(text), plain) << text.toStdString();
+}
+
 TEST(Markup, MapsTheGreekFaceAndWindows1252)
 {
     EXPECT_EQ(Markup::greek(u'a'), QChar(u'α'));

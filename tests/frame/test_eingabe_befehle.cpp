@@ -403,7 +403,9 @@ TEST_F(EingabeBefehle, WhatIsStillTypedInAGridCellIsSavedWithTheForm)
     // 150° is no friction angle: the check's warning, and nothing is saved.
     mdiEINGABE& form = demoOeffnen(main);
     eintippen(*form.msgFLX[3], 1, 4, QStringLiteral("150"));
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"));
+    // The box names the column as it reads, without its markup.
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"),
+                         QStringLiteral("MSFlexGrid / Spalte φ"));
     panelOk();
     dialogs.verifyConsumed();
     expectInputMode(true);
