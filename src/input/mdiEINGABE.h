@@ -186,6 +186,12 @@ private:
     bool tasteGedrueckt(QObject* watched, class QKeyEvent* key);
     // Runs a handler so that no run-time error escapes into the event loop.
     static void amRand(const std::function<void()>& handler);
+    // The same for the action a click or key in a grid starts: none while
+    // the key check has just refused the focus's move out of txtKEN.
+    void aktion(const std::function<void()>& handler) const;
+    // Set from the key check's refusal until the focus is back in txtKEN:
+    // the click that moved it does nothing.
+    bool kenVerweigert_ = false;
 
     std::array<std::unique_ptr<clsFLX>, 5> FLX;
     // The table objects, one per input table.

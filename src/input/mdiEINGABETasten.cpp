@@ -14,6 +14,7 @@
 #include "clsFLX.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,12 @@
 void mdiEINGABE::amRand(const std::function<void()>& handler)
 {
     ErrorTrap(kPrefix, QStringLiteral("OXA")).okOnly().step(handler);
+}
+
+void mdiEINGABE::aktion(const std::function<void()>& handler) const
+{
+    if (!kenVerweigert_)
+        amRand(handler);
 }
 
 void mdiEINGABE::ereignisseVerbinden()
@@ -47,24 +54,24 @@ void mdiEINGABE::ereignisseVerbinden()
         clsFLX* flx = FLX[n].get();
         FlexGrid* grid = msgFLX[n];
         auto anpassen = [this] { TABELLENANPASSEN(); };
-        connect(grid, &FlexGrid::DblClick, this, [=] { amRand([&] { flx->BEARBEITEN(0, 0); }); });
-        connect(grid, &FlexGrid::KeyPress, this, [=](int key) {
-            amRand([&] {
+        connect(grid, &FlexGrid::DblClick, this, [=, this] { aktion([&] { flx->BEARBEITEN(0, 0); }); });
+        connect(grid, &FlexGrid::KeyPress, this, [=, this](int key) {
+            aktion([&] {
                 flx->BEARBEITEN(static_cast<std::int16_t>(key), 0);
                 anpassen();
             });
         });
-        connect(grid, &FlexGrid::Click, this, [=] {
-            amRand([&] {
+        connect(grid, &FlexGrid::Click, this, [=, this] {
+            aktion([&] {
                 flx->EINFUEGEN(0);
                 anpassen();
             });
         });
         connect(grid, &FlexGrid::MouseDown, this,
-                [=](int, int, float x, float) { amRand([&] { flx->BEARBEITEN(-2, x); }); });
-        connect(grid, &FlexGrid::MouseUp, this, [=] { amRand([&] { flx->EINFUEGEN(-2); }); });
-        connect(grid, &FlexGrid::Scroll, this, [=] {
-            amRand([&] {
+                [=, this](int, int, float x, float) { aktion([&] { flx->BEARBEITEN(-2, x); }); });
+        connect(grid, &FlexGrid::MouseUp, this, [=, this] { aktion([&] { flx->EINFUEGEN(-2); }); });
+        connect(grid, &FlexGrid::Scroll, this, [=, this] {
+            aktion([&] {
                 flx->EINFUEGEN(0);
                 flx->BESCHRIFTEN();
             });
@@ -74,28 +81,30 @@ void mdiEINGABE::ereignisseVerbinden()
         // The terrain grid's row buttons have no action, as that grid only
         // serves broken surfaces, which the variant rules never keep.
         if (cmdH[n])
-            connect(cmdH[n], &QPushButton::clicked, this, [=] {
-                amRand([&] {
+            connect(cmdH[n], &QPushButton::clicked, this, [=, this] {
+                aktion([&] {
                     flx->EINFUEGEN(0);
                     flx->ZEILEEINFUEGEN();
                     anpassen();
                 });
             });
         if (cmdW[n])
-            connect(cmdW[n], &QPushButton::clicked, this, [=] {
-                amRand([&] {
+            connect(cmdW[n], &QPushButton::clicked, this, [=, this] {
+                aktion([&] {
                     flx->EINFUEGEN(0);
                     flx->ZEILEENTFERNEN();
                 });
             });
-        connect(cmdK[n], &QPushButton::clicked, this, [=] { amRand([&] { flx->BEARBEITEN(-1, 0); }); });
-        connect(cmdE[n], &QPushButton::clicked, this, [=] {
-            amRand([&] {
+        connect(cmdK[n], &QPushButton::clicked, this, [=, this] { aktion([&] { flx->BEARBEITEN(-1, 0); }); });
+        connect(cmdE[n], &QPushButton::clicked, this, [=, this] {
+            aktion([&] {
                 flx->EINFUEGEN(-1);
                 anpassen();
             });
         });
         picFLX[n]->installEventFilter(this);
+        // The grid's own cell moves start at its view.
+        static_cast<QAbstractScrollArea*>(grid->focusProxy())->viewport()->installEventFilter(this);
     }
 
     // Key preview: every control that takes keys shows them to the form
@@ -208,14 +217,27 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
             if (const int n = gridIndex(watched); n >= 0)
                 FLX[n]->BESCHRIFTEN();
             break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // The click that took the focus out of txtKEN against the key
+            // check does nothing where it landed.
+            consumed = kenVerweigert_ && watched != txtKEN;
+            break;
+        case QEvent::FocusIn:
+            if (watched == txtKEN)
+                kenVerweigert_ = false;
+            break;
         case QEvent::FocusOut: {
             // The key check, when the focus moves on within the window; the
             // focus stays in txtKEN while the key is empty. A form that is
             // closing takes the focus along and has nothing to check.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (watched == txtKEN && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-                && isAncestorOf(QApplication::focusWidget()) && !KENPRUEFEN())
+                && isAncestorOf(QApplication::focusWidget()) && !KENPRUEFEN()) {
+                kenVerweigert_ = true;
                 QMetaObject::invokeMethod(txtKEN, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+            }
             break;
         }
         default:

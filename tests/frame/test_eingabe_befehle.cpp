@@ -348,7 +348,7 @@ TEST_F(EingabeBefehle, TypedDataSetSavesReopensAndComputesLikeTheSameDataSetInTh
         ASSERT_TRUE(calc.waitForFinished(60000));
         ASSERT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
     }
-    for (const QString table : {QStringLiteral("A2"), QStringLiteral("A3")}) {
+    for (const QString& table : {QStringLiteral("A2"), QStringLiteral("A3")}) {
         const QString sql = QStringLiteral("SELECT * FROM [%1] WHERE ID=? ORDER BY 2, 3").arg(table);
         QStringList direkt = rows(sql, {Variant(std::int32_t{1})});
         QStringList getippt = rows(sql, {Variant(std::int32_t{2})});

@@ -1,5 +1,6 @@
 // Keys of the input form and the data-set key check.
 #include "EingabeFixture.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -57,6 +58,55 @@ TEST_F(TastenTest, EmptyKeyKeepsTheFocusAndIsRefusedInBothLanguages)
     form = std::make_unique<mdiEINGABE>();
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("File name is missing!"), QStringLiteral("Data error"));
     EXPECT_FALSE(form->KENPRUEFEN());
+}
+
+// A click as the window system delivers it: the clicked control takes the
+// focus first, then gets the press and the release.
+void klick(QWidget* ziel, QWidget* fokus, QPoint wo)
+{
+    if (fokus->focusPolicy() & Qt::ClickFocus)
+        fokus->setFocus(Qt::MouseFocusReason);
+    input::mouse(ziel, QEvent::MouseButtonPress, wo, Qt::LeftButton, Qt::LeftButton);
+    input::mouse(ziel, QEvent::MouseButtonRelease, wo, Qt::LeftButton, Qt::NoButton);
+}
+
+// With an empty key, a click elsewhere in the form is refused by the key
+// check: the focus stays in the key box and the click does nothing where it
+// landed (no editor, no row, no paste).
+TEST_F(TastenTest, AClickTheKeyCheckRefusesDoesNothingWhereItLanded)
+{
+    form->show();
+    form->activateWindow();
+    form->SSTab->setCurrentIndex(1);
+    QApplication::processEvents();
+    FlexGrid& grenzen = *form->msgFLX[0];
+    QWidget* ansicht = input::viewport(grenzen);
+    const int zeilen = grenzen.Rows();
+    const auto zurueckImSchluessel = [&] {
+        QApplication::processEvents();
+        dialogs.verifyConsumed();
+        EXPECT_TRUE(form->txtKEN->hasFocus());
+        EXPECT_TRUE(form->txtFLX[0]->isHidden());
+        EXPECT_EQ(grenzen.Rows(), zeilen);
+    };
+
+    form->txtKEN->setFocus();
+    QApplication::processEvents();
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"), QStringLiteral("Datenfehler"));
+    const QPoint zelle = input::inView(grenzen, input::centre(grenzen, 1, 1));
+    klick(ansicht, grenzen.focusProxy(), zelle);
+    input::mouse(ansicht, QEvent::MouseButtonDblClick, zelle, Qt::LeftButton, Qt::LeftButton);
+    input::mouse(ansicht, QEvent::MouseButtonRelease, zelle, Qt::LeftButton, Qt::NoButton);
+    zurueckImSchluessel();
+
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"));
+    klick(form->cmdH[0], form->cmdH[0], form->cmdH[0]->rect().center());
+    zurueckImSchluessel();
+
+    // With a key the same clicks do what they are for.
+    form->txtKEN->setText(QStringLiteral("K1"));
+    klick(form->cmdH[0], form->cmdH[0], form->cmdH[0]->rect().center());
+    EXPECT_EQ(grenzen.Rows(), zeilen + 1);
 }
 
 TEST_F(TastenTest, RemovingSoilLayersAdjustsOnlyAtTheNextGridAction)
