@@ -141,10 +141,15 @@ bool mdiEINGABE::KENPRUEFEN()
 
 bool mdiEINGABE::EINGABEUEBERNEHMEN()
 {
-    for (const std::unique_ptr<clsFLX>& flx : FLX)
-        if (!flx->UEBERNEHMEN())
+    // A committed editor goes on with the tables' adjustment, as after Enter.
+    bool uebernommen = false;
+    for (int n = 0; n < 5; ++n) {
+        uebernommen = uebernommen || !txtFLX[n]->isHidden();
+        if (!FLX[n]->UEBERNEHMEN())
             return false;
-    TABELLENANPASSEN();
+    }
+    if (uebernommen)
+        TABELLENANPASSEN();
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -508,6 +509,121 @@ TEST_F(EingabeBefehle, EndingWithUnsavedInputAsksWhetherToSaveIt)
             EXPECT_TRUE(main.ended());
         }
         frm.reset();
+    }
+}
+
+// Every field of the form goes to its own column and comes back into its
+// own control: each gets a value no other field has, is saved with panel
+// OK, checked in its column, and compared after "Öffnen".
+TEST_F(EingabeBefehle, EveryFieldRoundTripsThroughItsOwnColumn)
+{
+    frmMAIN& main = start();
+    main.mnuNEU->trigger();
+    mdiEINGABE& f = *eingabe();
+    dialogs.answerAllWithOk(); // the variant rules' refusals and warnings on the way
+    // Passive pressure by the conventional theory: lists first, as their
+    // rules may reset what the other fields show.
+    f.cboBVERF->setCurrentIndex(0);
+    f.cboETYP->setCurrentIndex(1);
+    f.cboBVERF->setCurrentIndex(0);
+    f.chkAE->setChecked(true);
+    f.cboNU->setCurrentIndex(1);
+    f.cboSTLE0->setCurrentIndex(1);
+
+    const struct {
+        QLineEdit* box;
+        const char* spalte; // table.column
+        const char* wert;
+    } felder[] = {
+        {f.txtKEN, "E1.KEN", "RUND"},      {f.txtKOM, "E1.KOM", "Rundreise"}, {f.txtKA, "E2.KA", "0,51"},
+        {f.txtBEK, "E2.BEK", "11,5"},      {f.txtDEK, "E2.DEK", "12,5"},       {f.txtNY, "E2.NY", "13"},
+        {f.txtMAXDETH, "E2.MAXDETH", "14,5"}, {f.txtEFR, "E2.EFR", "1,75"},     {f.txtZKONST, "E2.ZKONST", "2,25"},
+        {f.txtP, "E2.P", "31,5"},          {f.txtBE, "E3_1.BE", "3,5"},        {f.txtAL, "E3_1.AL", "4,5"},
+        {f.txtFGA, "E4_2.FGA", "1,05"},    {f.txtKAHMIN, "E4_2.KAHMIN", "0,22"}, {f.txtDEXMAX, "E4_2.DEXMAX", "0,35"},
+        {f.txtPV, "E5_1.PV", "5,5"},       {f.txtPH, "E5_1.PH", "6,5"},        {f.txtGAGAZ, "E6.GAGAZ", "1,11"},
+        {f.txtGAGAX, "E6.GAGAX", "1,12"},  {f.txtGAC, "E6.GAC", "1,13"},       {f.txtGAPH, "E6.GAPH", "1,14"},
+        {f.txtGAA, "E6.GAA", "1,15"},      {f.txtGADE, "E6.GADE", "1,16"},
+    };
+    for (const auto& feld : felder)
+        feld.box->setText(QString::fromUtf8(feld.wert));
+    // Grid by grid: the table and its columns in grid order, and the rows.
+    const struct {
+        int grid;
+        const char* tabelle;
+        QStringList spalten;
+        std::vector<QStringList> zeilen;
+    } grids[] = {
+        {0, "E3_2", {"I1", "Z"}, {{"0", "0,50"}, {"1", "2,75"}, {"2", "6,25"}}},
+        {1, "E3_3", {"I1", "XW", "ZW"}, {{"0", "0,10", "0,20"}, {"1", "0,30", "0,40"}}},
+        {2, "E3_4", {"I1", "XG", "ZG"}, {{"0", "1,10", "1,20"}}},
+        {3, "E4_1", {"I1", "GAZ", "GAX", "C", "PH", "AD", "DE"},
+         {{"0", "18,10", "18,20", "1,30", "31,4", "0,60", "20,7"}, {"1", "19,10", "19,20", "2,30", "32,4", "0,70", "21,7"}}},
+        {4, "E5_2", {"I1", "I2", "XPS", "PVS", "PHS"}, {{"0", "0", "1,50", "10,50", "2,50"}, {"0", "1", "3,50", "12,50", "3,50"}}},
+    };
+    for (const auto& g : grids)
+        fuellen(*f.msgFLX[g.grid], g.zeilen);
+
+    main.stbMAIN_PanelClick(8);
+    expectInputMode(false);
+    const QString id = rows(QStringLiteral("SELECT ID FROM E1 WHERE KEN = 'RUND'")).value(0);
+    ASSERT_FALSE(id.isEmpty());
+
+    // A number as the form shows it and as the file holds it.
+    const auto zahl = [](const QString& text) { return QString(text).replace(u',', u'.').toDouble(); };
+    const auto gespeichert = [&](const QString& tabelle, const QString& spalte, const QString& ordnung = QStringLiteral("1")) {
+        return rows(QStringLiteral("SELECT [%1] FROM [%2] WHERE ID = %3 ORDER BY %4").arg(spalte, tabelle, id, ordnung));
+    };
+    for (const auto& feld : felder) {
+        const QStringList wo = QString::fromLatin1(feld.spalte).split(u'.');
+        const QStringList wert = gespeichert(wo[0], wo[1]);
+        SCOPED_TRACE(feld.spalte);
+        ASSERT_EQ(wert.size(), 1);
+        if (wo[0] == QLatin1String("E1"))
+            EXPECT_EQ(wert[0], QString::fromUtf8(feld.wert));
+        else
+            EXPECT_NEAR(zahl(wert[0]), zahl(QString::fromUtf8(feld.wert)), 1e-5);
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT ETYP, BVERF, GEOFL, GEOSCH, NVERF, MINE, NU, STLE0, ZKORR FROM E2 WHERE ID = ")
+                   + id),
+              QStringList{"PE|KE|E|H|0|1|4|1|0,5"});
+    for (const auto& g : grids)
+        for (int c = 0; c < g.spalten.size(); ++c) {
+            SCOPED_TRACE(QStringLiteral("%1.%2").arg(QLatin1String(g.tabelle), g.spalten[c]).toStdString());
+            const QStringList wert = gespeichert(QString::fromLatin1(g.tabelle), g.spalten[c],
+                                                 g.grid == 4 ? QStringLiteral("I1, I2") : QStringLiteral("I1"));
+            ASSERT_EQ(wert.size(), static_cast<qsizetype>(g.zeilen.size()));
+            for (std::size_t r = 0; r < g.zeilen.size(); ++r)
+                EXPECT_NEAR(zahl(wert[static_cast<qsizetype>(r)]), zahl(g.zeilen[r][c]), 1e-5) << r;
+        }
+
+    // Opened again, each control shows its own value.
+    answerChoice(QStringLiteral("Datei/Öffnen"), QStringLiteral("RUND"));
+    main.mnuOEFFNEN->trigger();
+    mdiEINGABE& o = *eingabe();
+    EXPECT_EQ(o.cboETYP->currentIndex(), 1);
+    EXPECT_EQ(o.cboBVERF->currentIndex(), 0);
+    EXPECT_TRUE(o.chkAE->isChecked());
+    EXPECT_EQ(o.cboNU->currentIndex(), 1);
+    EXPECT_EQ(o.cboSTLE0->currentIndex(), 1);
+    const QLineEdit* neu[] = {o.txtKEN,    o.txtKOM,    o.txtKA,     o.txtBEK,   o.txtDEK,    o.txtNY,
+                              o.txtMAXDETH, o.txtEFR,   o.txtZKONST, o.txtP,     o.txtBE,     o.txtAL,
+                              o.txtFGA,    o.txtKAHMIN, o.txtDEXMAX, o.txtPV,    o.txtPH,     o.txtGAGAZ,
+                              o.txtGAGAX,  o.txtGAC,    o.txtGAPH,   o.txtGAA,   o.txtGADE};
+    static_assert(std::size(neu) == std::size(felder));
+    for (std::size_t i = 0; i < std::size(felder); ++i) {
+        SCOPED_TRACE(felder[i].spalte);
+        if (i < 2)
+            EXPECT_EQ(neu[i]->text(), QString::fromUtf8(felder[i].wert));
+        else
+            EXPECT_NEAR(zahl(neu[i]->text()), zahl(QString::fromUtf8(felder[i].wert)), 1e-5);
+    }
+    for (const auto& g : grids) {
+        const FlexGrid& grid = *o.msgFLX[g.grid];
+        ASSERT_EQ(grid.Rows() - grid.FixedRows(), static_cast<int>(g.zeilen.size())) << g.tabelle;
+        for (std::size_t r = 0; r < g.zeilen.size(); ++r)
+            for (int c = 0; c < g.spalten.size(); ++c)
+                EXPECT_NEAR(zahl(grid.TextMatrix(grid.FixedRows() + static_cast<int>(r), c)), zahl(g.zeilen[r][c]), 1e-5)
+                    << g.tabelle << " " << g.spalten[c].toStdString() << " " << r;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "UserInput.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -107,6 +109,69 @@ TEST_F(TastenTest, AClickTheKeyCheckRefusesDoesNothingWhereItLanded)
     form->txtKEN->setText(QStringLiteral("K1"));
     klick(form->cmdH[0], form->cmdH[0], form->cmdH[0]->rect().center());
     EXPECT_EQ(grenzen.Rows(), zeilen + 1);
+}
+
+// The grid events as the form wires them, driven through the form's own
+// widgets: each reaches the grid of its own index and does its work.
+TEST_F(TastenTest, GridEventsOfTheFormReachTheirGrid)
+{
+    form->show();
+    form->activateWindow();
+    form->SSTab->setCurrentIndex(2);
+    QApplication::processEvents();
+    FlexGrid& boden = *form->msgFLX[3];
+    QLineEdit& editor = *form->txtFLX[3];
+    boden.TextMatrix(1, 1, QStringLiteral("18,00"));
+    boden.TextMatrix(1, 4, QStringLiteral("30,0"));
+    form->txtKEN->setText(QStringLiteral("K1"));
+
+    // A double click opens the editor over the cell with its text; Enter
+    // commits, formatted by the column.
+    input::doubleClick(boden, input::centre(boden, 1, 1));
+    ASSERT_FALSE(editor.isHidden());
+    EXPECT_EQ(editor.text(), QStringLiteral("18,00"));
+    editor.setText(QStringLiteral("19"));
+    input::enter(&editor);
+    EXPECT_TRUE(editor.isHidden());
+    EXPECT_EQ(boden.TextMatrix(1, 1), QStringLiteral("19,00"));
+
+    // A key typed on the grid opens the editor with that key.
+    input::click(boden, input::centre(boden, 1, 4));
+    input::type(boden.focusProxy(), QStringLiteral("3"));
+    ASSERT_FALSE(editor.isHidden());
+    EXPECT_EQ(editor.text(), QStringLiteral("3"));
+    input::type(&editor, QStringLiteral("2"));
+    input::enter(&editor);
+    EXPECT_EQ(boden.TextMatrix(1, 4), QStringLiteral("32,0"));
+
+    // Ctrl+C and the copy button copy the current cell; Ctrl+V and the
+    // paste button paste into it.
+    QClipboard* ablage = QGuiApplication::clipboard();
+    input::click(boden, input::centre(boden, 1, 1));
+    input::key(boden.focusProxy(), Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    EXPECT_EQ(ablage->text(), QStringLiteral("19,00"));
+    input::click(boden, input::centre(boden, 1, 4));
+    form->cmdK[3]->click();
+    EXPECT_EQ(ablage->text(), QStringLiteral("32,0"));
+    ablage->setText(QStringLiteral("21"));
+    input::click(boden, input::centre(boden, 1, 1));
+    input::key(boden.focusProxy(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(boden.TextMatrix(1, 1), QStringLiteral("21"));
+    ablage->setText(QStringLiteral("33"));
+    input::click(boden, input::centre(boden, 1, 4));
+    form->cmdE[3]->click();
+    EXPECT_EQ(boden.TextMatrix(1, 4), QStringLiteral("33"));
+
+    // The row buttons insert a row at the current one and remove it again.
+    const int zeilen = boden.Rows();
+    input::click(boden, input::centre(boden, 1, 1));
+    form->cmdH[3]->click();
+    EXPECT_EQ(boden.Rows(), zeilen + 1);
+    EXPECT_EQ(boden.TextMatrix(2, 1), QStringLiteral("21")) << "the row moved down";
+    input::click(boden, input::centre(boden, 1, 1));
+    form->cmdW[3]->click();
+    EXPECT_EQ(boden.Rows(), zeilen);
+    EXPECT_EQ(boden.TextMatrix(1, 1), QStringLiteral("21"));
 }
 
 TEST_F(TastenTest, RemovingSoilLayersAdjustsOnlyAtTheNextGridAction)
