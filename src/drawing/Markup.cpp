@@ -56,8 +56,10 @@ TypeRule ruleOf(const QString& tag)
         return {T::Plain, 2, 0};
     if (tag == QLatin1String("c"))
         return {T::Char, 2, 0};
+    // Greek letters come from the text's own face, not from a symbol face
+    // with its own baseline: they stand on the baseline of the text.
     if (tag == QLatin1String("g"))
-        return {T::Greek, 3, 0.1};
+        return {T::Greek, 3, 0};
     if (tag == QLatin1String("t"))
         return {T::Sub, 4, -0.35};
     if (tag == QLatin1String("h"))

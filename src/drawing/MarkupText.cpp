@@ -38,8 +38,7 @@ void MarkupText::draw(Device& device, const QString& text, float XA, float YA, s
     for (const MarkupRun& run : Markup::parse(text)) {
         const bool symbol = run.type == MarkupRun::Type::Symbol && style_ == Style::Graphics;
         double shift = run.shift;
-        if ((run.type == MarkupRun::Type::Symbol && !symbol)
-            || (run.type == MarkupRun::Type::Greek && style_ == Style::Header))
+        if (run.type == MarkupRun::Type::Symbol && !symbol)
             shift = 0;
         if (run.type == MarkupRun::Type::Char && style_ == Style::Header && device.kind() == Device::Kind::Printer)
             XA += 0.35f * static_cast<float>(FONT[2].height());

@@ -142,13 +142,13 @@ void clsTABELLE::body(const VbArray2<Variant>& X, int n, int m)
     } else if (target.kind() == Device::Kind::Picture) {
         pictureWindow(m, p);
     } else {
-        // On paper the window the screen shows, as many rows as fit into
-        // the scroll bar's height.
+        // On paper exactly the window the screen shows: the rows that fit
+        // above the picture's bottom margin, where the scroll bar ends.
         EEZ_ = 0;
         ELZ_ = vb::CInt(m - 1);
         if (EYBALKEN_->visible()) {
-            const int K = lastFitting(m, p, 2 * ERZ_ + EZH_,
-                                      static_cast<float>(EYBALKEN_->height().millimetres()));
+            const float unten = scrollBarTop() + static_cast<float>(EYBALKEN_->height().millimetres());
+            const int K = lastFitting(m, p, ERO_ + HKOPF_ + ERZ_ + EZH_, unten);
             EEZ_ = windowStart(m, K);
             ELZ_ = vb::CInt(std::min(EEZ_ + K, m - 1));
         }
@@ -209,7 +209,7 @@ void clsTABELLE::pictureWindow(int m, float p)
         EYBALKEN_->setVisible(false);
         return;
     }
-    const float top = ERO_ + HKOPF_ + 0.5f;
+    const float top = scrollBarTop();
     EYBALKEN_->place(Length::millimetres(ERL_ + BREITE_ + 1.5f), Length::millimetres(top), Length::millimetres(5),
                      Length::millimetres(innerHeight - top - ERU_));
     EYBALKEN_->setRange(0, 10000);
@@ -308,11 +308,12 @@ void clsTABELLE::cell(const Variant& value, int i, float y, bool body)
     } else if (alignment == 2) {
         TEXT(x + b - 1.5f, y - 1, s, 2, 1);
     } else if (alignment == 3) {
-        // The end of the text's first "." lands on the column's decimal
-        // place: its centre, moved by where the "." stands in the format.
-        // A format without "." (or none at all) puts the place a quarter of
-        // the inner width left of the centre.
-        const qsizetype k = s.indexOf(u'.') + 1;
+        // The end of the text's decimal separator (the user's, which the
+        // number was formatted with) lands on the column's decimal place:
+        // its centre, moved by where the "." stands in the format. A format
+        // without "." (or none at all) puts the place a quarter of the inner
+        // width left of the centre.
+        const qsizetype k = s.indexOf(vb::userLocale().decimalPoint()) + 1;
         const float t = k > 0 ? static_cast<float>(EOBJEKT_->textWidth(s.left(k))) : 0;
         const auto L = static_cast<float>(format.size());
         const auto q = static_cast<float>(format.indexOf(u'.') + 1);

@@ -86,6 +86,8 @@ private:
     // The last of m rows at pitch p that fits: row k ends at first + k p,
     // which must not pass limit; -1 when not even the first fits.
     static int lastFitting(int m, float p, float first, float limit);
+    // The top of the scroll bar beside the body, in mm within the picture.
+    float scrollBarTop() const { return ERO_ + HKOPF_ + 0.5f; }
     // The first row of a window of K + 1 rows at the scroll bar's place.
     std::int16_t windowStart(int m, int K) const;
     // The double frame of a block whose inner rectangle starts at top.

@@ -356,15 +356,15 @@ bool clsFLX::WERTPRUEFEN(QString& WERTTEXT, float MINIMUM, float MAXIMUM, bool G
     };
     if (DATUMZEIT)
         return vb::IsDate(Variant(WERTTEXT))
-               || warnung(QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!"));
+               || warnung(QStringLiteral("Eingegebener Wert ist kein gültiges Datums- oder Zeitformat!"));
     if (!vb::IsNumeric(Variant(WERTTEXT)))
-        return warnung(QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!"));
+        return warnung(QStringLiteral("Eingegebener Wert ist kein gültiges Zahlenformat!"));
     // Inclusive bounds, tested before the whole-number demand.
     const float x = Variant(WERTTEXT).toSingle();
     if (x < MINIMUM || x > MAXIMUM)
         return warnung(QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\r\nMinimum: ")
                        + vb::singleToText(MINIMUM) + QStringLiteral(", Maximum: ") + vb::singleToText(MAXIMUM));
     if (GANZZAHL && x != std::floor(x))
-        return warnung(QStringLiteral("Eingegeber Wert ist keine ganze Zahl!"));
+        return warnung(QStringLiteral("Eingegebener Wert ist keine ganze Zahl!"));
     return true;
 }

@@ -215,7 +215,7 @@ bool frmKONTEXT11::WERTPRUEFEN(const QLineEdit& box)
     };
     const std::optional<double> x = zahl(text);
     if (!x)
-        return warnung(QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!"));
+        return warnung(QStringLiteral("Eingegebener Wert ist kein gültiges Zahlenformat!"));
     // Compared as Single; beyond Single's range it is out of bounds anyway.
     const bool imBereich = std::abs(*x) <= std::numeric_limits<float>::max()
                            && static_cast<float>(*x) >= kMinimum && static_cast<float>(*x) <= kMaximum;

@@ -81,7 +81,7 @@ void mdiSEITE1::BILD14(std::int16_t OBJ, float XDL, float YDO)
             y += schritt;
             stift(g, 0, 0, 0);
             muster(y);
-            text(16, y, QStringLiteral("Eigengewicht, Gleichast"));
+            text(16, y, QStringLiteral("Eigengewicht, Gleichlast"));
             y += 3;
             text(16, y, QStringLiteral("und Verdichtungsdruck"));
         }))

@@ -117,10 +117,10 @@ TEST_F(TabelleTest, HeaderCellsMergeAcrossGapsRowByRow)
     EXPECT_NEAR(centre(text(QStringLiteral("Nr."))).y(), row1, 1e-3);
     EXPECT_NEAR(centre(text(QStringLiteral("z [m]"))).x(), 2.5 + 20 + 15, 1e-3);
     // A Greek title is placed by the width of its text without tags, in
-    // the table's font, and raised a tenth of its font's height.
+    // the table's font, on the baseline of the row.
     EXPECT_NEAR(text(QStringLiteral("φ")).points[0].x(), 2.5 + 50 + 12.5 - arial8().width(QStringLiteral("f")) / 2,
                 1e-3);
-    EXPECT_NEAR(centre(text(QStringLiteral("φ"))).y(), row0 - 0.1 * arial8().height(), 1e-3);
+    EXPECT_NEAR(centre(text(QStringLiteral("φ"))).y(), row0, 1e-3);
     EXPECT_FLOAT_EQ(table.HOEHE(), static_cast<float>(hkopf));
 }
 
@@ -183,17 +183,48 @@ TEST_F(TabelleTest, DecimalAlignmentWithoutAPointInTheFormatOrTextOrWithNoFormat
 {
     table.ELSB({20, 20, 20});
     table.ELA({3, 3, 3});
-    // A format without ".", a comma locale's number, and no format at all:
-    // each starts a quarter of the inner width left of the centre.
+    // A format without "." and no format at all start a quarter of the inner
+    // width left of the centre; a comma locale's number is aligned on its
+    // comma as an English one on its point.
     table.ELFORMAT({"0", "#0.00"});
     vb::setUserLocale(german);
     VbArray2<Variant> body = cells({{12, 1.5, QStringLiteral("abc")}});
     table.TABELLE(body, 1);
     EXPECT_EQ(texts(), (QStringList{"12", "1,50", "abc"}));
     const double quarter = (10 - 1.5) / 2;
+    const DeviceFont font = arial8();
     EXPECT_NEAR(text(QStringLiteral("12")).points[0].x(), 2.5 + 10 - quarter, 1e-3);
-    EXPECT_NEAR(text(QStringLiteral("1,50")).points[0].x(), 22.5 + 10 + 0.85, 1e-3);
+    EXPECT_NEAR(text(QStringLiteral("1,50")).points[0].x() + font.width(QStringLiteral("1,")), 22.5 + 10 + 0.85, 1e-3);
     EXPECT_NEAR(text(QStringLiteral("abc")).points[0].x(), 42.5 + 10 - quarter, 1e-3);
+}
+
+// The narrow decimal-aligned columns of the result pages, in German: every
+// number stays between the rules of its column.
+TEST_F(TabelleTest, GermanNumbersStayBetweenTheirColumnRules)
+{
+    const std::vector<float> breiten{13, 13, 13, 10};
+    table.ELSB({13, 13, 13, 10});
+    table.ELA({3, 3, 3, 3});
+    table.ELFORMAT({"#0.000", "#0.0", "#0.00", "#0.0"});
+    const DeviceFont font = arial8();
+    for (const QLocale& locale : {german, english}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        vb::setUserLocale(locale);
+        picture.clear();
+        VbArray2<Variant> body = cells({{-0.61, 20.0, 30.0, 1.5}, {12.345, -123.4, 99.99, 0.0}});
+        table.TABELLE(body, 1);
+        float links = 2.5;
+        for (std::size_t c = 0; c < breiten.size(); ++c) {
+            const float rechts = links + breiten[c];
+            for (int r = 0; r < 2; ++r) {
+                const QString s = texts().at(static_cast<qsizetype>(r * breiten.size() + c));
+                const double x = text(s).points[0].x();
+                EXPECT_GT(x, links) << s.toStdString();
+                EXPECT_LT(x + font.width(s), rechts) << s.toStdString();
+            }
+            links = rechts;
+        }
+    }
 }
 
 TEST_F(TabelleTest, MarkerSymbolsInTheirColours)

@@ -66,7 +66,7 @@ TEST_F(GrafikTextTest, DrawsRunsInTheirFontsWithTheirShifts)
     text(10, 20, QStringLiteral("{g,1}a = "));
     auto texts = device.texts();
     ASSERT_EQ(texts.size(), 2u);
-    expectAt(texts[0], QStringLiteral("α"), 10, 20 - 0.1 * plain.height());
+    expectAt(texts[0], QStringLiteral("α"), 10, 20);
     expectAt(texts[1], QStringLiteral(" = "), 10 + plain.width(QStringLiteral("α")), 20);
     EXPECT_EQ(texts[1].font, plain);
 

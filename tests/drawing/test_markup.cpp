@@ -25,9 +25,9 @@ TEST(Markup, SplitsTextsIntoRunsWithTheirFontsAndShifts)
 {
     const Case cases[] = {
         {"plain text", QStringLiteral("H = 5 m"), {{T::Plain, QStringLiteral("H = 5 m"), 2, 0}}},
-        {"Greek letter, raised a tenth",
+        {"Greek letter, on the baseline",
          QStringLiteral("{g,1}a = "),
-         {{T::Greek, QStringLiteral("α"), 3, 0.1}, {T::Plain, QStringLiteral(" = "), 2, 0}}},
+         {{T::Greek, QStringLiteral("α"), 3, 0}, {T::Plain, QStringLiteral(" = "), 2, 0}}},
         {"superscript unit",
          QStringLiteral("kN/m{h,1}2"),
          {{T::Plain, QStringLiteral("kN/m"), 2, 0}, {T::Super, QStringLiteral("2"), 4, 0.25}}},

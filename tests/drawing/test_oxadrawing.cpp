@@ -1,4 +1,5 @@
 #include "Length.h"
+#include "DeviceFont.h"
 #include "PdfText.h"
 
 #include <QImage>
@@ -81,11 +82,12 @@ TEST_F(OxaDrawingTest, PrintsHeaderFooterAndTableOnAnA4LandscapePageWhereTheyBel
     const PdfText::Word wichte = word("Wichte");
     EXPECT_NEAR(mm(wichte.left + wichte.right) / 2, x0 + 22 + 26, tolerance);
     // First body row, 1 mm above its reference line; "18,0" under "#0.0"
-    // in a 26 mm column has no ".", so it starts at the decimal place,
+    // in a 26 mm column has its decimal comma end at the decimal place,
     // (13 − 1.5) × (3 − 2) / 4 mm right of the centre.
     const double hkopf = 2 * erz + ezh + ezh;
     const PdfText::Word first = word("18,0");
-    EXPECT_NEAR(mm(first.left), x0 + 22 + 13 + (13 - 1.5) * (3 - 2) / 4.0, tolerance);
+    EXPECT_NEAR(mm(first.left) + DeviceFont().width(QStringLiteral("18,")), x0 + 22 + 13 + (13 - 1.5) * (3 - 2) / 4.0,
+                tolerance);
     EXPECT_NEAR(mm(first.top + first.bottom) / 2, y0 + hkopf + erz + ezh - 1, tolerance);
     EXPECT_TRUE(pdf.find(QStringLiteral("Mittel")));
 }

@@ -62,9 +62,9 @@ protected:
 TEST_F(EditierenTest, ValueCheckBoundsWholeNumbersAndDates)
 {
     const QString range = QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\r\nMinimum: %1, Maximum: %2");
-    const QString notANumber = QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!");
-    const QString notWhole = QStringLiteral("Eingegeber Wert ist keine ganze Zahl!");
-    const QString notADate = QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!");
+    const QString notANumber = QStringLiteral("Eingegebener Wert ist kein gültiges Zahlenformat!");
+    const QString notWhole = QStringLiteral("Eingegebener Wert ist keine ganze Zahl!");
+    const QString notADate = QStringLiteral("Eingegebener Wert ist kein gültiges Datums- oder Zeitformat!");
     struct Case {
         int col;
         ListVariant::Entry minimum, maximum;
@@ -322,7 +322,7 @@ TEST_F(EditierenTest, TheFillHandleCopiesTheCurrentCellDownAndRight)
     EXPECT_EQ(std::pair(grid().Row(), grid().Col()), std::pair(1, 2)) << "a drag moves the far corner only";
     // The date column refuses the number once, with the check of a typed
     // value, and keeps its cells.
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!"),
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Eingegebener Wert ist kein gültiges Datums- oder Zeitformat!"),
                          QStringLiteral("MSFlexGrid / Datumsspalte Datum"));
     input::release(grid(), input::centre(grid(), 4, 3));
     dialogs.verifyConsumed();
@@ -369,7 +369,7 @@ TEST_F(EditierenTest, CopyAndPasteThroughTheClipboard)
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\r\nMinimum: 0, "
                                                      "Maximum: 100"),
                          QStringLiteral("MSFlexGrid / Spalte z"));
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!"),
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Eingegebener Wert ist kein gültiges Datums- oder Zeitformat!"),
                          QStringLiteral("MSFlexGrid / Datumsspalte Datum"));
     input::key(grid().focusProxy(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     dialogs.verifyConsumed();

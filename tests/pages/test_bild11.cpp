@@ -374,6 +374,26 @@ TEST_F(Bild11Test, ResultantBoxShowsTheResultantOfEachMethod)
     }
 }
 
+// Greek letters stand on the baseline of the text beside them, on paper:
+// "ω = 20,0 °" and "ϑ = …" of the resultant box.
+TEST_F(Bild11Test, GreekLettersStandOnTheBaselineOfTheirLine)
+{
+    laden(konventionell());
+    const PdfText blatt = drucken(QStringLiteral("griechisch.pdf"));
+    const std::vector<PdfText::Word>& woerter = blatt.words();
+    int geprueft = 0;
+    for (std::size_t i = 0; i + 1 < woerter.size(); ++i) {
+        const PdfText::Word& g = woerter[i];
+        if ((g.text != QStringLiteral("ω") && g.text != QStringLiteral("ϑ")) || woerter[i + 1].text != u'=')
+            continue;
+        // Raised by a tenth of the 10 pt line they would stand 1.1 pt higher;
+        // a letter from a fallback face may have its own descent.
+        EXPECT_NEAR(g.bottom, woerter[i + 1].bottom, 0.5) << g.text.toStdString();
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 2);
+}
+
 TEST_F(Bild11Test, LegendOfTheAtRestMethodFollowsItsOption)
 {
     struct Fall {
@@ -395,7 +415,7 @@ TEST_F(Bild11Test, LegendOfTheAtRestMethodFollowsItsOption)
         const QStringList w = woerter(drucken(QStringLiteral("legende%1.pdf").arg(n++)), kBild14);
         EXPECT_EQ(w.contains(QStringLiteral("Legende")), f.sichtbar);
         if (f.sichtbar) {
-            for (const char* wort : {"Geländeoberfläche", "Schichtgrenze", "Gleichast", "Verdichtungsdruck",
+            for (const char* wort : {"Geländeoberfläche", "Schichtgrenze", "Gleichlast", "Verdichtungsdruck",
                                      "resultierender", "Ruhedruck"})
                 EXPECT_TRUE(w.contains(QString::fromUtf8(wort))) << wort;
             EXPECT_EQ(w.count(QStringLiteral("Streifenlasten")), 5);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kKeineZahl = QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!");
+const QString kKeineZahl = QStringLiteral("Eingegebener Wert ist kein gültiges Zahlenformat!");
 const QString kSchranken =
     QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\r\nMinimum: 1E-06, Maximum: 1000000");
 

@@ -273,17 +273,15 @@ TEST_F(Seite3Test, ScrollBarShowsAWindowOfRowsThatThePrintoutKeeps)
     EXPECT_EQ(dritte.bild20().tabelle->ELZ(), 40);
     EXPECT_EQ(dritte.bild20().titel, QStringLiteral("Erddruck"));
 
-    // Paper holds as many rows as fit into the scroll bar's 110 mm (133 -
-    // 18.5 above - 4.5 below): 6.5 + 29 · 3.5 = 108, at the same place of
-    // the scroll range: the last rows.
+    // Paper shows exactly the screen's window: the last 31 rows.
     drucken(dritte);
     const auto a2 = werte(QStringLiteral("SELECT ZE FROM A2 WHERE ID = 1 ORDER BY I1"));
     ASSERT_EQ(a2.size(), 41u);
-    ASSERT_EQ(links.size(), 30u);
-    EXPECT_EQ(links.front().value(0), zahl(a2[11][0], 2));
+    ASSERT_EQ(links.size(), 31u);
+    EXPECT_EQ(links.front().value(0), zahl(a2[10][0], 2));
     EXPECT_EQ(links.back().value(0), zahl(a2[40][0], 2));
-    // Picture 21 was not scrolled: its first rows.
-    ASSERT_EQ(rechts.size(), 30u);
+    // Picture 21 was not scrolled: its first 31 rows, as on the screen.
+    ASSERT_EQ(rechts.size(), 31u);
     EXPECT_EQ(rechts.front().value(0), zahl(a2[0][0], 2));
     // After printing, the screen shows the same window again.
     EXPECT_EQ(dritte.bild20().tabelle->EOBJEKT(), dritte.picBILD20);

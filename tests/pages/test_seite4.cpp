@@ -185,11 +185,10 @@ TEST_F(Seite4Test, ManyStripsScrollAndThePrintoutKeepsTheWindow)
     vierte.vscBILD32->setValue(10000);
     EXPECT_EQ(vierte.bild32().tabelle->EEZ(), 3);
     EXPECT_EQ(vierte.bild32().tabelle->ELZ(), 14);
-    // Paper: the rows that fit into the bar's 43.25 mm (65.25 - 18.5 -
-    // 3.5), 6.5 + 10 · 3.5 = 41.5, at the end of the range.
+    // Paper: exactly the screen's window, the last 12 rows.
     drucken(vierte);
-    ASSERT_EQ(bild32.size(), 11u);
-    EXPECT_EQ(bild32.front().value(0), QStringLiteral("4"));
+    ASSERT_EQ(bild32.size(), 12u);
+    EXPECT_EQ(bild32.front().value(0), QStringLiteral("3"));
     EXPECT_EQ(bild32.back().value(0), QStringLiteral("14"));
     EXPECT_EQ(bild32.back().value(3), zahl(24, 2));
     EXPECT_EQ(vierte.bild32().titel, QStringLiteral("Streifenlasten"));

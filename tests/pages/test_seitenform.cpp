@@ -213,6 +213,12 @@ TEST_F(SeitenformTest, PrintsOneA4LandscapeSheetWithHeaderAndPictureAtTheirPlace
     EXPECT_NEAR(mm(titel->top), 38, 1.0);
     ASSERT_NE(text.find(QStringLiteral("TE1234.56")), nullptr);
     ASSERT_NE(text.find(QStringLiteral("2/4")), nullptr);
+    // The footer's credit names the maker once, after its own label.
+    QStringList woerter;
+    for (const PdfText::Word& w : text.words())
+        woerter << w.text;
+    EXPECT_TRUE(woerter.join(u' ').contains(QStringLiteral("Programmentwicklung: Velmora Ingenieursoftware")))
+        << woerter.join(u' ').toStdString();
     // The screen is drawn again afterwards.
     EXPECT_EQ(page.GRAFIK10()->EOBJEKT(), page.picBILD10);
     EXPECT_FALSE(einfarbig(page.picBILD10->image(), page.picBILD10->backColor()));
