@@ -147,6 +147,11 @@ public:
     // automatic end from the data alone, others widen the stored one; NR 1
     // and 2 keep the snapped maximum, others make it minimum + span.
     void SKALEN(std::int16_t NR, const std::vector<float>* X = nullptr, const std::vector<float>* Y = nullptr);
+    // Moves the shown scroll bars of the last SKALEN so that the world
+    // point (X, Y) lies ABSTAND mm inside the plot area's upper left corner,
+    // as far as the bars reach; the next draw shows it there. Without a bar
+    // nothing moves.
+    void ZEIGEN(float X, float Y, float ABSTAND);
 
     // A segment between two device points, clipped to the plot area (BOSK
     // 1: the whole drawing area); with a colour FB instead the rectangle
@@ -255,8 +260,19 @@ private:
     // Whether the scales and the plot area give a mapping; reports the
     // first that does not.
     bool scalesUsable();
+    // What one axis of the plot area shows and would need, in mm: the
+    // width (height) its scroll bar leaves, that of the whole range at its
+    // scale, and the margins; a bar shows when the range needs more.
+    struct Rollbereich {
+        float sichtbar;
+        float noetig;
+        float raender;
+        // The shift at the bar's far end, negative.
+        float weitesteVerschiebung() const { return sichtbar - noetig - raender; }
+    };
+    Rollbereich rollbereich(bool horizontal) const;
     // Scroll bar and shift of one axis.
-    void scroll(ScrollBar* bar, bool horizontal, float visible, float needed, float margins, float& shift);
+    void scroll(ScrollBar* bar, bool horizontal, float& shift);
     // The origin-shift notes and the axes of a drawing SKALEN.
     void notes();
     void axes(const Axis& x, const Axis& y);

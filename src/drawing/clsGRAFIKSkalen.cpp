@@ -9,6 +9,7 @@
 #include "clsDATEN.h"
 #include "vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -159,8 +160,8 @@ void clsGRAFIK::SKALEN(std::int16_t NR, const std::vector<float>* X, const std::
     if (!scalesUsable())
         return;
 
-    scroll(EXBALKEN_, true, ELX_ * 1.01f - s.RL - s.RR, (s.XMAX - s.XMIN) / s.MX, s.RL + s.RR, s.XSHIFT);
-    scroll(EYBALKEN_, false, ELY_ * 1.01f - s.RO - s.RU, (s.YMAX - s.YMIN) / s.MY, s.RO + s.RU, s.YSHIFT);
+    scroll(EXBALKEN_, true, s.XSHIFT);
+    scroll(EYBALKEN_, false, s.YSHIFT);
 
     const bool barShown = (EXBALKEN_ && EXBALKEN_->visible()) || (EYBALKEN_ && EYBALKEN_->visible());
     if (!barShown) {
@@ -313,10 +314,38 @@ void clsGRAFIK::MASSSTAB()
     }
 }
 
-void clsGRAFIK::scroll(ScrollBar* bar, bool horizontal, float visible, float needed, float margins, float& shift)
+clsGRAFIK::Rollbereich clsGRAFIK::rollbereich(bool horizontal) const
+{
+    const PlotSettings& s = plot_;
+    if (horizontal)
+        return {ELX_ * 1.01f - s.RL - s.RR, (s.XMAX - s.XMIN) / s.MX, s.RL + s.RR};
+    return {ELY_ * 1.01f - s.RO - s.RU, (s.YMAX - s.YMIN) / s.MY, s.RO + s.RU};
+}
+
+void clsGRAFIK::ZEIGEN(float X, float Y, float ABSTAND)
+{
+    float XP = 0, YP = 0;
+    if (!KOORDTRANS(X, Y, XP, YP))
+        return;
+    const PlotSettings& s = plot_;
+    // The shift that moves the point from where it is drawn now to the
+    // target, as the bar's share of its far end.
+    const auto bewegen = [&](ScrollBar* bar, bool horizontal, float jetzt, float ziel, float verschiebung) {
+        const float weiteste = rollbereich(horizontal).weitesteVerschiebung();
+        if (!bar || !bar->visible() || !(weiteste < 0))
+            return;
+        const double anteil = (verschiebung + ziel - jetzt) / weiteste;
+        bar->setValue(static_cast<int>(vb::roundHalfEven(std::clamp(anteil, 0.0, 1.0) * 10000)));
+    };
+    bewegen(EXBALKEN_, true, XP, EXDL_ + s.RL + ABSTAND, s.XSHIFT);
+    bewegen(EYBALKEN_, false, YP, EYDO_ + s.RO + ABSTAND, s.YSHIFT);
+}
+
+void clsGRAFIK::scroll(ScrollBar* bar, bool horizontal, float& shift)
 {
     if (!bar)
         return;
+    const auto [visible, needed, margins] = rollbereich(horizontal);
     Device& device = boundDevice(EOBJEKT_);
     if (device.kind() == Device::Kind::Picture) {
         if (visible > needed) {

@@ -209,6 +209,15 @@ private:
     // repeats picture 10's scales and then follows at its next draw.
     bool neu10_ = false;
     bool bild11Folgt_ = false;
+    // The scales at which pictures 10 and 11 were last opened on screen: a
+    // picture drawn at another one whose range does not fit its box opens
+    // with the top of the wall in view.
+    float geoeffnetMX10_ = 0;
+    float geoeffnetMX11_ = 0;
+    // Opens a picture drawn at a new scale with the top of the wall near
+    // its upper left; true when it moved the bars, and the picture is to be
+    // drawn again.
+    bool wandZeigen(clsGRAFIK& g, float& geoeffnetMX, const PictureScrollBar& hsc, const PictureScrollBar& vsc);
 
     // Left by pictures 11 to 14.
     // Whether the draw of picture 11 under way works out its plot settings

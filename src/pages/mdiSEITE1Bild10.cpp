@@ -72,6 +72,21 @@ void mdiSEITE1::tiefenbildKopf(const SPI& bild)
     TG0->DVTS(QStringLiteral("MYMX"), 1, bild);
 }
 
+bool mdiSEITE1::wandZeigen(clsGRAFIK& g, float& geoeffnetMX, const PictureScrollBar& hsc,
+                           const PictureScrollBar& vsc)
+{
+    if (MX_ == geoeffnetMX)
+        return false;
+    geoeffnetMX = MX_;
+    if (!hsc.visible() && !vsc.visible())
+        return false;
+    // Room left of the wall for its dimension line and above it for the
+    // loads.
+    constexpr float kAbstand = 25;
+    g.ZEIGEN(0, ZKORR, kAbstand);
+    return true;
+}
+
 void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
 {
     ErrorTrap trap(prefix(), QStringLiteral("Bild 10"));
@@ -189,6 +204,10 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
             TG0->DTVS(QStringLiteral("XMAX"), XMAX, bild10);
         }))
         return;
+    if (OBJ == 0 && wandZeigen(g, geoeffnetMX10_, *hscBILD10, *vscBILD10)) {
+        BILD10(OBJ, XDL, YDO);
+        return;
+    }
 
     // Wall and terrain, layer boundaries with their labels.
     if (!trap.step([&] {

@@ -39,6 +39,8 @@ void mdiSEITE1::polylinie(clsGRAFIK& g, std::vector<float> x, std::vector<float>
 void mdiSEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO)
 {
     ErrorTrap trap(prefix(), QStringLiteral("Bild 11"));
+    // A depth lies at the same height as in picture 10, scrolled too.
+    vscBILD11->setValue(vscBILD10->value());
     clsGRAFIK* grafik = grafikImTrap(trap, GRAFIK11_, 11, *picBILD11, OBJ, XDL, YDO, hscBILD11.get(), vscBILD11.get());
     if (!grafik)
         return;
@@ -107,6 +109,10 @@ void mdiSEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO)
     } else {
         // Another method has no diagram and no frame to draw in: the title
         // alone.
+        return;
+    }
+    if (OBJ == 0 && wandZeigen(g, geoeffnetMX11_, *hscBILD11, *vscBILD11)) {
+        BILD11(OBJ, XDL, YDO);
         return;
     }
     trap.step([&] { bezug11(g); });

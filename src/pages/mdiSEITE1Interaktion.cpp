@@ -85,7 +85,9 @@ void mdiSEITE1::hscBILD11_Change()
 
 void mdiSEITE1::vscBILD11_Change()
 {
-    rollen(false);
+    // The two depth pictures share their vertical position.
+    vscBILD10->setValue(vscBILD11->value());
+    rollen(true);
 }
 
 void mdiSEITE1::rollen(bool mitBild10)

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "PictureScrollBar.h"
 #include "SeiteFixture.h"
 #include "clsGRAFIK.h"
@@ -162,7 +163,6 @@ TEST_F(InteraktionTest, TheDialogsOkStoresTheScalesAndRedrawsPage2WhoseReadOutFo
 {
     mdiSEITE1& page = seite2Laden();
     ASSERT_NE(page.MX(), 0.1f);
-    const clsGRAFIK* vorher = page.GRAFIK10();
     dialogs.expectForm([](QDialog& dialog) {
         auto& kontext = dynamic_cast<frmKONTEXT11&>(dialog);
         kontext.txtMX->selectAll();
@@ -174,7 +174,6 @@ TEST_F(InteraktionTest, TheDialogsOkStoresTheScalesAndRedrawsPage2WhoseReadOutFo
     dialogs.verifyConsumed();
     EXPECT_FLOAT_EQ(static_cast<float>(g0("MX")), 0.1f);
     // Picture 10 was drawn again at the new scale.
-    EXPECT_NE(page.GRAFIK10(), vorher);
     EXPECT_FLOAT_EQ(page.MX(), 0.1f);
     const clsGRAFIK::PlotSettings s = page.GRAFIK10()->plotSettings();
     EXPECT_FLOAT_EQ(s.MY, 0.1f);
@@ -224,7 +223,12 @@ TEST_F(InteraktionTest, ScrollBarsRedrawTheirPicturesOnlyWhenTheUserMovesThem)
     page.BILD10(0, 0, 0);
     QScrollBar* h10 = page.hscBILD10->widget();
     ASSERT_TRUE(page.hscBILD10->visible());
-    ASSERT_EQ(h10->value(), 0);
+    // Opened at the new scale with the wall in view; back at the start of
+    // both ranges for what follows.
+    EXPECT_GT(h10->value(), 0);
+    h10->setValue(0);
+    page.vscBILD10->widget()->setValue(0);
+    page.BILD10(0, 0, 0);
     EXPECT_EQ(page.GRAFIK10()->plotSettings().XSHIFT, 0);
 
     // A value set by a program, as the drawing sets it, draws nothing.
@@ -258,10 +262,63 @@ TEST_F(InteraktionTest, ScrollBarsRedrawTheirPicturesOnlyWhenTheUserMovesThem)
     h10->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(page.GRAFIK10(), vorher);
 
-    // A bar of picture 11 leaves picture 10 as it is.
-    for (QScrollBar* bar : {page.hscBILD11->widget(), page.vscBILD11->widget()}) {
-        bar->setRange(0, 10000);
-        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        EXPECT_EQ(page.GRAFIK10(), vorher);
+    // The horizontal bar of picture 11 leaves picture 10 as it is.
+    QScrollBar* h11 = page.hscBILD11->widget();
+    h11->setRange(0, 10000);
+    h11->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(page.GRAFIK10(), vorher);
+}
+
+// A scale at which the geometry no longer fits its box: both depth pictures
+// open with the top of the wall in view near their upper left, and they
+// keep one vertical position, whichever bar moves, on screen and on paper.
+TEST_F(InteraktionTest, AScaleChangeOpensWithTheWallInViewAndBothDepthPicturesScrollTogether)
+{
+    mdiSEITE1& page = seite2Laden();
+    dialogs.expectForm([](QDialog& dialog) {
+        auto& kontext = dynamic_cast<frmKONTEXT11&>(dialog);
+        kontext.txtMX->selectAll();
+        kontext.txtMX->insert(QStringLiteral("0,5"));
+        kontext.cmdOK->click();
+        return kontext.result();
+    });
+    druecken(*page.picBILD10, Qt::RightButton);
+    dialogs.verifyConsumed();
+    ASSERT_TRUE(page.vscBILD10->visible());
+    ASSERT_TRUE(page.hscBILD10->visible());
+
+    // The top of the wall lies inside both pictures, near the upper left.
+    for (const clsGRAFIK* g : {page.GRAFIK10(), page.GRAFIK11()}) {
+        clsGRAFIK& grafik = const_cast<clsGRAFIK&>(*g);
+        float x = 0, y = 0;
+        ASSERT_TRUE(grafik.KOORDTRANS(0, 0, x, y));
+        const clsGRAFIK::PlotSettings& s = grafik.plotSettings();
+        EXPECT_GE(x, s.RL);
+        EXPECT_LT(x, s.RL + 40);
+        EXPECT_GE(y, s.RO);
+        EXPECT_LT(y, s.RO + 40);
     }
+    const auto gleicheHoehe = [&] {
+        EXPECT_EQ(page.vscBILD11->value(), page.vscBILD10->value());
+        EXPECT_FLOAT_EQ(page.GRAFIK11()->plotSettings().YSHIFT, page.GRAFIK10()->plotSettings().YSHIFT);
+    };
+    gleicheHoehe();
+
+    // Either vertical bar moves both pictures.
+    const float vorher = page.GRAFIK10()->plotSettings().YSHIFT;
+    page.vscBILD11->widget()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_LT(page.GRAFIK10()->plotSettings().YSHIFT, vorher);
+    gleicheHoehe();
+    page.vscBILD10->widget()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    gleicheHoehe();
+
+    // The printout shows the same window: the wall's dimension stands on it.
+    const QString pdf = druckenNachPdf(QStringLiteral("gerollt.pdf"));
+    page.DRUCKEN();
+    const PdfText blatt(pdf);
+    QStringList woerter;
+    for (const PdfText::Word& w : blatt.words())
+        woerter << w.text;
+    EXPECT_TRUE(woerter.contains(QStringLiteral("5,00"))) << woerter.join(u' ').toStdString();
+    gleicheHoehe();
 }
