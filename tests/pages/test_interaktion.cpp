@@ -43,6 +43,20 @@ protected:
         QMouseEvent event(type, punkt, picture.mapToGlobal(punkt), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(&picture, &event);
     }
+    // Types the length scale (m per 10 mm) into the dialog a right click
+    // on picture 10 opens, and confirms it with OK.
+    void laengenSetzen(mdiSEITE1& page, const QString& laengen)
+    {
+        dialogs.expectForm([laengen](QDialog& dialog) {
+            auto& kontext = dynamic_cast<frmKONTEXT11&>(dialog);
+            kontext.txtMX->selectAll();
+            kontext.txtMX->insert(laengen);
+            kontext.cmdOK->click();
+            return kontext.result();
+        });
+        druecken(*page.picBILD10, Qt::RightButton);
+        dialogs.verifyConsumed();
+    }
     static bool fadenkreuz(const QWidget& picture)
     {
         return picture.testAttribute(Qt::WA_SetCursor) && picture.cursor().shape() == Qt::CrossCursor;
@@ -163,15 +177,7 @@ TEST_F(InteraktionTest, TheDialogsOkStoresTheScalesAndRedrawsPage2WhoseReadOutFo
 {
     mdiSEITE1& page = seite2Laden();
     ASSERT_NE(page.MX(), 0.1f);
-    dialogs.expectForm([](QDialog& dialog) {
-        auto& kontext = dynamic_cast<frmKONTEXT11&>(dialog);
-        kontext.txtMX->selectAll();
-        kontext.txtMX->insert(QStringLiteral("1"));
-        kontext.cmdOK->click();
-        return kontext.result();
-    });
-    druecken(*page.picBILD10, Qt::RightButton);
-    dialogs.verifyConsumed();
+    laengenSetzen(page, QStringLiteral("1"));
     EXPECT_FLOAT_EQ(static_cast<float>(g0("MX")), 0.1f);
     // Picture 10 was drawn again at the new scale.
     EXPECT_FLOAT_EQ(page.MX(), 0.1f);
@@ -275,15 +281,7 @@ TEST_F(InteraktionTest, ScrollBarsRedrawTheirPicturesOnlyWhenTheUserMovesThem)
 TEST_F(InteraktionTest, AScaleChangeOpensWithTheWallInViewAndBothDepthPicturesScrollTogether)
 {
     mdiSEITE1& page = seite2Laden();
-    dialogs.expectForm([](QDialog& dialog) {
-        auto& kontext = dynamic_cast<frmKONTEXT11&>(dialog);
-        kontext.txtMX->selectAll();
-        kontext.txtMX->insert(QStringLiteral("0,5"));
-        kontext.cmdOK->click();
-        return kontext.result();
-    });
-    druecken(*page.picBILD10, Qt::RightButton);
-    dialogs.verifyConsumed();
+    laengenSetzen(page, QStringLiteral("0,5"));
     ASSERT_TRUE(page.vscBILD10->visible());
     ASSERT_TRUE(page.hscBILD10->visible());
 
