@@ -110,8 +110,11 @@ QString bilderDokument(const QWidget* form, const QString& name)
 
 void frmMAIN::SEITENWAHL()
 {
-    if (!frmANZEIGEN_)
-        frmANZEIGEN_ = new frmANZEIGEN(*mdiClient, this);
+    // Every opening lists the pages loaded now: a chooser left open from
+    // before may name pages that are gone.
+    if (frmANZEIGEN_)
+        delete frmANZEIGEN_.data();
+    frmANZEIGEN_ = new frmANZEIGEN(*mdiClient, this);
     frmANZEIGEN_->show();
     frmANZEIGEN_->raise();
     frmANZEIGEN_->activateWindow();
@@ -209,10 +212,13 @@ void frmMAIN::BILDSCHIRMKOPIE(const QString& title, ErrorTrap& trap)
 void frmMAIN::WORDDOKUMENT(ErrorTrap& trap)
 {
     const QWidget* aktiv = ActiveForm();
+    // A page's document says whose page it is.
+    const auto* seite = qobject_cast<const Seitenform*>(aktiv);
+    const QString name = seite ? sichererDateiname(seite->DOKUMENTNAME()) : aktiv ? aktiv->objectName() : kProgram;
     QString datei;
     // The document is opened only when it was written: a failure ends the
     // command with its one box.
-    if (!trap.must([&] { datei = bilderDokument(aktiv, aktiv ? aktiv->objectName() : kProgram); }))
+    if (!trap.must([&] { datei = bilderDokument(aktiv, name); }))
         return;
     trap.must([&] { openWithDesktop(datei, QStringLiteral("Datei nicht gefunden: %1").arg(datei)); });
 }

@@ -517,7 +517,6 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
     const EventPump::Command running;
     ErrorTrap trap(kPrefix, befehlsTitel(*mnuNEUBERECHNEN));
     const Auswertung auswertung(*this);
-    AUSGABESEITENENTLADEN();
 
     // The results are new until their pages are shown: a run that ends
     // earlier leaves "Berechnen" unavailable.
@@ -535,6 +534,9 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
     bool berechnet = false;
     if (!trap.must([&] { berechnet = clsBERECHNEN().BERECHNUNG(); }) || !berechnet)
         return;
+    // Only new results replace the pages shown: a refused calculation
+    // leaves them, and the output mode, as they were.
+    AUSGABESEITENENTLADEN();
     EventPump::doEvents();
     if (!AUSGABESEITELADEN(trap))
         return;

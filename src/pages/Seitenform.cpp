@@ -157,6 +157,11 @@ Seitenform::Indexbereich Seitenform::indexbereich(clsDATEN& tabelle, const SPI& 
     return bereich;
 }
 
+QString Seitenform::DOKUMENTNAME() const
+{
+    return KEN + QStringLiteral("-Seite") + QString::number(SEITE_);
+}
+
 int Seitenform::letzterIndex(clsDATEN& tabelle)
 {
     const Indexbereich bereich = indexbereich(tabelle, {QStringLiteral("I1")});

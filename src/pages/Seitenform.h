@@ -56,6 +56,9 @@ public:
     bool EBOKF() const { return EBOKF_; }
     bool EBOKFS() const { return EBOKFS_; }
     std::int16_t SEITE() const { return SEITE_; }
+    // What a file of the page is named after: the data set's key and the
+    // page number its header prints ("BSP1-Seite2").
+    QString DOKUMENTNAME() const;
     // The header object of the last header drawn; null before the first.
     const clsKOPFFUSS* KOPFFUSSOBJEKT() const { return KOPFFUSSOBJEKT_.get(); }
 

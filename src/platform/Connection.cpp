@@ -10,7 +10,21 @@ namespace {
 
 // Locks are short in a single-user desktop program; another process holding
 // the file (the frame program, a second instance) gets this long to finish.
-constexpr int kBusyTimeoutMs = 30000;
+int busyTimeoutMs = 30000;
+
+// A file another program holds locked is in use, not damaged.
+RuntimeError inUse(const QString& path)
+{
+    return RuntimeError(RuntimeError::DbUnspecified,
+                        QStringLiteral("Die Datenbank %1 wird von einem anderen Programm benutzt und kann jetzt nicht "
+                                       "geöffnet werden. Bitte später noch einmal versuchen.")
+                            .arg(path));
+}
+
+bool gesperrt(int rc)
+{
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
 
 QString sqliteMessage(sqlite3* db)
 {
@@ -69,6 +83,11 @@ RuntimeError Connection::unreadable(const QString& path, const QString& reason)
                         QStringLiteral("Die Datei %1 ist keine lesbare Datenbank oder beschädigt (%2).").arg(path, reason));
 }
 
+void Connection::setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs = milliseconds;
+}
+
 void Connection::open(const QString& path)
 {
     close();
@@ -90,6 +109,7 @@ void Connection::open(const QString& path)
         throw RuntimeError(RuntimeError::DbUnspecified,
                            QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden (%2).").arg(path, message));
     }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     // SQLite reads the file lazily: make it read the header now, so that a
     // damaged file or another kind of file is refused here and not at the
     // first query.
@@ -97,9 +117,10 @@ void Connection::open(const QString& path)
     if (check != SQLITE_OK) {
         const QString message = sqliteMessage(db);
         sqlite3_close(db);
+        if (gesperrt(check))
+            throw inUse(path);
         throw unreadable(path, message);
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     db_ = db;
     path_ = path;
     scopeDepth_ = 0;
@@ -112,6 +133,8 @@ void Connection::checkIntegrity() const
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(check.get())) == SQLITE_ROW)
         findings << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)));
+    if (gesperrt(rc))
+        throw inUse(path_);
     if (rc != SQLITE_DONE)
         throw unreadable(path_, sqliteMessage(db_));
     if (findings != QStringList{QStringLiteral("ok")})

@@ -42,6 +42,9 @@ public:
     void checkIntegrity() const;
     // The error of a file that is no readable database, and why.
     static RuntimeError unreadable(const QString& path, const QString& reason);
+    // How long every statement, the opening's check among them, waits for
+    // a lock another program holds on the file: 30 s; tests shorten it.
+    static void setBusyTimeout(int milliseconds);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }

@@ -203,6 +203,28 @@ TEST_F(Auswerten, RefusedDataSetLoadsNoPageAndLeavesBoneuSet)
     expectStateRestored(main);
 }
 
+// In output mode a "Neuberechnen" the calculation refuses leaves the pages
+// shown and the output mode as they were.
+TEST_F(Auswerten, ARefusedNeuberechnenKeepsThePagesShown)
+{
+    dataSet();
+    frmMAIN& main = started();
+    main.mnuNEUBERECHNEN->trigger();
+    const QPointer<QWidget> seite = main.loadedForm(QStringLiteral("mdiSEITE1"));
+    ASSERT_FALSE(seite.isNull());
+
+    run(workCopy(), "UPDATE E4_1 SET GAZ = -18 WHERE ID = 1;");
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("darf nicht negativ sein"), QStringLiteral("Hinweis"));
+    main.mnuNEUBERECHNEN->trigger();
+    dialogs.verifyConsumed();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(seite.isNull());
+    EXPECT_EQ(main.loadedForm(QStringLiteral("mdiSEITE1")), seite.data());
+    EXPECT_FALSE(seite->parentWidget()->isHidden());
+    EXPECT_TRUE(outputPanelsShown(main));
+    expectStateRestored(main);
+}
+
 TEST_F(Auswerten, ARunUnloadsThePagesOfTheRunBefore)
 {
     dataSet();

@@ -17,6 +17,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -273,15 +274,15 @@ TEST_F(Seitenausgabe, ChooserCancelAndEscChangeNothing)
     EXPECT_TRUE(chooserGone());
 }
 
-TEST_F(Seitenausgabe, ChooserOpenAgainIsTheSameBoxAndOutlivesClosingThePages)
+TEST_F(Seitenausgabe, ChooserOpenedAgainListsThePagesLoadedNowAndOutlivesClosingThePages)
 {
     started();
     open(QStringLiteral("mdiSEITE1"));
     open(QStringLiteral("mdiSEITE2"));
     frmANZEIGEN& box = chooser();
-    frm->stbMAIN_PanelClick(10);
-    EXPECT_EQ(frm->findChildren<frmANZEIGEN*>().size(), 1);
+    EXPECT_EQ(box.lblSEITEN[1]->text(), QStringLiteral("2"));
 
+    // Left open over pages that are closed, it takes none of them back.
     frm->stbMAIN_PanelClick(15);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(box.isVisible()) << "the chooser is no child window";
@@ -289,6 +290,19 @@ TEST_F(Seitenausgabe, ChooserOpenAgainIsTheSameBoxAndOutlivesClosingThePages)
     box.cmdOK->click();
     EXPECT_EQ(shownWindows(), QStringList{QStringLiteral("mdiAUTOSTART")}) << "closed pages are not shown again";
     EXPECT_TRUE(chooserGone());
+
+    // Opened again, one chooser over the pages of the new run.
+    open(QStringLiteral("mdiSEITE1"));
+    open(QStringLiteral("mdiSEITE2"));
+    open(QStringLiteral("mdiSEITE3"));
+    chooser();
+    frmANZEIGEN& wieder = chooser();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frm->findChildren<frmANZEIGEN*>().size(), 1);
+    EXPECT_EQ(wieder.lblSEITEN[1]->text(), QStringLiteral("3"));
+    wieder.txtSEITE->setText(QStringLiteral("3"));
+    wieder.cmdOK->click();
+    EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("mdiAUTOSTART"), QStringLiteral("mdiSEITE3")}));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -541,6 +555,8 @@ TEST_F(WordDokument, EveryVisiblePictureGoesUnderItsNameIntoADocumentThatOpens)
     const QString odt = recorder.opened[0];
     EXPECT_TRUE(odt.startsWith(temp.path() + u'/')) << odt.toStdString();
     EXPECT_TRUE(odt.endsWith(QStringLiteral(".odt")));
+    // Named by the data set and the page number its header prints.
+    EXPECT_TRUE(QFileInfo(odt).fileName().startsWith(QStringLiteral("mdiSEITE1-Seite2-"))) << odt.toStdString();
 
     // Name, picture, name, picture: each in a paragraph of its own.
     const QString content = QString::fromUtf8(unzip(odt, QStringLiteral("content.xml")));

@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -54,6 +55,42 @@ TEST(ConnectionTest, MissingOrDamagedFileIsAnErrorNamingItAndCreatesNothing)
     EXPECT_TRUE(text.contains(QStringLiteral("leere Datei"))) << text.toStdString();
     EXPECT_FALSE(cnn.isOpen());
     EXPECT_EQ(QFileInfo(empty).size(), 0);
+}
+
+// Another program holding the file locked: the opening waits for it as
+// every statement does, and a lock that stays is reported as the file in
+// use, not as a damaged one.
+TEST(ConnectionTest, ALockedFileIsWaitedForAndThenCalledInUseNotDamaged)
+{
+    TempDatabase datei;
+    const QString pfad = datei.path();
+    sqlite3* andere = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(pfad).constData(), &andere), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(andere, "BEGIN EXCLUSIVE; CREATE TABLE gesperrt (x);", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // Released after a moment: the opening waits and succeeds.
+    std::thread freigeben([andere] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(andere, "COMMIT;", nullptr, nullptr, nullptr);
+    });
+    Connection::setBusyTimeout(5000);
+    Connection wartet;
+    EXPECT_NO_THROW(wartet.open(pfad));
+    freigeben.join();
+    EXPECT_TRUE(wartet.isOpen());
+    wartet.close();
+
+    // Held on: in use, after the wait.
+    ASSERT_EQ(sqlite3_exec(andere, "BEGIN EXCLUSIVE; CREATE TABLE fest (x);", nullptr, nullptr, nullptr), SQLITE_OK);
+    Connection::setBusyTimeout(200);
+    Connection cnn;
+    const QString text = expectError(RuntimeError::DbUnspecified, [&] { cnn.open(pfad); });
+    EXPECT_TRUE(text.contains(QStringLiteral("wird von einem anderen Programm benutzt"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
+    EXPECT_FALSE(cnn.isOpen());
+    Connection::setBusyTimeout(30000);
+    sqlite3_exec(andere, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(andere);
 }
 
 TEST_F(RecordsetTest, SnapshotKeepsTheRowsOfItsOpeningAndCountsThem)
