@@ -33,7 +33,10 @@ public:
     std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(const QString&, const QColor&) override { return std::nullopt; }
-    std::optional<PrintChoice> choosePrinter(const QString&, int, int, int) override { return std::nullopt; }
+    std::optional<PrintChoice> choosePrinter(const QString&, int, int, int, const QString&) override
+    {
+        return std::nullopt;
+    }
     int exec(QDialog&) override { return 0; } // rejected: nothing here has a form to fill
 
     Connection* cnnX() { return &cnn_; }

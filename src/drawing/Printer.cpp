@@ -1,5 +1,6 @@
 #include "Printer.h"
 
+#include "Files.h"
 #include "RuntimeError.h"
 
 #include <QBuffer>
@@ -140,6 +141,7 @@ void Printer::writePdf(const std::vector<DrawOp>& page)
     pdf.replace(written, exactBox);
 
     // The file is replaced only when the new one is complete.
+    files::refuseSymbolicLink(target_.pdfFile);
     QSaveFile file(target_.pdfFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
         throw cannotWrite(target_.pdfFile);

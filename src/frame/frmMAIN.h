@@ -305,6 +305,8 @@ private:
     std::array<StatusPanel*, 15> panels_{};
     mdiAUTOSTART* startScreen_ = nullptr;
     QPointer<frmANZEIGEN> frmANZEIGEN_;
+    // The file last printed into in this run, preset in the print dialog.
+    QString druckdatei_;
     QMdiSubWindow* startWindow_ = nullptr;
     RunContext* previousContext_ = nullptr;
     FrameServices* previousServices_ = nullptr;

@@ -37,10 +37,10 @@ namespace {
 // The file of one page when the pages print into a PDF file: the name
 // chosen with the page's number before its ending, so that every page keeps
 // a file of its own.
-QString pdfDateiDerSeite(const QString& datei, int position)
+QString pdfDateiDerSeite(const QString& datei, int seite)
 {
     const QFileInfo info(datei);
-    const QString nummer = QString::number(position);
+    const QString nummer = QString::number(seite);
     if (info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         return datei + nummer;
     return datei.left(datei.size() - info.suffix().size() - 1) + nummer + u'.' + info.suffix();
@@ -128,21 +128,43 @@ void frmMAIN::SEITENDRUCKEN(const QString& title)
     // The active child window that is no page presets the first page.
     const QWidget* aktiv = ActiveForm();
     const int aktuell = aktiv ? SEITEN.Position(aktiv->objectName()) : 0;
-    const auto wahl = Dialogs::current().choosePrinter(title, 1, SEITEN.Count(), std::max(aktuell, 1));
+    const auto wahl = Dialogs::current().choosePrinter(title, 1, SEITEN.Count(), std::max(aktuell, 1), druckdatei_);
     if (!wahl)
         return;
-    sanduhr();
+    if (!wahl->pdfFile.isEmpty())
+        druckdatei_ = wahl->pdfFile;
 
+    // Each page into a file named by the number its header prints.
     const int von = wahl->allPages ? 1 : std::max(wahl->fromPage, 1);
     const int bis = wahl->allPages ? SEITEN.Count() : std::min(wahl->toPage, SEITEN.Count());
+    std::vector<std::pair<Seitenform*, Dialogs::PrintChoice>> auftrag;
+    QStringList vorhanden;
     for (int position = von; position <= bis; ++position) {
         const QMdiSubWindow* fenster = SEITEN.Seite(position);
         auto* seite = fenster ? qobject_cast<Seitenform*>(fenster->widget()) : nullptr;
         if (!seite)
             continue;
         Dialogs::PrintChoice ziel = *wahl;
-        if (!ziel.pdfFile.isEmpty())
-            ziel.pdfFile = pdfDateiDerSeite(wahl->pdfFile, position);
+        if (!ziel.pdfFile.isEmpty()) {
+            ziel.pdfFile = pdfDateiDerSeite(wahl->pdfFile, seite->SEITE());
+            if (QFileInfo::exists(ziel.pdfFile))
+                vorhanden << QFileInfo(ziel.pdfFile).fileName();
+        }
+        auftrag.emplace_back(seite, ziel);
+    }
+    // Files of an earlier printout are written over only when the user
+    // says so, once for the whole run.
+    if (!vorhanden.isEmpty()) {
+        const QString liste = vorhanden.join(QStringLiteral(", "));
+        const QString frage =
+            SPRACHE_ == 1 ? QStringLiteral("These files already exist: %1. Do you want to replace them?").arg(liste)
+                          : QStringLiteral("Diese Dateien sind schon vorhanden: %1. Sollen sie überschrieben werden?")
+                                .arg(liste);
+        if (Dialogs::current().msgBox(frage, Dialogs::YesNo, Dialogs::Question, title) != Dialogs::Yes)
+            return;
+    }
+    sanduhr();
+    for (const auto& [seite, ziel] : auftrag) {
         Dialogs::current().printTarget(ziel);
         // The page reports its own failures, and the next page prints.
         seite->DRUCKEN();
@@ -171,24 +193,45 @@ void frmMAIN::BILDSCHIRMKOPIE(const QString& title, ErrorTrap& trap)
     QString ordner;
     if (!trap.must([&] { ordner = KOPIEORDNER(); }))
         return;
-    const QString vorgabe = sichererDateiname(Panels(6)->Text()) + QStringLiteral("-1");
-    const auto antwort = Dialogs::current().inputBox(
-        QStringLiteral("Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: ") + ordner + u'/' + vorgabe
-            + QStringLiteral(".bmp"),
-        QStringLiteral("KOPIE"), vorgabe);
-    if (!antwort || antwort->isEmpty())
-        return;
-    if (!istDateiname(*antwort)) {
-        Dialogs::current().msgBox(
-            SPRACHE_ == 1
-                ? QStringLiteral("The file name must not contain \"/\" or \"\\\" and must not be \"..\": the screen "
-                                 "copy is saved in the folder %1.")
-                      .arg(ordner)
-                : QStringLiteral("Der Dateiname darf weder \"/\" noch \"\\\" enthalten und nicht \"..\" lauten: die "
-                                 "Bildschirmkopie wird im Ordner %1 gespeichert.")
-                      .arg(ordner),
-            Dialogs::OKOnly, Dialogs::Exclamation, title);
-        return;
+    // ".bmp" is always added: the copies are Windows bitmaps by their name.
+    const auto vorhanden = [&](const QString& name) {
+        return !files::findCaseInsensitive(ordner, name + QStringLiteral(".bmp")).isEmpty();
+    };
+    // The next number no copy of these data sets has taken.
+    const QString stamm = sichererDateiname(Panels(6)->Text());
+    int nummer = 1;
+    while (vorhanden(stamm + u'-' + QString::number(nummer)))
+        ++nummer;
+    QString name = stamm + u'-' + QString::number(nummer);
+    for (;;) {
+        const auto antwort = Dialogs::current().inputBox(
+            QStringLiteral("Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: ") + ordner + u'/' + name
+                + QStringLiteral(".bmp"),
+            QStringLiteral("KOPIE"), name);
+        if (!antwort || antwort->isEmpty())
+            return;
+        name = *antwort;
+        if (!istDateiname(name)) {
+            Dialogs::current().msgBox(
+                SPRACHE_ == 1
+                    ? QStringLiteral("The file name must not contain \"/\" or \"\\\" and must not be \"..\": the "
+                                     "screen copy is saved in the folder %1.")
+                          .arg(ordner)
+                    : QStringLiteral("Der Dateiname darf weder \"/\" noch \"\\\" enthalten und nicht \"..\" lauten: "
+                                     "die Bildschirmkopie wird im Ordner %1 gespeichert.")
+                          .arg(ordner),
+                Dialogs::OKOnly, Dialogs::Exclamation, title);
+            return;
+        }
+        // An earlier copy is replaced only when the user says so; Nein
+        // gives the name back to change.
+        if (!vorhanden(name))
+            break;
+        const QString frage =
+            SPRACHE_ == 1 ? QStringLiteral("The file %1.bmp already exists. Do you want to replace it?").arg(name)
+                          : QStringLiteral("Die Datei %1.bmp ist schon vorhanden. Soll sie überschrieben werden?").arg(name);
+        if (Dialogs::current().msgBox(frage, Dialogs::YesNo, Dialogs::Question, title) == Dialogs::Yes)
+            break;
     }
 
     sanduhr();
@@ -199,9 +242,10 @@ void frmMAIN::BILDSCHIRMKOPIE(const QString& title, ErrorTrap& trap)
         }))
         return;
     EventPump::doEvents();
-    // ".bmp" is always added: the copies are Windows bitmaps by their name.
-    const QString datei = files::joinPath({ordner, *antwort + QStringLiteral(".bmp")});
+    const QString gefunden = files::findCaseInsensitive(ordner, name + QStringLiteral(".bmp"));
+    const QString datei = gefunden.isEmpty() ? files::joinPath({ordner, name + QStringLiteral(".bmp")}) : gefunden;
     trap.step([&] {
+        files::refuseSymbolicLink(datei);
         QSaveFile file(datei);
         if (!file.open(QIODevice::WriteOnly) || !kopie.save(&file, "BMP") || !file.commit())
             throw RuntimeError(RuntimeError::PathFileAccess, QStringLiteral("Pfad/Datei-Zugriffsfehler: %1").arg(datei));

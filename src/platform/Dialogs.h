@@ -51,9 +51,10 @@ public:
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& folder) = 0;
     virtual std::optional<QColor> chooseColor(const QString& title, const QColor& initial) = 0;
     // The printer dialog for the pages minPage to maxPage, its range preset
-    // to the page currentPage alone and its choice to all pages.
-    virtual std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage,
-                                                     int currentPage) = 0;
+    // to the page currentPage alone and its choice to all pages; a pdfFile
+    // (the file last printed into) presets printing into that file.
+    virtual std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage,
+                                                     const QString& pdfFile) = 0;
     // Runs one of the program's own modal forms; its QDialog::DialogCode.
     virtual int exec(QDialog& dialog) = 0;
 

@@ -103,6 +103,15 @@ void checkDatabase(const QString& path)
     Connection(path).checkIntegrity();
 }
 
+void refuseSymbolicLink(const QString& path)
+{
+    if (QFileInfo(path).isSymLink())
+        throw RuntimeError(RuntimeError::PathFileAccess,
+                           QStringLiteral("Pfad/Datei-Zugriffsfehler: %1 ist eine symbolische Verknüpfung und wird "
+                                          "nicht überschrieben.")
+                               .arg(path));
+}
+
 QString parentFolder(const QString& path)
 {
     return QFileInfo(QDir::cleanPath(path)).path();

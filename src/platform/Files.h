@@ -36,6 +36,11 @@ void removeDatabase(const QString& path);
 // transaction an interrupted run left in the file's journal.
 void checkDatabase(const QString& path);
 
+// A file written for the user (a screen copy, a PDF page, a picture) is
+// never written through a symbolic link, which may lead to any file the
+// user can write: run-time error 75 naming the file when path is one.
+void refuseSymbolicLink(const QString& path);
+
 // The folder that holds path ("." for a bare name).
 QString parentFolder(const QString& path);
 

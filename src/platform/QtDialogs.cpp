@@ -116,9 +116,11 @@ std::optional<QColor> QtDialogs::chooseColor(const QString& title, const QColor&
 }
 
 std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(const QString& title, int minPage, int maxPage,
-                                                               int currentPage)
+                                                               int currentPage, const QString& pdfFile)
 {
     QPrinter printer;
+    if (!pdfFile.isEmpty())
+        printer.setOutputFileName(pdfFile);
     QPrintDialog dialog(&printer, parentWindow());
     dialog.setWindowTitle(title);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);

@@ -14,6 +14,7 @@ public:
     std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
-    std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage) override;
+    std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage,
+                                             const QString& pdfFile) override;
     int exec(QDialog& dialog) override;
 };

@@ -412,12 +412,12 @@ TEST_F(Auswerten, Page2PrintsIntoAFileOfItsOwnAndSendsItsVisiblePicturesToTheWor
     main.stbMAIN_PanelClick(11);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     // Page 2 loads pages 3 and 4 of the method "KE": three pages, each
-    // into a file of its own.
+    // into a file of its own named by the number its header prints.
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("1-3:1"));
-    for (int i = 1; i <= 3; ++i) {
-        const PdfText text(root + QStringLiteral("/Ausgabe%1.pdf").arg(i));
+    for (int seite = 2; seite <= 4; ++seite) {
+        const PdfText text(root + QStringLiteral("/Ausgabe%1.pdf").arg(seite));
         EXPECT_EQ(text.pages().size(), 1u);
-        EXPECT_NE(text.find(QStringLiteral("%1/4").arg(i + 1)), nullptr) << i;
+        EXPECT_NE(text.find(QStringLiteral("%1/4").arg(seite)), nullptr) << seite;
     }
 
     QTemporaryDir temp;

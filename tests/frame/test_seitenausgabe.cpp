@@ -388,6 +388,58 @@ TEST_F(SeitenDrucken, AllPagesPrintEachIntoAFileOfItsOwnNamedByItsNumber)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Without page 1 the files still carry the numbers the headers print; a
+// second printout into the same name asks once before it writes over them,
+// and the dialog offers the file it printed into before.
+TEST_F(SeitenDrucken, FilesAreNamedByTheirPageAndWrittenOverOnlyWhenTheUserSaysSo)
+{
+    started();
+    open(new Testseite(QStringLiteral("mdiSEITE1"), 2));
+    open(new Testseite(QStringLiteral("mdiSEITE2"), 3));
+    QDir().mkpath(pdfFolder());
+    dialogs.expectPrinter(toPdf(true));
+    frm->stbMAIN_PanelClick(11);
+    EXPECT_EQ(pdfFiles(), (QStringList{QStringLiteral("Seiten2.pdf"), QStringLiteral("Seiten3.pdf")}));
+    EXPECT_EQ(headerPage(QStringLiteral("Seiten2.pdf")), QStringLiteral("2"));
+
+    const auto leeren = [&] {
+        for (const QString& datei : pdfFiles())
+            QFile(pdfFolder() + u'/' + datei).resize(0);
+    };
+    leeren();
+    dialogs.expectPrinter(toPdf(true));
+    dialogs.expectMsgBox(Dialogs::No, QStringLiteral("Seiten2.pdf, Seiten3.pdf. Sollen sie überschrieben werden?"),
+                         QStringLiteral("Drucken"));
+    frm->stbMAIN_PanelClick(11);
+    dialogs.verifyConsumed();
+    EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("1-2:2 ") + pdfFolder() + QStringLiteral("/Seiten.pdf"))
+        << "the dialog offers the file printed into before";
+    EXPECT_EQ(QFileInfo(pdfFolder() + QStringLiteral("/Seiten2.pdf")).size(), 0) << "Nein writes nothing";
+
+    dialogs.expectPrinter(toPdf(true));
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("Seiten2.pdf, Seiten3.pdf"));
+    frm->stbMAIN_PanelClick(11);
+    dialogs.verifyConsumed();
+    EXPECT_EQ(headerPage(QStringLiteral("Seiten2.pdf")), QStringLiteral("2"));
+    EXPECT_EQ(headerPage(QStringLiteral("Seiten3.pdf")), QStringLiteral("3"));
+
+    // A link in the place of a page's file is never written through.
+    const QString fremd = root + QStringLiteral("/fremd.txt");
+    QFile datei(fremd);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("bleibt");
+    datei.close();
+    QFile::remove(pdfFolder() + QStringLiteral("/Seiten2.pdf"));
+    ASSERT_TRUE(QFile::link(fremd, pdfFolder() + QStringLiteral("/Seiten2.pdf")));
+    dialogs.expectPrinter(toPdf(false, 1, 1));
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("Seiten2.pdf"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("symbolische Verknüpfung"));
+    frm->stbMAIN_PanelClick(11);
+    dialogs.verifyConsumed();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("bleibt"));
+}
+
 TEST_F(SeitenDrucken, ARangePrintsOnlyItsPagesAndTheStartScreenPresetsPage1)
 {
     pages();
@@ -479,6 +531,53 @@ TEST_F(Seitenausgabe, KopieTakesTheTypedNameAsItIsAndRefusesNamesThatLeaveTheFol
     dialogs.expectInput(std::nullopt);
     frm->stbMAIN_PanelClick(12);
     EXPECT_EQ(QDir(projectFolder() + QStringLiteral("/JPG")).entryList(QDir::Files).size(), 2);
+}
+
+// An earlier copy is never replaced unasked: the proposal takes the next
+// free number, and a typed name that exists asks first (Nein gives the name
+// back to change). A link planted in the copy folder is not written through.
+TEST_F(Seitenausgabe, KopieNeverReplacesAnEarlierCopyUnaskedNorWritesThroughALink)
+{
+    started();
+    const QString ordner = projectFolder() + QStringLiteral("/JPG");
+    const auto groesse = [&](const QString& name) { return QFileInfo(ordner + u'/' + name).size(); };
+    dialogs.expectInput(std::optional<QString>(QStringLiteral("BSP1-1")));
+    frm->stbMAIN_PanelClick(12);
+    ASSERT_GT(groesse(QStringLiteral("BSP1-1.bmp")), 0);
+
+    // The proposal moves on to the next number.
+    dialogs.shown.clear();
+    dialogs.expectInput(std::nullopt);
+    frm->stbMAIN_PanelClick(12);
+    EXPECT_TRUE(dialogs.shown[0].text.endsWith(QStringLiteral("/JPG/BSP1-2.bmp"))) << dialogs.shown[0].text.toStdString();
+
+    // The existing name typed: Nein asks for a name again, Ja replaces.
+    QFile(ordner + QStringLiteral("/BSP1-1.bmp")).resize(0);
+    dialogs.shown.clear();
+    dialogs.expectInput(QStringLiteral("BSP1-1"));
+    dialogs.expectMsgBox(Dialogs::No, QStringLiteral("Die Datei BSP1-1.bmp ist schon vorhanden. Soll sie überschrieben werden?"),
+                         QStringLiteral("Kopie"));
+    dialogs.expectInput(QStringLiteral("BSP1-1"));
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("BSP1-1.bmp ist schon vorhanden"));
+    frm->stbMAIN_PanelClick(12);
+    dialogs.verifyConsumed();
+    EXPECT_TRUE(dialogs.shown[2].text.endsWith(QStringLiteral("/JPG/BSP1-1.bmp"))) << "the typed name offered again";
+    EXPECT_GT(groesse(QStringLiteral("BSP1-1.bmp")), 0);
+
+    // A link in the copy folder.
+    const QString fremd = root + QStringLiteral("/fremd.txt");
+    QFile datei(fremd);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("bleibt");
+    datei.close();
+    ASSERT_TRUE(QFile::link(fremd, ordner + QStringLiteral("/x.bmp")));
+    dialogs.expectInput(QStringLiteral("x"));
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("x.bmp ist schon vorhanden"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("symbolische Verknüpfung"), QStringLiteral("Kopie"));
+    frm->stbMAIN_PanelClick(12);
+    dialogs.verifyConsumed();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("bleibt"));
 }
 
 TEST_F(Seitenausgabe, KopieProposesASafeNameFromTheActiveDataSets)

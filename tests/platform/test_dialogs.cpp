@@ -160,7 +160,7 @@ TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
     EXPECT_EQ(d.saveFile(QStringLiteral("Speichern"), QStringLiteral("/p"), {}), QStringLiteral("/p/b.txt"));
     EXPECT_EQ(d.chooseFolder(QStringLiteral("Ordner"), QStringLiteral("/")), QStringLiteral("/p"));
     EXPECT_EQ(d.chooseColor(QStringLiteral("Farbe"), Qt::black), QColor(Qt::red));
-    const auto print = d.choosePrinter(QStringLiteral("Drucken"), 1, 5, 2);
+    const auto print = d.choosePrinter(QStringLiteral("Drucken"), 1, 5, 2, {});
     ASSERT_TRUE(print);
     EXPECT_EQ(print->pdfFile, QStringLiteral("/p/seiten.pdf"));
     EXPECT_FALSE(print->allPages);

@@ -197,9 +197,11 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QString& title, const Q
 }
 
 std::optional<Dialogs::PrintChoice> ScriptedDialogs::choosePrinter(const QString& title, int minPage, int maxPage,
-                                                                   int currentPage)
+                                                                   int currentPage, const QString& pdfFile)
 {
-    const QString pages = QStringLiteral("%1-%2:%3").arg(minPage).arg(maxPage).arg(currentPage);
+    QString pages = QStringLiteral("%1-%2:%3").arg(minPage).arg(maxPage).arg(currentPage);
+    if (!pdfFile.isEmpty())
+        pages += u' ' + pdfFile;
     const auto answer = take(Box{Kind::Printer, pages, title, OKOnly, NoIcon});
     return answer ? answer->print : std::nullopt;
 }

@@ -60,7 +60,9 @@ public:
     std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
-    std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage) override;
+    // The box's text: "min-max:current", and " file" with a preset file.
+    std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage,
+                                             const QString& pdfFile) override;
     int exec(QDialog& dialog) override;
 
 private:

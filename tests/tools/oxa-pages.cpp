@@ -42,17 +42,23 @@ QTextStream& err()
 bool schreiben(Seitenform& seite, const QDir& out, ConsoleDialogs& dialogs)
 {
     const QString name = QStringLiteral("page%1").arg(seite.SEITE());
+    const QString png = out.filePath(name + QStringLiteral(".png"));
+    // A link in the output folder is not written through.
+    if (QFileInfo(png).isSymLink()) {
+        err() << png << " is a symbolic link; not written" << Qt::endl;
+        return false;
+    }
     QPixmap bild = seite.grab();
     bild.setDevicePixelRatio(1);
-    if (!bild.save(out.filePath(name + QStringLiteral(".png")))) {
-        err() << "can't write " << out.filePath(name + QStringLiteral(".png")) << Qt::endl;
+    if (!bild.save(png)) {
+        err() << "can't write " << png << Qt::endl;
         return false;
     }
     Dialogs::PrintChoice ziel;
     ziel.pdfFile = out.filePath(name + QStringLiteral(".pdf"));
     dialogs.printTarget(ziel);
     seite.DRUCKEN();
-    if (!QFileInfo(ziel.pdfFile).isFile()) {
+    if (QFileInfo(ziel.pdfFile).isSymLink() || !QFileInfo(ziel.pdfFile).isFile()) {
         err() << "no " << ziel.pdfFile << Qt::endl;
         return false;
     }
