@@ -118,6 +118,7 @@ frmEXPIMP::frmEXPIMP(QString& tag, const QString& XMDBPFAD, const QString& proje
     cmdSCHLIESSEN->setDefault(true);
 
     connect(dirEXP->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { dirEXP_Change(); });
+    connect(dirEXPModel, &QFileSystemModel::directoryLoaded, this, [this] { ordnerZeigen(); });
     connect(cmdEXP, &QPushButton::clicked, this, [this] { cmdEXP_Click(); });
     connect(cmdIMP, &QPushButton::clicked, this, [this] { cmdIMP_Click(); });
     connect(cmdSCHLIESSEN, &QPushButton::clicked, this, &QDialog::accept);
@@ -160,6 +161,23 @@ void frmEXPIMP::chooseFolder(const QString& folder)
     dirEXP->expand(index);
     dirEXP->scrollTo(index);
     dirEXP->setCurrentIndex(index);
+}
+
+void frmEXPIMP::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ordnerZeigen();
+}
+
+void frmEXPIMP::ordnerZeigen()
+{
+    if (ordnerGezeigt_ || !isVisible())
+        return;
+    const QModelIndex index = dirEXP->currentIndex();
+    dirEXP->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    // Until the folders above it are read, the folder has no place in the
+    // tree yet; afterwards the user's own scrolling is left alone.
+    ordnerGezeigt_ = index.isValid() && dirEXP->viewport()->rect().intersects(dirEXP->visualRect(index));
 }
 
 void frmEXPIMP::done(int result)

@@ -51,7 +51,14 @@ public:
     // it first.
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Scrolls the tree to the chosen folder once the dialog shows and the
+    // folders above it are read (the tree reads them in the background).
+    void ordnerZeigen();
+    bool ordnerGezeigt_ = false;
     void Form_Load();
     void Form_Unload();
     void dirEXP_Change();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -163,6 +164,34 @@ TEST_F(FrmExpImpTest, LoadsCaptionsByLanguageAndTheCurrentProjectsDataSets)
         EXPECT_EQ(box->lstEXP->count(), 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+// The tree opens at the root of the file system; the chosen folder (the
+// projects folder, deep below) is scrolled into view once the dialog shows.
+TEST_F(FrmExpImpTest, TheChosenFolderIsInViewWhenTheDialogShows)
+{
+    // Deep below, with many folders before it on every level.
+    QString tief = dir.filePath(QStringLiteral("tief"));
+    for (const char* ebene : {"a", "b", "c", "d", "e"}) {
+        for (int i = 0; i < 12; ++i)
+            QDir().mkpath(tief + QStringLiteral("/0%1").arg(i, 2, 10, QLatin1Char('0')));
+        tief += u'/' + QString::fromLatin1(ebene);
+    }
+    QDir().mkpath(tief + QStringLiteral("/PRJ1"));
+    ASSERT_TRUE(QFile::copy(project(QStringLiteral("PRJ1")), tief + QStringLiteral("/PRJ1/OXA.mdb")));
+    context.projektspfad = tief;
+    auto box = std::make_unique<frmEXPIMP>(Tag, workCopy, tief + QStringLiteral("/PRJ1/OXA.mdb"), nullptr);
+    box->show();
+    ASSERT_EQ(box->dirEXPModel->filePath(box->dirEXP->currentIndex()), tief);
+    const auto sichtbar = [&] {
+        return box->dirEXP->viewport()->rect().intersects(box->dirEXP->visualRect(box->dirEXP->currentIndex()));
+    };
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!sichtbar() && uhr.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(sichtbar());
+    box->reject();
 }
 
 TEST_F(FrmExpImpTest, ChoosingAFolderOpensItsProjectUntilAnotherOneIsFound)
