@@ -34,7 +34,12 @@ void frmMAIN::Form_Load()
                 environment::setBeepOn(false);
         }))
         return endStart();
-    if (!trap.step([&] { SPRACHE_ = environment::isoLanguageName() == QLatin1String("en") ? 1 : 3; }))
+    if (!trap.step([&] {
+            SPRACHE_ = environment::isoLanguageName() == QLatin1String("en") ? 1 : 3;
+            // Standard buttons and dialogs speak the run's language; without
+            // the translations installed they stay English.
+            environment::loadQtTranslations(SPRACHE_ == 1 ? QStringLiteral("en") : QStringLiteral("de"));
+        }))
         return endStart();
     if (!trap.step([&] { DEZIMALPUNKT_ = environment::decimalSeparator(); }))
         return endStart();

@@ -3,7 +3,11 @@
 #include "RuntimeError.h"
 #include "vb.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
+#include <memory>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -11,6 +15,7 @@ namespace environment {
 
 namespace {
 bool beepState = true;
+std::unique_ptr<QTranslator> qtTranslator;
 }
 
 QString userName()
@@ -45,6 +50,21 @@ bool beepOn()
 void setBeepOn(bool on)
 {
     beepState = on;
+}
+
+bool loadQtTranslations(const QString& isoLanguage)
+{
+    if (qtTranslator)
+        QCoreApplication::removeTranslator(qtTranslator.get());
+    qtTranslator.reset();
+    if (isoLanguage == QLatin1String("en"))
+        return true;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + isoLanguage, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    qtTranslator = std::move(translator);
+    return true;
 }
 
 } // namespace environment

@@ -14,6 +14,11 @@ QString userName();
 QString isoLanguageName();
 QString decimalSeparator();
 
+// Qt's own translations for the run's language ("de"), so that standard
+// buttons and dialogs speak it; English needs none. A language loaded
+// before is replaced. False when the translations are not installed.
+bool loadQtTranslations(const QString& isoLanguage);
+
 // The beep switch the program turns off at its start; nothing turns it on
 // again. Only its state is kept; the system's sound is never touched.
 bool beepOn();

@@ -507,6 +507,11 @@ TEST_F(FrmMainStart, CaptionsFollowTheUsersLanguage)
                                main.mnuREADME->text(), main.mnuHINWEISE->text(), main.mnuINFO->text(),
                                main.Panels(8)->Text(), main.Panels(13)->Text(), main.Panels(14)->Text()};
         EXPECT_EQ(kept, unchanged);
+        // Qt's own buttons and dialogs speak the run's language.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"),
+                  c.SPRACHE == 1 ? QStringLiteral("&Yes") : QStringLiteral("&Ja"));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  c.SPRACHE == 1 ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
         main.close();
         ASSERT_TRUE(main.ended());
     }
