@@ -4,6 +4,8 @@
 #include "Settings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -109,6 +111,24 @@ TEST_F(DemoTest, PreparingAgainKeepsTheProjectAndRenewsTheHandOff)
     EXPECT_EQ(scalar(archive, QStringLiteral("SELECT [PROG] FROM [ADMIN]")), QStringLiteral("MONTRAX"));
     Connection cnn(demo_ + QStringLiteral("/projekte/DEMO0001.00/OXA.mdb"));
     EXPECT_EQ(scalar(cnn, QStringLiteral("SELECT [KOM] FROM [E1]")), QStringLiteral("gespeicherte Arbeit"));
+}
+
+// The demo command builds what the program and its demo need, not the
+// tests and fuzzers: a first start from a fresh clone is quick.
+TEST(DemoScript, BuildsTheProgramsTargetsOnly)
+{
+    QFile script(QStringLiteral(OXA_SOURCE_DIR "/scripts/demo"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(script.readAll());
+    static const QRegularExpression build(QStringLiteral("^\\s*cmake --build\\b(.*)$"),
+                                          QRegularExpression::MultilineOption);
+    int builds = 0;
+    for (auto it = build.globalMatch(text); it.hasNext(); ++builds) {
+        const QString arguments = it.next().captured(1);
+        EXPECT_TRUE(arguments.contains(QStringLiteral("--target oxa template_db")))
+            << arguments.toStdString();
+    }
+    EXPECT_EQ(builds, 1);
 }
 
 } // namespace
