@@ -15,12 +15,19 @@
 #include "mdiSEITE1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressBar>
+#include <QThread>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -397,6 +404,106 @@ TEST_F(Auswerten, SavingTheInputOverComputedResultsOffersOnlyNeuberechnenUntilIt
     emit main.mnuAUSWERTEN->aboutToShow();
     EXPECT_TRUE(main.mnuBERECHNEN->isEnabled());
     dialogs.verifyConsumed();
+}
+
+// A PDF file's first page rasterised at 30 dpi.
+QImage raster(const QString& pdf)
+{
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), pdf, pdf});
+    EXPECT_TRUE(pdftoppm.waitForFinished(30000));
+    const QImage bild(pdf + QStringLiteral(".png"));
+    QFile::remove(pdf + QStringLiteral(".png"));
+    return bild;
+}
+
+// The share of the ink of soll that probe has within d pixels.
+double tintenDeckung(const QImage& soll, const QImage& probe, int d)
+{
+    const auto tinte = [](const QImage& bild, int x, int y) {
+        return bild.valid(x, y) && bild.pixelColor(x, y).lightness() < 160;
+    };
+    int gesamt = 0, gedeckt = 0;
+    for (int y = 0; y < soll.height(); ++y)
+        for (int x = 0; x < soll.width(); ++x) {
+            if (!tinte(soll, x, y))
+                continue;
+            ++gesamt;
+            bool gefunden = false;
+            for (int dy = -d; dy <= d && !gefunden; ++dy)
+                for (int dx = -d; dx <= d && !gefunden; ++dx)
+                    gefunden = tinte(probe, x + dx, y + dy);
+            gedeckt += gefunden;
+        }
+    return gesamt == 0 ? 0 : static_cast<double>(gedeckt) / gesamt;
+}
+
+// "Drucken" on a named printer: the local CUPS queue OXA-PDF, whose PDF
+// backend writes each job into the PDF folder of the user's home. Pages 2 to
+// 4 each come out as one portrait A4 sheet with the landscape page turned
+// onto it, drawn as the PDF path draws it.
+TEST_F(Auswerten, PagesPrintOnANamedPrinterOneA4SheetEach)
+{
+    const QString warteschlange = QStringLiteral("OXA-PDF");
+    if (!QPrinterInfo::availablePrinterNames().contains(warteschlange))
+        GTEST_SKIP() << "no CUPS queue " << warteschlange.toStdString()
+                     << " could be set up here (scripts/test sets it up where it can)";
+    const passwd* benutzer = getpwuid(getuid());
+    ASSERT_NE(benutzer, nullptr);
+    const QDir ausgabe(QString::fromLocal8Bit(benutzer->pw_dir) + QStringLiteral("/PDF"));
+    const auto auftraege = [&] {
+        return ausgabe.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed);
+    };
+    const QStringList vorher = auftraege();
+
+    dataSet();
+    frmMAIN& main = started();
+    main.mnuNEUBERECHNEN->trigger();
+    // The same pages through the PDF path, to compare with.
+    Dialogs::PrintChoice datei;
+    datei.pdfFile = root + QStringLiteral("/Vergleich.pdf");
+    dialogs.expectPrinter(datei);
+    main.stbMAIN_PanelClick(11);
+    Dialogs::PrintChoice drucker;
+    drucker.printer = warteschlange;
+    dialogs.expectPrinter(drucker);
+    main.stbMAIN_PanelClick(11);
+    dialogs.verifyConsumed();
+
+    // The queue works in the background: three new files, in the order of
+    // their jobs, within half a minute.
+    QStringList neu;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 30000) {
+        neu.clear();
+        for (const QString& name : auftraege())
+            if (!vorher.contains(name))
+                neu << name;
+        if (neu.size() >= 3)
+            break;
+        QThread::msleep(200);
+    }
+    ASSERT_EQ(neu.size(), 3) << neu.join(u' ').toStdString();
+    QThread::msleep(500); // the last file written whole
+    for (int i = 0; i < 3; ++i) {
+        const int seite = i + 2;
+        SCOPED_TRACE(seite);
+        const QString pfad = ausgabe.filePath(neu[i]);
+        const PdfText text(pfad);
+        ASSERT_EQ(text.pages().size(), 1u) << "one sheet per page";
+        EXPECT_NEAR(Length::points(text.pages()[0].width).millimetres(), 210, 2) << "a portrait A4 sheet";
+        EXPECT_NEAR(Length::points(text.pages()[0].height).millimetres(), 297, 2);
+        // Turned back, the sheet carries what the PDF path draws.
+        const QImage soll = raster(root + QStringLiteral("/Vergleich%1.pdf").arg(seite));
+        const QImage blatt = raster(pfad);
+        ASSERT_FALSE(soll.isNull());
+        ASSERT_FALSE(blatt.isNull());
+        const QImage gedreht = blatt.transformed(QTransform().rotate(90));
+        EXPECT_GT(tintenDeckung(soll, gedreht, 6), 0.8) << "the page's drawing on the sheet";
+        QFile::remove(pfad);
+    }
 }
 
 TEST_F(Auswerten, Page2PrintsIntoAFileOfItsOwnAndSendsItsVisiblePicturesToTheWordProcessor)
