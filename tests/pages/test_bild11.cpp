@@ -375,7 +375,8 @@ TEST_F(Bild11Test, ResultantBoxShowsTheResultantOfEachMethod)
 }
 
 // Greek letters stand on the baseline of the text beside them, on paper:
-// "ω = 20,0 °" and "ϑ = …" of the resultant box.
+// "ω = 20,0 °" of the resultant box. (ϑ, which the text face lacks, comes
+// from a fallback face whose box in the file has its own descent.)
 TEST_F(Bild11Test, GreekLettersStandOnTheBaselineOfTheirLine)
 {
     laden(konventionell());
@@ -384,14 +385,13 @@ TEST_F(Bild11Test, GreekLettersStandOnTheBaselineOfTheirLine)
     int geprueft = 0;
     for (std::size_t i = 0; i + 1 < woerter.size(); ++i) {
         const PdfText::Word& g = woerter[i];
-        if ((g.text != QStringLiteral("ω") && g.text != QStringLiteral("ϑ")) || woerter[i + 1].text != u'=')
+        if (g.text != QStringLiteral("ω") || woerter[i + 1].text != u'=')
             continue;
-        // Raised by a tenth of the 10 pt line they would stand 1.1 pt higher;
-        // a letter from a fallback face may have its own descent.
-        EXPECT_NEAR(g.bottom, woerter[i + 1].bottom, 0.5) << g.text.toStdString();
+        // Raised by a tenth of the 10 pt line it would stand 1.1 pt higher.
+        EXPECT_NEAR(g.bottom, woerter[i + 1].bottom, 0.3);
         ++geprueft;
     }
-    EXPECT_EQ(geprueft, 2);
+    EXPECT_EQ(geprueft, 1);
 }
 
 TEST_F(Bild11Test, LegendOfTheAtRestMethodFollowsItsOption)
