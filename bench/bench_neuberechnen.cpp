@@ -5,12 +5,14 @@
 #include "BenchProject.h"
 #include "Length.h"
 #include "PageFrame.h"
+#include "TransactionScope.h"
 #include "clsBERECHNEN.h"
 #include "mdiSEITE1.h"
 
 #include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -34,23 +36,43 @@ void BM_Neuberechnen(benchmark::State& state)
     BenchProject project;
     Connection& cnn = *project.cnnX();
     demoDataSet(cnn);
+    // Every commit of the work copy is a wait for the disk.
+    std::int64_t commits = 0;
+    sqlite3_commit_hook(
+        cnn.handle(),
+        [](void* zaehler) {
+            ++*static_cast<std::int64_t*>(zaehler);
+            return 0;
+        },
+        &commits);
     for (auto _ : state) {
-        cnn.execute(QStringLiteral("DELETE FROM [A1] WHERE [ID]=1"));
-        cnn.execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (1,1)"));
-        if (!clsBERECHNEN().BERECHNUNG()) {
-            state.SkipWithError("the calculation failed");
-            break;
+        // As the command groups its writes: the A1 row with the results,
+        // then the pages with the cleared flag.
+        {
+            TransactionScope rechnung(cnn, TransactionScope::OnError::KeepWrites);
+            cnn.execute(QStringLiteral("DELETE FROM [A1] WHERE [ID]=1"));
+            cnn.execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (1,1)"));
+            if (!clsBERECHNEN().BERECHNUNG()) {
+                state.SkipWithError("the calculation failed");
+                break;
+            }
+            rechnung.commit();
         }
         // Page 2 loads the pages after it into the frame, which ends with
         // the run.
         PageFrame frame;
         FrameServices::install(&frame);
+        TransactionScope ausgabe(cnn, TransactionScope::OnError::KeepWrites);
         auto* seite = new mdiSEITE1;
         frame.host(seite);
         seite->Form_Load();
+        cnn.execute(QStringLiteral("UPDATE [A1] SET [BONEU]=0 WHERE [ID]=1"));
+        ausgabe.commit();
         benchmark::DoNotOptimize(seite->MX());
         FrameServices::install(nullptr);
     }
+    sqlite3_commit_hook(cnn.handle(), nullptr, nullptr);
+    state.counters["commits"] = benchmark::Counter(static_cast<double>(commits), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Neuberechnen)->Unit(benchmark::kMillisecond);
 

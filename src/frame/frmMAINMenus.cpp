@@ -12,6 +12,7 @@
 #include "RuntimeError.h"
 #include "Recordset.h"
 #include "StatusPanel.h"
+#include "TransactionScope.h"
 #include "Wait.h"
 #include "clsBERECHNEN.h"
 #include "clsDATENSATZ.h"
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QUrl>
+#include <optional>
 
 namespace {
 
@@ -519,9 +521,14 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
     const Auswertung auswertung(*this);
 
     // The results are new until their pages are shown: a run that ends
-    // earlier leaves "Berechnen" unavailable.
+    // earlier leaves "Berechnen" unavailable. The new A1 row and the results
+    // reach the file in one commit, the pages' writes and the cleared flag in
+    // a second; a run refused on its way keeps the A1 row and undoes its own
+    // results.
     std::int32_t k = 0;
+    std::optional<TransactionScope> rechnung;
     if (!trap.must([&] {
+            rechnung.emplace(*cnnX_, TransactionScope::OnError::KeepWrites);
             Recordset rs(*cnnX_, QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"));
             k = rs.value(0).toLong();
             rs.Close();
@@ -534,15 +541,21 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
     bool berechnet = false;
     if (!trap.must([&] { berechnet = clsBERECHNEN().BERECHNUNG(); }) || !berechnet)
         return;
+    if (!trap.must([&] { rechnung->commit(); }))
+        return;
     // Only new results replace the pages shown: a refused calculation
     // leaves them, and the output mode, as they were.
     AUSGABESEITENENTLADEN();
     EventPump::doEvents();
+    std::optional<TransactionScope> ausgabe;
+    if (!trap.must([&] { ausgabe.emplace(*cnnX_, TransactionScope::OnError::KeepWrites); }))
+        return;
     if (!AUSGABESEITELADEN(trap))
         return;
     EventPump::doEvents();
-    if (!trap.step([&] {
+    if (!trap.must([&] {
             cnnX_->execute(QStringLiteral("UPDATE [A1] SET [BONEU]=? WHERE [ID]=?"), {Variant(false), Variant(k)});
+            ausgabe->commit();
         }))
         return;
     AUSGABEMODUS(QStringLiteral("mdiSEITE1"));

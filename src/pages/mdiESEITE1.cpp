@@ -3,6 +3,7 @@
 #include "EventPump.h"
 #include "PictureScrollBar.h"
 #include "RunContext.h"
+#include "TransactionScope.h"
 #include "clsDATEN.h"
 #include "clsGRAFIK.h"
 #include "clsTABELLE.h"
@@ -48,6 +49,9 @@ void mdiESEITE1::anordnen()
 
 void mdiESEITE1::Form_Load()
 {
+    // The load's writes (plot settings, A11) reach the file in one
+    // commit; what a load that fails half way wrote before stays.
+    TransactionScope ladung(*RunContext::current().cnnX(), TransactionScope::OnError::KeepWrites);
     maximieren();
     anordnen();
     RunContext& run = RunContext::current();
@@ -78,6 +82,7 @@ void mdiESEITE1::Form_Load()
     EventPump::doEvents();
     run.setProgress(90);
     BONEU = false;
+    ladung.commit();
 }
 
 bool mdiESEITE1::belastet() const

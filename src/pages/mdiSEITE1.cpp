@@ -49,6 +49,9 @@ void mdiSEITE1::anordnen()
 
 void mdiSEITE1::Form_Load()
 {
+    // The load's writes (plot settings, A11) reach the file in one
+    // commit; what a load that fails half way wrote before stays.
+    TransactionScope ladung(*RunContext::current().cnnX(), TransactionScope::OnError::KeepWrites);
     maximieren();
     anordnen();
     RunContext& run = RunContext::current();
@@ -80,6 +83,7 @@ void mdiSEITE1::Form_Load()
     folgeseiteLaden<mdiSEITE2>();
     EventPump::doEvents();
     BONEU = false;
+    ladung.commit();
 }
 
 void mdiSEITE1::A11SCHREIBEN()

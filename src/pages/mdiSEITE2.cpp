@@ -3,6 +3,7 @@
 #include "EventPump.h"
 #include "PictureScrollBar.h"
 #include "RunContext.h"
+#include "TransactionScope.h"
 #include "clsDATEN.h"
 #include "mdiSEITE3.h"
 
@@ -49,6 +50,9 @@ void mdiSEITE2::anordnen()
 
 void mdiSEITE2::Form_Load()
 {
+    // The load's writes (plot settings, A11) reach the file in one
+    // commit; what a load that fails half way wrote before stays.
+    TransactionScope ladung(*RunContext::current().cnnX(), TransactionScope::OnError::KeepWrites);
     maximieren();
     anordnen();
     RunContext& run = RunContext::current();
@@ -66,6 +70,7 @@ void mdiSEITE2::Form_Load()
     }
     EventPump::doEvents();
     BONEU = false;
+    ladung.commit();
 }
 
 void mdiSEITE2::lesen()

@@ -3,6 +3,7 @@
 #include "EventPump.h"
 #include "PictureScrollBar.h"
 #include "RunContext.h"
+#include "TransactionScope.h"
 #include "clsDATEN.h"
 
 #include <QScrollBar>
@@ -52,6 +53,9 @@ void mdiSEITE3::anordnen()
 
 void mdiSEITE3::Form_Load()
 {
+    // The load's writes (plot settings, A11) reach the file in one
+    // commit; what a load that fails half way wrote before stays.
+    TransactionScope ladung(*RunContext::current().cnnX(), TransactionScope::OnError::KeepWrites);
     maximieren();
     anordnen();
     RunContext& run = RunContext::current();
@@ -73,6 +77,7 @@ void mdiSEITE3::Form_Load()
     run.setProgress(95);
     BILD32(0, 0, 0);
     BONEU = false;
+    ladung.commit();
 }
 
 void mdiSEITE3::lesen()

@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QThread>
 #include <pwd.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +142,27 @@ TEST_F(Auswerten, NeuberechnenShowsPage2InOutputModeAndClearsBoneu)
     // The results are in the work copy.
     EXPECT_NE(scalar(workCopy(), QStringLiteral("SELECT COUNT(*) FROM A2 WHERE ID = 1")), QStringLiteral("0"));
     EXPECT_TRUE(closeAskedToSave(main));
+}
+
+// "Neuberechnen" commits the work copy twice: the new A1 row with the
+// results, then the pages' plot settings with the cleared flag.
+TEST_F(Auswerten, NeuberechnenCommitsTheWorkCopyTwice)
+{
+    dataSet();
+    frmMAIN& main = started();
+    int commits = 0;
+    sqlite3_commit_hook(
+        main.cnnX()->handle(),
+        [](void* zaehler) {
+            ++*static_cast<int*>(zaehler);
+            return 0;
+        },
+        &commits);
+    main.mnuNEUBERECHNEN->trigger();
+    sqlite3_commit_hook(main.cnnX()->handle(), nullptr, nullptr);
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(boneu(), QStringLiteral("0"));
+    EXPECT_NE(scalar(workCopy(), QStringLiteral("SELECT COUNT(*) FROM G0 WHERE ID = 1")), QStringLiteral("0"));
 }
 
 TEST_F(Auswerten, EingabegrafikShowsPage1InOutputModeWithoutCalculating)

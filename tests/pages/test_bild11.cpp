@@ -241,10 +241,19 @@ TEST_F(Bild11Test, AFailedWriteOfTheAtRestResultEndsTheLoadAndKeepsTheOldRows)
     db.run(QStringLiteral("INSERT INTO A11 (ID, OUE, I1, ZE0S, E0S) VALUES (1, 0, 0, 7, 7);"
                           "CREATE TRIGGER kaputt BEFORE INSERT ON A11 BEGIN SELECT RAISE(ABORT, 'voll'); END;"
                           "DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);"));
+    db.run(QStringLiteral("DELETE FROM G0;"));
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("kann nicht in die Spalte"), QStringLiteral("Datenfehler"));
     expectError(RuntimeError::DbUnspecified, [&] { seiteLaden(); });
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A11")), 1);
     EXPECT_EQ(number(QStringLiteral("SELECT E0S FROM A11")), 7);
+    // The load's one transaction keeps what it wrote before the failure:
+    // the plot settings of pictures 10 and 11, in the file.
+    Connection andere(cnn.path());
+    Recordset rs(andere, QStringLiteral("SELECT IDOBJEKT FROM G0 WHERE ID = 1 ORDER BY IDOBJEKT"));
+    QStringList bilder;
+    for (; !rs.eof(); rs.MoveNext())
+        bilder << rs.value(0).text();
+    EXPECT_EQ(bilder, (QStringList{"10", "11"}));
 }
 
 TEST_F(Bild11Test, ACompactionZoneBelowTheFirstLayerIsSaidAndDrawsNoAtRestFigureNorResultant)
