@@ -168,4 +168,34 @@ void BerechnungAllgemeinNY50FuenfStreifen(benchmark::State& state)
 }
 BENCHMARK(BerechnungAllgemeinNY50FuenfStreifen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The general theory's cost by the number of depth steps: the counter
+// "ratio" is the time for 4000 steps over the time for 1000, which work in
+// proportion to the steps keeps near 4.
+void BerechnungAllgemeinNY4000GegenNY1000(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto dauer = [](int ny) {
+        BenchProject project;
+        storeDataSet(*project.cnnX(), "AE", ny, 0);
+        const Clock::time_point start = Clock::now();
+        const bool berechnet = clsBERECHNEN().BERECHNUNG();
+        const double sekunden = std::chrono::duration<double>(Clock::now() - start).count();
+        return berechnet ? sekunden : -1.0;
+    };
+    double ny1000 = 0, ny4000 = 0;
+    for (auto _ : state) {
+        const double kurz = dauer(1000), lang = dauer(4000);
+        if (kurz < 0 || lang < 0) {
+            state.SkipWithError("the data set was not calculated");
+            return;
+        }
+        ny1000 += kurz;
+        ny4000 += lang;
+        state.SetIterationTime(lang);
+    }
+    state.counters["ny1000_ms"] = benchmark::Counter(ny1000 * 1e3 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(ny1000 > 0 ? ny4000 / ny1000 : 0);
+}
+BENCHMARK(BerechnungAllgemeinNY4000GegenNY1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace

@@ -444,11 +444,15 @@ void clsBERECHNEN::ergebnisseAE()
     Rechentabelle& a7 = tabelle(QStringLiteral("A7"));
     for (int j = 0; j <= E2.NY; ++j) {
         const SPI keys{"I1", j};
+        // One ordinate per depth step, in the row of OUE 0 (the column's
+        // default): named, the key finds its row through the table's index
+        // instead of searching all rows of the data set for every value.
+        const SPI ordinate{"OUE", 0, "I1", j};
         A2AE.ZE(j) = oben(A2AE.ZE(j));
-        a2.DVTS(QStringLiteral("ZE"), A2AE.ZE(j), keys);
-        a2.DVTS(QStringLiteral("E"), A2AE.E(j), keys);
-        a2.DVTS(QStringLiteral("EH"), A2AE.EH(j), keys);
-        a2.DVTS(QStringLiteral("EV"), A2AE.EV(j), keys);
+        a2.DVTS(QStringLiteral("ZE"), A2AE.ZE(j), ordinate);
+        a2.DVTS(QStringLiteral("E"), A2AE.E(j), ordinate);
+        a2.DVTS(QStringLiteral("EH"), A2AE.EH(j), ordinate);
+        a2.DVTS(QStringLiteral("EV"), A2AE.EV(j), ordinate);
         a7.DVTS(QStringLiteral("EA"), A7.EA(j), keys);
         a7.DVTS(QStringLiteral("EAH"), A7.EAH(j), keys);
         a7.DVTS(QStringLiteral("EAV"), A7.EAV(j), keys);
