@@ -67,33 +67,49 @@ void clsDATENSATZ::LOESCHEN(Connection& cnn, std::int32_t ID)
 
 void clsDATENSATZ::kopiereDatensatz(Connection& source, std::int32_t ID, Connection& target)
 {
+    // Rows go over a block at a time: a data set of millions of rows (a
+    // long measurement series) never stands in memory whole.
+    constexpr int kBlock = 500;
     TransactionScope scope(target);
     const std::int32_t newId = NEUEID(target);
     for (const QString& table : TABELLEN(source)) {
-        Recordset rows(source, QStringLiteral("SELECT * FROM [%1] WHERE [ID]=?").arg(table), {Variant(ID)});
-        if (rows.eof())
-            continue;
-        const QString targetTable = target.tableName(table);
-        if (targetTable.isEmpty())
-            throw RuntimeError(RuntimeError::DbUnknownName,
-                               QStringLiteral("Die Tabelle %1 fehlt in %2.").arg(table, target.path()));
-        Recordset added(target, QStringLiteral("SELECT * FROM [%1] WHERE [ID]=?").arg(targetTable),
-                        {Variant(newId)});
+        QString targetTable;
         // Source column -> target column, for the columns both tables have.
         std::vector<std::pair<int, int>> columns;
-        for (int i = 0; i < rows.fieldCount(); ++i) {
-            if (rows.fieldName(i).compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
-                continue;
-            if (const int j = fieldIndex(added, rows.fieldName(i)); j >= 0)
-                columns.emplace_back(i, j);
-        }
-        const int idColumn = fieldIndex(added, QStringLiteral("ID"));
-        for (; !rows.eof(); rows.MoveNext()) {
-            added.AddNew();
-            added.setValue(idColumn, Variant(newId));
-            for (const auto& [from, to] : columns)
-                added.setValue(to, rows.value(from));
-            added.Update();
+        int idColumn = -1;
+        for (double after = static_cast<double>(std::numeric_limits<std::int64_t>::min());;) {
+            // By row id, not by the ID index: each block goes on where the
+            // last one ended instead of searching the data set anew.
+            Recordset rows(source,
+                           QStringLiteral("SELECT * FROM [%1] WHERE _rowid_>? AND +[ID]=? LIMIT %2").arg(table).arg(kBlock),
+                           {Variant(after), Variant(ID)});
+            if (rows.eof())
+                break;
+            if (targetTable.isEmpty()) {
+                targetTable = target.tableName(table);
+                if (targetTable.isEmpty())
+                    throw RuntimeError(RuntimeError::DbUnknownName,
+                                       QStringLiteral("Die Tabelle %1 fehlt in %2.").arg(table, target.path()));
+            }
+            // A snapshot of no rows to add to: it holds only this block's.
+            Recordset added(target, QStringLiteral("SELECT * FROM [%1] WHERE 1=0").arg(targetTable));
+            if (idColumn < 0) {
+                for (int i = 0; i < rows.fieldCount(); ++i) {
+                    if (rows.fieldName(i).compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
+                        continue;
+                    if (const int j = fieldIndex(added, rows.fieldName(i)); j >= 0)
+                        columns.emplace_back(i, j);
+                }
+                idColumn = fieldIndex(added, QStringLiteral("ID"));
+            }
+            for (; !rows.eof(); rows.MoveNext()) {
+                added.AddNew();
+                added.setValue(idColumn, Variant(newId));
+                for (const auto& [from, to] : columns)
+                    added.setValue(to, rows.value(from));
+                added.Update();
+                after = static_cast<double>(rows.rowid());
+            }
         }
     }
     scope.commit();

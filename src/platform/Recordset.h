@@ -36,6 +36,10 @@ public:
     void MovePrevious();
     void MoveLast();
 
+    // The row id of the current row: where the next block of a large table
+    // starts when it is read a block at a time.
+    std::int64_t rowid() const { return currentRow().rowid; }
+
     int fieldCount() const { return static_cast<int>(fields_.size()); }
     QString fieldName(int index) const;
     Variant value(int index) const;

@@ -7,6 +7,7 @@
 #include "clsDATENSATZ.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -138,6 +139,30 @@ TEST_F(DatensatzTest, CopyGoesByColumnName)
     EXPECT_EQ(rs.value(0).toLong(), 1);
     EXPECT_FLOAT_EQ(rs.value(1).toSingle(), -4.0F);
     EXPECT_TRUE(rs.value(2).isNull());
+}
+
+// A data set of a long measurement series: the copy takes every row, and
+// its memory stays bounded, whatever the size of the source.
+TEST_F(DatensatzTest, ALargeDataSetIsCopiedWholeInBoundedMemory)
+{
+    constexpr int kZeilen = 200000;
+    sourceDb.run(QStringLiteral("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'GROSS', 1);"
+                                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                "INSERT INTO E3_2 (ID, I1, Z) SELECT 1, i % 30000, i * 0.001 FROM n;")
+                     .arg(kZeilen - 1));
+    const auto spitze = [] {
+        rusage nutzung{};
+        getrusage(RUSAGE_SELF, &nutzung);
+        return nutzung.ru_maxrss; // kB
+    };
+    const long vorher = spitze();
+    EXPECT_EQ(clsDATENSATZ::KOPIEREN(source, {1}, target).kopiert, 1);
+    // Each row in memory at once would take some 100 bytes.
+    EXPECT_LT(spitze() - vorher, 8 * 1024) << "kB more at the peak";
+    EXPECT_EQ(scalar(target, QStringLiteral("SELECT COUNT(*) FROM E3_2")), QString::number(kZeilen));
+    EXPECT_EQ(scalar(target, QStringLiteral("SELECT COUNT(*) FROM (SELECT Z FROM E3_2 EXCEPT SELECT Z FROM E3_2 "
+                                            "WHERE ID = (SELECT ID FROM E1 WHERE KEN = 'GROSS'))")),
+              QStringLiteral("0"));
 }
 
 TEST_F(DatensatzTest, SeveralDataSetsReceiveConsecutiveKeys)
