@@ -123,6 +123,20 @@ TEST_F(OxaPagesTest, EingabegrafikWritesPage1AloneFromTheStoredInput)
     EXPECT_NE(pdf.find(QStringLiteral("1/4")), nullptr);
 }
 
+// Stored rows the pages can't use end the run with the box and exit 1; a
+// depth far below 0 ends the run as any other.
+TEST_F(OxaPagesTest, UnusableStoredRowsEndWithABoxAndFarDepthsEndAtAll)
+{
+    demo();
+    ASSERT_EQ(run({db.path(), QStringLiteral("1"), out.path()}), 0) << error_.toStdString();
+    db.run(QStringLiteral("UPDATE A2 SET I1 = -5 WHERE ID = 1 AND I1 = 0;"));
+    EXPECT_EQ(run({db.path(), QStringLiteral("1"), out.path(), QStringLiteral("--berechnen")}), 1);
+    EXPECT_TRUE(error_.contains(QStringLiteral("BOX\toxa-pages\tFehler in oxa-pages, Nr. 9"))) << error_.toStdString();
+
+    db.run(QStringLiteral("UPDATE E2 SET ZKORR = 9e6; UPDATE E3_2 SET Z = Z + 9e6;"));
+    EXPECT_EQ(run({db.path(), QStringLiteral("1"), out.path()}), 0) << error_.toStdString();
+}
+
 TEST_F(OxaPagesTest, ARefusedDataSetPrintsItsBoxAndExits1)
 {
     DataSet s;

@@ -14,6 +14,7 @@
 #include "DriverDataSet.h"
 #include "PageFrame.h"
 #include "Connection.h"
+#include "ErrorBox.h"
 #include "FrameServices.h"
 #include "Length.h"
 #include "RuntimeError.h"
@@ -126,8 +127,9 @@ int main(int argc, char** argv)
             if (!schreiben(*qobject_cast<Seitenform*>(form.get()), out, dialogs))
                 return ende(1);
     } catch (const RuntimeError& error) {
-        // Whatever fails on the way, the pages are not made.
-        err() << error.description() << Qt::endl;
+        // Whatever fails on the way, the pages are not made; the error comes
+        // as the program's box would show it.
+        ErrorBox::inform(QStringLiteral("Fehler in oxa-pages, Nr. "), error, QStringLiteral("oxa-pages"));
         return ende(1);
     }
     return ende(0);
