@@ -215,6 +215,8 @@ private:
     // the questions and dialogs before it show the normal pointer, and the
     // panel's tail gives the default back.
     void sanduhr();
+    // Gives the pointer back when sanduhr set the hourglass.
+    void sanduhrAus();
     bool sanduhr_ = false;
     // Shows the data-set choice dialog in mode, its errors through trap;
     // true when it answered "OK".

@@ -194,9 +194,11 @@ void frmMAIN::BILDSCHIRMKOPIE(const QString& title, ErrorTrap& trap)
     if (!trap.must([&] { ordner = KOPIEORDNER(); }))
         return;
     // ".bmp" is always added: the copies are Windows bitmaps by their name.
-    const auto vorhanden = [&](const QString& name) {
-        return !files::findCaseInsensitive(ordner, name + QStringLiteral(".bmp")).isEmpty();
+    // An earlier copy of the name, in any letter case; empty for none.
+    const auto bestehend = [&](const QString& name) {
+        return files::findCaseInsensitive(ordner, name + QStringLiteral(".bmp"));
     };
+    const auto vorhanden = [&](const QString& name) { return !bestehend(name).isEmpty(); };
     // The next number no copy of these data sets has taken.
     const QString stamm = sichererDateiname(Panels(6)->Text());
     int nummer = 1;
@@ -242,7 +244,7 @@ void frmMAIN::BILDSCHIRMKOPIE(const QString& title, ErrorTrap& trap)
         }))
         return;
     EventPump::doEvents();
-    const QString gefunden = files::findCaseInsensitive(ordner, name + QStringLiteral(".bmp"));
+    const QString gefunden = bestehend(name);
     const QString datei = gefunden.isEmpty() ? files::joinPath({ordner, name + QStringLiteral(".bmp")}) : gefunden;
     trap.step([&] {
         files::refuseSymbolicLink(datei);

@@ -90,9 +90,7 @@ void frmMAIN::Form_QueryUnload(int& Cancel, int UnloadMode)
             // As panel OK: a save that is refused keeps the program open.
             ErrorTrap trap(kPrefix, title);
             const bool gespeichert = EINGABEOK(title, trap);
-            if (sanduhr_)
-                QApplication::restoreOverrideCursor();
-            sanduhr_ = false;
+            sanduhrAus();
             if (!gespeichert) {
                 Cancel = 1;
                 return;

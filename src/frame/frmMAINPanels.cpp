@@ -155,9 +155,7 @@ void frmMAIN::stbMAIN_PanelClick(int index)
     const auto tail = qScopeGuard([&] {
         if (index >= 8 && index <= 15)
             PANEL->setBevel(StatusPanel::Bevel::Raised);
-        if (sanduhr_)
-            QApplication::restoreOverrideCursor();
-        sanduhr_ = false;
+        sanduhrAus();
     });
 
     switch (index) {
@@ -200,6 +198,13 @@ void frmMAIN::stbMAIN_PanelClick(int index)
     default:
         break;
     }
+}
+
+void frmMAIN::sanduhrAus()
+{
+    if (sanduhr_)
+        QApplication::restoreOverrideCursor();
+    sanduhr_ = false;
 }
 
 void frmMAIN::sanduhr()

@@ -15,6 +15,7 @@
 #include "PageFrame.h"
 #include "Connection.h"
 #include "ErrorBox.h"
+#include "Files.h"
 #include "FrameServices.h"
 #include "Length.h"
 #include "RuntimeError.h"
@@ -44,9 +45,14 @@ bool schreiben(Seitenform& seite, const QDir& out, ConsoleDialogs& dialogs)
 {
     const QString name = QStringLiteral("page%1").arg(seite.SEITE());
     const QString png = out.filePath(name + QStringLiteral(".png"));
+    Dialogs::PrintChoice ziel;
+    ziel.pdfFile = out.filePath(name + QStringLiteral(".pdf"));
     // A link in the output folder is not written through.
-    if (QFileInfo(png).isSymLink()) {
-        err() << png << " is a symbolic link; not written" << Qt::endl;
+    try {
+        files::refuseSymbolicLink(png);
+        files::refuseSymbolicLink(ziel.pdfFile);
+    } catch (const RuntimeError& error) {
+        err() << error.description() << Qt::endl;
         return false;
     }
     QPixmap bild = seite.grab();
@@ -55,11 +61,9 @@ bool schreiben(Seitenform& seite, const QDir& out, ConsoleDialogs& dialogs)
         err() << "can't write " << png << Qt::endl;
         return false;
     }
-    Dialogs::PrintChoice ziel;
-    ziel.pdfFile = out.filePath(name + QStringLiteral(".pdf"));
     dialogs.printTarget(ziel);
     seite.DRUCKEN();
-    if (QFileInfo(ziel.pdfFile).isSymLink() || !QFileInfo(ziel.pdfFile).isFile()) {
+    if (!QFileInfo(ziel.pdfFile).isFile()) {
         err() << "no " << ziel.pdfFile << Qt::endl;
         return false;
     }
