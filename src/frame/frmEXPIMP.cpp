@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace {
@@ -119,6 +120,8 @@ frmEXPIMP::frmEXPIMP(QString& tag, const QString& XMDBPFAD, const QString& proje
 
     connect(dirEXP->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { dirEXP_Change(); });
     connect(dirEXPModel, &QFileSystemModel::directoryLoaded, this, [this] { ordnerZeigen(); });
+    connect(dirEXPModel, &QAbstractItemModel::rowsInserted, this, [this] { ordnerZeigen(); }, Qt::QueuedConnection);
+    connect(dirEXP->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { ordnerFolgen_ = false; });
     connect(cmdEXP, &QPushButton::clicked, this, [this] { cmdEXP_Click(); });
     connect(cmdIMP, &QPushButton::clicked, this, [this] { cmdIMP_Click(); });
     connect(cmdSCHLIESSEN, &QPushButton::clicked, this, &QDialog::accept);
@@ -171,13 +174,13 @@ void frmEXPIMP::showEvent(QShowEvent* event)
 
 void frmEXPIMP::ordnerZeigen()
 {
-    if (ordnerGezeigt_ || !isVisible())
+    if (!ordnerFolgen_ || !isVisible())
         return;
     const QModelIndex index = dirEXP->currentIndex();
     dirEXP->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    // Until the folders above it are read, the folder has no place in the
-    // tree yet; afterwards the user's own scrolling is left alone.
-    ordnerGezeigt_ = index.isValid() && dirEXP->viewport()->rect().intersects(dirEXP->visualRect(index));
+    // Its name from its first letter on.
+    if (const int links = dirEXP->visualRect(index).left(); links < 0)
+        dirEXP->horizontalScrollBar()->setValue(dirEXP->horizontalScrollBar()->value() + links);
 }
 
 void frmEXPIMP::done(int result)

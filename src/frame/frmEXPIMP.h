@@ -55,10 +55,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Scrolls the tree to the chosen folder once the dialog shows and the
-    // folders above it are read (the tree reads them in the background).
+    // Keeps the chosen folder in view while the dialog shows and the tree
+    // reads the folders around it in the background, each of which can push
+    // it down; the user's first scroll ends it.
     void ordnerZeigen();
-    bool ordnerGezeigt_ = false;
+    bool ordnerFolgen_ = true;
     void Form_Load();
     void Form_Unload();
     void dirEXP_Change();

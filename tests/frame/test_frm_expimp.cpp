@@ -186,11 +186,15 @@ TEST_F(FrmExpImpTest, TheChosenFolderIsInViewWhenTheDialogShows)
     const auto sichtbar = [&] {
         return box->dirEXP->viewport()->rect().intersects(box->dirEXP->visualRect(box->dirEXP->currentIndex()));
     };
+    // The tree reads the folders in the background, each of which can push
+    // the chosen one down: it stays in view meanwhile.
     QElapsedTimer uhr;
     uhr.start();
-    while (!sichtbar() && uhr.elapsed() < 5000)
+    while (uhr.elapsed() < 1500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(sichtbar());
+    const int links = box->dirEXP->visualRect(box->dirEXP->currentIndex()).left();
+    EXPECT_GE(links, 0) << "its name from its first letter on";
     box->reject();
 }
 
