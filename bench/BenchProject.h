@@ -33,7 +33,7 @@ public:
     std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(const QString&, const QColor&) override { return std::nullopt; }
-    std::optional<PrintChoice> choosePrinter(const QString&, int, int, int, const QString&) override
+    std::optional<PrintChoice> choosePrinter(const QString&, int, int, int, const std::optional<PrintChoice>&) override
     {
         return std::nullopt;
     }

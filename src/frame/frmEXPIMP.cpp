@@ -20,6 +20,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -178,9 +179,14 @@ void frmEXPIMP::ordnerZeigen()
         return;
     const QModelIndex index = dirEXP->currentIndex();
     dirEXP->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    // Its name from its first letter on.
-    if (const int links = dirEXP->visualRect(index).left(); links < 0)
-        dirEXP->horizontalScrollBar()->setValue(dirEXP->horizontalScrollBar()->value() + links);
+    // Its name readable from its first letter on, and as much of the folders
+    // it lies in as the width leaves: scrolled no further right than the end
+    // of its name needs. The vertical scroll to it may have scrolled across
+    // as well; only its own place counts here.
+    QScrollBar* leiste = dirEXP->horizontalScrollBar();
+    const int anfang = dirEXP->visualRect(index).left() + leiste->value();
+    const int ende = anfang + dirEXP->sizeHintForIndex(index).width();
+    leiste->setValue(std::clamp(ende - dirEXP->viewport()->width(), 0, anfang));
 }
 
 void frmEXPIMP::done(int result)

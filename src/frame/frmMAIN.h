@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialogs.h"
 #include "FrameServices.h"
 #include "RunContext.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Connection;
 class ErrorTrap;
@@ -307,8 +309,9 @@ private:
     std::array<StatusPanel*, 15> panels_{};
     mdiAUTOSTART* startScreen_ = nullptr;
     QPointer<frmANZEIGEN> frmANZEIGEN_;
-    // The file last printed into in this run, preset in the print dialog.
-    QString druckdatei_;
+    // Where this run printed last (a printer or a file), offered again by
+    // the print dialog.
+    std::optional<Dialogs::PrintChoice> letzterDruck_;
     QMdiSubWindow* startWindow_ = nullptr;
     RunContext* previousContext_ = nullptr;
     FrameServices* previousServices_ = nullptr;

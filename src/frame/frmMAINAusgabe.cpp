@@ -128,11 +128,10 @@ void frmMAIN::SEITENDRUCKEN(const QString& title)
     // The active child window that is no page presets the first page.
     const QWidget* aktiv = ActiveForm();
     const int aktuell = aktiv ? SEITEN.Position(aktiv->objectName()) : 0;
-    const auto wahl = Dialogs::current().choosePrinter(title, 1, SEITEN.Count(), std::max(aktuell, 1), druckdatei_);
+    const auto wahl = Dialogs::current().choosePrinter(title, 1, SEITEN.Count(), std::max(aktuell, 1), letzterDruck_);
     if (!wahl)
         return;
-    if (!wahl->pdfFile.isEmpty())
-        druckdatei_ = wahl->pdfFile;
+    letzterDruck_ = wahl;
 
     // Each page into a file named by the number its header prints.
     const int von = wahl->allPages ? 1 : std::max(wahl->fromPage, 1);

@@ -124,14 +124,21 @@ public:
     // last cell, -1 copies the selection, -2 arms the fill handle at the
     // mouse position X (twips from the grid's left edge).
     void BEARBEITEN(std::int16_t BOB, float X);
-    // BOE 0, 13 (Enter) or 9 (Tab) commits the open editor, 27 (Escape)
-    // closes it and leaves the cell as it was, -1 pastes, -2 fills the
-    // selection.
+    // BOE 0 or 13 (Enter) commits the open editor, 27 (Escape) closes it
+    // and leaves the cell as it was, -1 pastes, -2 fills the selection.
     void EINFUEGEN(std::int16_t BOE);
     // Commits the open editor as Enter does: True when none is open or its
     // value went into the cell; False when the check refused it (the editor
     // stays open after the check's warning) or the commit failed.
     bool UEBERNEHMEN();
+    // Where a key that leaves the edited cell leads: Tab to the next cell in
+    // reading order, Shift+Tab to the one before, Up and Down one row.
+    enum class Richtung { Weiter, Zurueck, Hoch, Runter };
+    // Commits the open editor as Enter does and, when its value went into
+    // the cell, makes the cell the key leads to current; at the edge of the
+    // grid the edited cell stays current. A refused value keeps the editor
+    // open where it is.
+    void VERLASSEN(Richtung RICHTUNG);
     // Inserts an empty row at the current row, or leaves the empty-table state.
     void ZEILEEINFUEGEN();
     // Removes the current row, or enters the empty-table state at the last one.

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -161,7 +162,7 @@ void clsFLX::zelleMerken(ErrorTrap& trap)
 void clsFLX::EINFUEGEN(std::int16_t BOE)
 {
     ErrorTrap trap = falle(QStringLiteral("MSFlexGrid / Einfügen"));
-    if (BOE == 0 || BOE == 13 || BOE == 9) {
+    if (BOE == 0 || BOE == 13) {
         uebernehmen(trap);
     } else if (BOE == 27) {
         verwerfen(trap);
@@ -210,6 +211,49 @@ bool clsFLX::UEBERNEHMEN()
 {
     ErrorTrap trap = falle(QStringLiteral("MSFlexGrid / Einfügen"));
     return uebernehmen(trap) && !trap.failed();
+}
+
+void clsFLX::VERLASSEN(Richtung RICHTUNG)
+{
+    if (!UEBERNEHMEN())
+        return;
+    ErrorTrap trap = falle(QStringLiteral("MSFlexGrid / Einfügen"));
+    trap.step([&] {
+        FlexGrid& g = grid();
+        const int ersteZeile = g.FixedRows(), letzteZeile = g.Rows() - 1;
+        const int ersteSpalte = g.FixedCols(), letzteSpalte = g.Cols() - 1;
+        if (letzteZeile < ersteZeile || letzteSpalte < ersteSpalte)
+            return;
+        int zeile = std::clamp<int>(EZNR_, ersteZeile, letzteZeile);
+        int spalte = std::clamp<int>(ESNR_, ersteSpalte, letzteSpalte);
+        switch (RICHTUNG) {
+        case Richtung::Weiter:
+            if (spalte < letzteSpalte) {
+                ++spalte;
+            } else if (zeile < letzteZeile) {
+                ++zeile;
+                spalte = ersteSpalte;
+            }
+            break;
+        case Richtung::Zurueck:
+            if (spalte > ersteSpalte) {
+                --spalte;
+            } else if (zeile > ersteZeile) {
+                --zeile;
+                spalte = letzteSpalte;
+            }
+            break;
+        case Richtung::Hoch:
+            zeile = std::max(zeile - 1, ersteZeile);
+            break;
+        case Richtung::Runter:
+            zeile = std::min(zeile + 1, letzteZeile);
+            break;
+        }
+        g.Row(zeile);
+        g.Col(spalte);
+        g.ShowCurrentCell();
+    });
 }
 
 bool clsFLX::uebernehmen(ErrorTrap& trap)
@@ -360,11 +404,11 @@ bool clsFLX::WERTPRUEFEN(QString& WERTTEXT, float MINIMUM, float MAXIMUM, bool G
     if (!vb::IsNumeric(Variant(WERTTEXT)))
         return warnung(QStringLiteral("Eingegebener Wert ist kein gültiges Zahlenformat!"));
     // Inclusive bounds, tested before the whole-number demand.
-    const float x = Variant(WERTTEXT).toSingle();
-    if (x < MINIMUM || x > MAXIMUM)
+    const double x = Variant(WERTTEXT).toDouble();
+    if (!vb::withinSingleBounds(x, MINIMUM, MAXIMUM))
         return warnung(QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\r\nMinimum: ")
                        + vb::singleToText(MINIMUM) + QStringLiteral(", Maximum: ") + vb::singleToText(MAXIMUM));
-    if (GANZZAHL && x != std::floor(x))
+    if (GANZZAHL && static_cast<float>(x) != std::floor(static_cast<float>(x)))
         return warnung(QStringLiteral("Eingegebener Wert ist keine ganze Zahl!"));
     return true;
 }

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <optional>
 
 void mdiEINGABE::amRand(const std::function<void()>& handler)
 {
@@ -166,17 +167,61 @@ bool mdiEINGABE::tasteGedrueckt(QObject* watched, QKeyEvent* key)
             return true;
         }
     }
+    // A key the form takes as a command ends here: none of its letter
+    // reaches the control that has the focus.
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const int n = gridIndex(watched);
-    if (alt && key->key() == Qt::Key_Q)
+    if (alt && key->key() == Qt::Key_Q) {
         FrameServices::current().mnuBEENDEN_Click();
-    if (ctrl && key->key() == Qt::Key_C && n >= 0)
+        return true;
+    }
+    if (ctrl && key->key() == Qt::Key_C && n >= 0) {
         FLX[n]->BEARBEITEN(-1, 0);
-    if (ctrl && key->key() == Qt::Key_S)
+        return true;
+    }
+    if (ctrl && key->key() == Qt::Key_S) {
         FrameServices::current().stbMAIN_PanelClick(8);
-    if (ctrl && key->key() == Qt::Key_V && n >= 0)
+        return true;
+    }
+    if (ctrl && key->key() == Qt::Key_V && n >= 0) {
         FLX[n]->EINFUEGEN(-1);
+        return true;
+    }
+    return false;
+}
+
+bool mdiEINGABE::editorTaste(int n, const QKeyEvent& key)
+{
+    // Tab, Shift+Tab, Up and Down leave the cell with its value and stay in
+    // the grid, so that the next value typed goes into the next cell and no
+    // value is left behind in an editor the focus has left.
+    std::optional<clsFLX::Richtung> richtung;
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers().testFlag(Qt::ShiftModifier)))
+        richtung = clsFLX::Richtung::Zurueck;
+    else if (key.key() == Qt::Key_Tab)
+        richtung = clsFLX::Richtung::Weiter;
+    else if (key.key() == Qt::Key_Up)
+        richtung = clsFLX::Richtung::Hoch;
+    else if (key.key() == Qt::Key_Down)
+        richtung = clsFLX::Richtung::Runter;
+    if (richtung) {
+        FLX[n]->VERLASSEN(*richtung);
+        TABELLENANPASSEN();
+        return true;
+    }
+    // Enter commits and goes on with the tables' adjustment; Escape drops
+    // the edit.
+    if (key.key() == Qt::Key_Escape) {
+        FLX[n]->EINFUEGEN(27);
+        return true;
+    }
+    if (key.text().isEmpty())
+        return false;
+    const auto code = static_cast<std::int16_t>(key.text().at(0).unicode());
+    FLX[n]->EINFUEGEN(code);
+    if (code == 13)
+        TABELLENANPASSEN();
     return false;
 }
 
@@ -188,24 +233,9 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             consumed = tasteGedrueckt(watched, key);
-            // A key typed in a grid's edit box: Enter and Tab commit and go
-            // on with the tables' adjustment, Escape drops the edit. Tab
-            // stays with the grid, so that no value is left behind in an
-            // editor the focus has left.
             for (int n = 0; n < 5 && !consumed; ++n)
-                if (watched == txtFLX[n]) {
-                    std::int16_t code = key->text().isEmpty() ? 0 : static_cast<std::int16_t>(key->text().at(0).unicode());
-                    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-                        code = 9;
-                    else if (key->key() == Qt::Key_Escape)
-                        code = 27;
-                    if (code == 0)
-                        continue;
-                    FLX[n]->EINFUEGEN(code);
-                    if (code == 13 || code == 9)
-                        TABELLENANPASSEN();
-                    consumed = code == 9 || code == 27;
-                }
+                if (watched == txtFLX[n])
+                    consumed = editorTaste(n, *key);
             break;
         }
         case QEvent::MouseMove:

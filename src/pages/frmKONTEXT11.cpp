@@ -22,8 +22,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -216,10 +214,7 @@ bool frmKONTEXT11::WERTPRUEFEN(const QLineEdit& box)
     const std::optional<double> x = zahl(text);
     if (!x)
         return warnung(QStringLiteral("Eingegebener Wert ist kein gültiges Zahlenformat!"));
-    // Compared as Single; beyond Single's range it is out of bounds anyway.
-    const bool imBereich = std::abs(*x) <= std::numeric_limits<float>::max()
-                           && static_cast<float>(*x) >= kMinimum && static_cast<float>(*x) <= kMaximum;
-    if (!imBereich)
+    if (!vb::withinSingleBounds(*x, kMinimum, kMaximum))
         return warnung(QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\r\nMinimum: ")
                        + vb::singleToText(kMinimum) + QStringLiteral(", Maximum: ") + vb::singleToText(kMaximum));
     return true;

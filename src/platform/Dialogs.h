@@ -51,10 +51,11 @@ public:
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& folder) = 0;
     virtual std::optional<QColor> chooseColor(const QString& title, const QColor& initial) = 0;
     // The printer dialog for the pages minPage to maxPage, its range preset
-    // to the page currentPage alone and its choice to all pages; a pdfFile
-    // (the file last printed into) presets printing into that file.
+    // to the page currentPage alone and its choice to all pages. The
+    // destination printed to last (a printer, or a PDF file) is offered
+    // again; without one the default printer is.
     virtual std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage,
-                                                     const QString& pdfFile) = 0;
+                                                     const std::optional<PrintChoice>& last) = 0;
     // Runs one of the program's own modal forms; its QDialog::DialogCode.
     virtual int exec(QDialog& dialog) = 0;
 

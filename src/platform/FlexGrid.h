@@ -95,6 +95,8 @@ public:
     int CellTop();
     int CellWidth();
     int CellHeight();
+    // Scrolls the current cell into view.
+    void ShowCurrentCell() { showCell(row_, col_); }
     // The grid's place and size on its form, in twips.
     int Left() const;
     int Top() const;

@@ -115,17 +115,35 @@ std::optional<QColor> QtDialogs::chooseColor(const QString& title, const QColor&
     return color;
 }
 
+std::unique_ptr<QPrintDialog> QtDialogs::printDialog(QPrinter& printer, const QString& title, int minPage,
+                                                     int maxPage, int currentPage,
+                                                     const std::optional<PrintChoice>& last)
+{
+    const bool pdf = last && !last->pdfFile.isEmpty();
+    if (pdf)
+        printer.setOutputFileName(last->pdfFile);
+    else if (last)
+        printer.setPrinterName(last->printer);
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parentWindow());
+    // The dialog starts on the default printer, which turns the printer back
+    // to it; a file chosen again after that is what the dialog shows.
+    if (pdf) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(last->pdfFile);
+    }
+    dialog->setWindowTitle(title);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog->setMinMax(minPage, maxPage);
+    dialog->setFromTo(currentPage, currentPage);
+    return dialog;
+}
+
 std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(const QString& title, int minPage, int maxPage,
-                                                               int currentPage, const QString& pdfFile)
+                                                               int currentPage, const std::optional<PrintChoice>& last)
 {
     QPrinter printer;
-    if (!pdfFile.isEmpty())
-        printer.setOutputFileName(pdfFile);
-    QPrintDialog dialog(&printer, parentWindow());
-    dialog.setWindowTitle(title);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(minPage, maxPage);
-    dialog.setFromTo(currentPage, currentPage);
+    const std::unique_ptr<QPrintDialog> dialogBox = printDialog(printer, title, minPage, maxPage, currentPage, last);
+    QPrintDialog& dialog = *dialogBox;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
 

@@ -2,6 +2,11 @@
 
 #include "Dialogs.h"
 
+#include <memory>
+
+class QPrintDialog;
+class QPrinter;
+
 // The program's dialogs: Qt's message box, input box and common dialogs,
 // parented to the active window so they stay above the main window.
 class QtDialogs : public Dialogs {
@@ -15,6 +20,10 @@ public:
     std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
     std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage,
-                                             const QString& pdfFile) override;
+                                             const std::optional<PrintChoice>& last) override;
+    // The printer dialog that choosePrinter runs, over printer, with the
+    // last destination chosen in it.
+    static std::unique_ptr<QPrintDialog> printDialog(QPrinter& printer, const QString& title, int minPage, int maxPage,
+                                                     int currentPage, const std::optional<PrintChoice>& last);
     int exec(QDialog& dialog) override;
 };

@@ -222,6 +222,14 @@ float CSng(double x)
     return static_cast<float>(x);
 }
 
+bool withinSingleBounds(double x, float minimum, float maximum)
+{
+    if (!(std::fabs(x) <= FLT_MAX))
+        return false;
+    const auto single = static_cast<float>(x);
+    return single >= minimum && single <= maximum;
+}
+
 QString Format(double x, const QString& pattern)
 {
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));

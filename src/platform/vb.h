@@ -22,6 +22,9 @@ double roundHalfEven(double x, int decimals);
 std::int16_t CInt(double x);   // error 6 when out of range
 std::int32_t CLng(double x);   // error 6 when out of range
 float CSng(double x);          // error 6 when out of Single's range
+// Whether x, taken as a Single, lies within the inclusive bounds: the value
+// checks' test. A number beyond Single's range lies outside any bounds.
+bool withinSingleBounds(double x, float minimum, float maximum);
 
 // Format(x, pattern) for the numeric patterns the program uses: "0", "#0",
 // "####0", "0.0", "#0.00", "###0.000", ... ('#' and '0' digits, one '.'

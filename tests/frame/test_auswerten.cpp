@@ -491,7 +491,14 @@ TEST_F(Auswerten, PagesPrintOnANamedPrinterOneA4SheetEach)
     drucker.printer = warteschlange;
     dialogs.expectPrinter(drucker);
     main.stbMAIN_PanelClick(11);
+    // Each printout offers where the one before went: the file, then the
+    // printer.
+    dialogs.expectPrinter(std::nullopt);
+    main.stbMAIN_PanelClick(11);
     dialogs.verifyConsumed();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_TRUE(dialogs.shown[1].text.endsWith(u' ' + datei.pdfFile)) << dialogs.shown[1].text.toStdString();
+    EXPECT_TRUE(dialogs.shown[2].text.endsWith(u' ' + warteschlange)) << dialogs.shown[2].text.toStdString();
 
     // The queue works in the background: three new files, in the order of
     // their jobs, within half a minute.

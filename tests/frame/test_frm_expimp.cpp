@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -167,7 +168,10 @@ TEST_F(FrmExpImpTest, LoadsCaptionsByLanguageAndTheCurrentProjectsDataSets)
 }
 
 // The tree opens at the root of the file system; the chosen folder (the
-// projects folder, deep below) is scrolled into view once the dialog shows.
+// projects folder, deep below) is scrolled into view once the dialog shows,
+// its name readable from its first letter, and the tree scrolled no further
+// right than that needs, so that the folders it lies in show as far as the
+// width allows.
 TEST_F(FrmExpImpTest, TheChosenFolderIsInViewWhenTheDialogShows)
 {
     // Deep below, with many folders before it on every level.
@@ -177,25 +181,38 @@ TEST_F(FrmExpImpTest, TheChosenFolderIsInViewWhenTheDialogShows)
             QDir().mkpath(tief + QStringLiteral("/0%1").arg(i, 2, 10, QLatin1Char('0')));
         tief += u'/' + QString::fromLatin1(ebene);
     }
-    QDir().mkpath(tief + QStringLiteral("/PRJ1"));
-    ASSERT_TRUE(QFile::copy(project(QStringLiteral("PRJ1")), tief + QStringLiteral("/PRJ1/OXA.mdb")));
-    context.projektspfad = tief;
-    auto box = std::make_unique<frmEXPIMP>(Tag, workCopy, tief + QStringLiteral("/PRJ1/OXA.mdb"), nullptr);
-    box->show();
-    ASSERT_EQ(box->dirEXPModel->filePath(box->dirEXP->currentIndex()), tief);
-    const auto sichtbar = [&] {
-        return box->dirEXP->viewport()->rect().intersects(box->dirEXP->visualRect(box->dirEXP->currentIndex()));
-    };
-    // The tree reads the folders in the background, each of which can push
-    // the chosen one down: it stays in view meanwhile.
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 1500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_TRUE(sichtbar());
-    const int links = box->dirEXP->visualRect(box->dirEXP->currentIndex()).left();
-    EXPECT_GE(links, 0) << "its name from its first letter on";
-    box->reject();
+    const QString lang = tief + QStringLiteral("/Projekte der Stützwände am Hang über der Bundesstraße");
+    for (const QString& ordner : {tief, lang}) {
+        SCOPED_TRACE(ordner.toStdString());
+        QDir().mkpath(ordner + QStringLiteral("/PRJ1"));
+        QFile::copy(project(QStringLiteral("PRJ1")), ordner + QStringLiteral("/PRJ1/OXA.mdb"));
+        context.projektspfad = ordner;
+        auto box = std::make_unique<frmEXPIMP>(Tag, workCopy, ordner + QStringLiteral("/PRJ1/OXA.mdb"), nullptr);
+        box->show();
+        QTreeView& baum = *box->dirEXP;
+        ASSERT_EQ(box->dirEXPModel->filePath(baum.currentIndex()), ordner);
+        // The tree reads the folders in the background, each of which can
+        // push the chosen one down or widen the tree: it stays in view
+        // meanwhile.
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QRect zeile = baum.visualRect(baum.currentIndex());
+        const int name = baum.sizeHintForIndex(baum.currentIndex()).width();
+        const int sicht = baum.viewport()->width();
+        EXPECT_TRUE(baum.viewport()->rect().intersects(zeile));
+        EXPECT_GE(zeile.left(), 0) << "its name from its first letter on";
+        if (ordner == tief) {
+            EXPECT_LE(zeile.left() + name, sicht) << "the whole of a short name";
+            EXPECT_TRUE(baum.horizontalScrollBar()->value() == 0 || zeile.left() + name >= sicht - 1)
+                << "no further right than the end of its name needs";
+        } else {
+            ASSERT_GT(name, sicht);
+            EXPECT_EQ(zeile.left(), 0) << "a long name from its first letter";
+        }
+        box->reject();
+    }
 }
 
 TEST_F(FrmExpImpTest, ChoosingAFolderOpensItsProjectUntilAnotherOneIsFound)

@@ -80,6 +80,10 @@ TEST_F(EditierenTest, ValueCheckBoundsWholeNumbersAndDates)
         {2, 0, 100, "-0,5", range.arg(0).arg(100), "Spalte z", nullptr},
         {2, 0, 100, "abc", notANumber, "Spalte z", nullptr},
         {2, 0.5, 100, "0,25", range.arg(QStringLiteral("0,5")).arg(100), "Spalte z", nullptr},
+        // A number beyond the range of the bounds' type is out of bounds.
+        {2, 0, 100, "1e300", range.arg(0).arg(100), "Spalte z", nullptr},
+        {2, -100, 100, "-1E+39", range.arg(-100).arg(100), "Spalte z", nullptr},
+        {1, 0, 10, "1e300", range.arg(0).arg(10), "Indexspalte Lfd.", nullptr},
         // Without usable bounds any text passes, formatted where it is a number.
         {2, std::nullopt, 100, "abc", {}, nullptr, "abc"},
         {2, empty, empty, "abc", {}, nullptr, "abc"},
@@ -133,14 +137,6 @@ TEST_F(EditierenTest, TheCellGetsTheTextWithItsBlanksWhereNoFormatApplies)
     }
     EXPECT_EQ(grid().TextMatrix(1, 1), QStringLiteral(" 7 "));
     EXPECT_EQ(grid().TextMatrix(1, 2), QStringLiteral("7,00"));
-}
-
-TEST_F(EditierenTest, ANumberBeyondSinglePrecisionFailsTheCommitAndKeepsTheEditor)
-{
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in clsFLX, Nr. 6\n"), QStringLiteral("MSFlexGrid / Einfügen"));
-    enterIn(1, 2, QStringLiteral("1E+39"));
-    EXPECT_FALSE(box().isHidden());
-    EXPECT_EQ(grid().TextMatrix(1, 2), QString());
 }
 
 TEST_F(EditierenTest, ATypedCharacterOrADoubleClickOpensTheEditorOverTheCell)

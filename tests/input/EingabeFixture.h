@@ -5,9 +5,9 @@
 #include "TestFrameServices.h"
 #include "mdiEINGABE.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +55,17 @@ protected:
     }
 
     std::string abfrage(const QString& sql) { return rows(sql).join(u' ').toStdString(); }
+
+    // The form shown on a tab, with a data-set key, so that the user can
+    // click and type in it.
+    void zeigen(int tab)
+    {
+        form->txtKEN->setText(QStringLiteral("K1"));
+        form->show();
+        form->activateWindow();
+        form->SSTab->setCurrentIndex(tab);
+        QApplication::processEvents();
+    }
 
     TestFrameServices frame;
     std::unique_ptr<mdiEINGABE> form;

@@ -26,6 +26,96 @@ TEST_F(TastenTest, CtrlSSavesThroughPanelOkAndAltQEnds)
     EXPECT_EQ(frame.calls, (QStringList{"panel 8", "panel 8", "Beenden"}));
 }
 
+// A key the form takes as a command ends there: nothing of it reaches the
+// text box, the grid or the grid's editor that has the focus.
+TEST_F(TastenTest, CommandKeysTypeNothingIntoTheFocusedControl)
+{
+    zeigen(2);
+    const auto altQ = [](QWidget* ziel) { taste(ziel, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q")); };
+    const auto ctrlS = [](QWidget* ziel) { taste(ziel, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13")); };
+
+    form->txtPV->setText(QStringLiteral("22"));
+    altQ(form->txtPV);
+    ctrlS(form->txtPV);
+    EXPECT_EQ(form->txtPV->text(), QStringLiteral("22"));
+
+    FlexGrid& boden = *form->msgFLX[3];
+    QLineEdit& editor = *form->txtFLX[3];
+    input::click(boden, input::centre(boden, 1, 1));
+    altQ(boden.focusProxy());
+    taste(boden.focusProxy(), Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    EXPECT_TRUE(editor.isHidden()) << "no key of a command opens the editor";
+    input::type(boden.focusProxy(), QStringLiteral("1"));
+    input::type(&editor, QStringLiteral("9"));
+    altQ(&editor);
+    ctrlS(&editor);
+    EXPECT_EQ(editor.text(), QStringLiteral("19"));
+    input::enter(&editor);
+    EXPECT_EQ(boden.TextMatrix(1, 1), QStringLiteral("19,00"));
+    EXPECT_EQ(frame.calls, (QStringList{"Beenden", "panel 8", "Beenden", "Beenden", "panel 8"}));
+}
+
+// Tab and Shift+Tab leave a cell's editor with its value for the next or
+// the one before in reading order, Up and Down for the row above or below;
+// at the edge of the grid the cell stays current. A refused value keeps the
+// editor where it is.
+TEST_F(TastenTest, KeysThatLeaveACellKeepItsValueAndMoveOn)
+{
+    zeigen(2);
+    FlexGrid& boden = *form->msgFLX[3];
+    QLineEdit& editor = *form->txtFLX[3];
+    boden.Rows(3); // two layers
+    const struct {
+        int row, col;      // the cell clicked first; 0: the current one
+        const char* typed;
+        int key;
+        QString text;
+        int toRow, toCol;  // the current cell afterwards
+        const char* cell;  // what the edited cell holds
+    } schritte[] = {
+        {1, 1, "18", Qt::Key_Tab, "\t", 1, 2, "18,00"},
+        {0, 0, "0", Qt::Key_Tab, "\t", 1, 3, "0,00"},
+        {0, 0, "5", Qt::Key_Backtab, {}, 1, 2, "5,00"},
+        {0, 0, "7", Qt::Key_Down, {}, 2, 2, "7,00"},
+        {0, 0, "6", Qt::Key_Down, {}, 2, 2, "6,00"},
+        {0, 0, "4", Qt::Key_Up, {}, 1, 2, "4,00"},
+        {0, 0, "3", Qt::Key_Up, {}, 1, 2, "3,00"},
+        {1, 6, "20", Qt::Key_Tab, "\t", 2, 1, "20,0"},
+        {0, 0, "17", Qt::Key_Backtab, {}, 1, 6, "17,00"},
+        {2, 6, "15", Qt::Key_Tab, "\t", 2, 6, "15,0"},
+        {1, 1, "16", Qt::Key_Backtab, {}, 1, 1, "16,00"},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(testing::Message() << s.typed << " then key " << s.key);
+        if (s.row > 0)
+            input::click(boden, input::centre(boden, s.row, s.col));
+        const int zeile = boden.Row(), spalte = boden.Col();
+        input::type(boden.focusProxy(), QString::fromLatin1(s.typed).left(1));
+        input::type(&editor, QString::fromLatin1(s.typed).mid(1));
+        const Qt::KeyboardModifiers shift = s.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        input::key(&editor, s.key, s.text, shift);
+        EXPECT_TRUE(editor.isHidden());
+        EXPECT_EQ(boden.TextMatrix(zeile, spalte), QString::fromLatin1(s.cell));
+        EXPECT_EQ(boden.Row(), s.toRow);
+        EXPECT_EQ(boden.Col(), s.toCol);
+        EXPECT_TRUE(boden.focusProxy()->hasFocus());
+    }
+
+    input::click(boden, input::centre(boden, 1, 4));
+    input::type(boden.focusProxy(), QStringLiteral("1"));
+    input::type(&editor, QStringLiteral("50"));
+    for (const int key : {Qt::Key_Tab, Qt::Key_Down}) {
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"));
+        input::key(&editor, key);
+        dialogs.verifyConsumed();
+        EXPECT_FALSE(editor.isHidden());
+        EXPECT_EQ(editor.text(), QStringLiteral("150"));
+        EXPECT_EQ(boden.Row(), 1);
+        EXPECT_EQ(boden.Col(), 4);
+    }
+    input::key(&editor, Qt::Key_Escape, QStringLiteral("\x1b"));
+}
+
 TEST_F(TastenTest, KeypadDecimalKeyTypesTheUsersSeparator)
 {
     for (const QString& separator : {QStringLiteral(","), QStringLiteral(".")}) {
@@ -90,12 +180,15 @@ TEST_F(TastenTest, AClickTheKeyCheckRefusesDoesNothingWhereItLanded)
         EXPECT_TRUE(form->txtKEN->hasFocus());
         EXPECT_TRUE(form->txtFLX[0]->isHidden());
         EXPECT_EQ(grenzen.Rows(), zeilen);
+        EXPECT_EQ(grenzen.Row(), 1);
     };
 
     form->txtKEN->setFocus();
     QApplication::processEvents();
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"), QStringLiteral("Datenfehler"));
-    const QPoint zelle = input::inView(grenzen, input::centre(grenzen, 1, 1));
+    // A cell other than the current one: it does not become current.
+    ASSERT_EQ(grenzen.Row(), 1);
+    const QPoint zelle = input::inView(grenzen, input::centre(grenzen, 2, 1));
     klick(ansicht, grenzen.focusProxy(), zelle);
     input::mouse(ansicht, QEvent::MouseButtonDblClick, zelle, Qt::LeftButton, Qt::LeftButton);
     input::mouse(ansicht, QEvent::MouseButtonRelease, zelle, Qt::LeftButton, Qt::NoButton);
@@ -115,15 +208,11 @@ TEST_F(TastenTest, AClickTheKeyCheckRefusesDoesNothingWhereItLanded)
 // widgets: each reaches the grid of its own index and does its work.
 TEST_F(TastenTest, GridEventsOfTheFormReachTheirGrid)
 {
-    form->show();
-    form->activateWindow();
-    form->SSTab->setCurrentIndex(2);
-    QApplication::processEvents();
+    zeigen(2);
     FlexGrid& boden = *form->msgFLX[3];
     QLineEdit& editor = *form->txtFLX[3];
     boden.TextMatrix(1, 1, QStringLiteral("18,00"));
     boden.TextMatrix(1, 4, QStringLiteral("30,0"));
-    form->txtKEN->setText(QStringLiteral("K1"));
 
     // A double click opens the editor over the cell with its text; Enter
     // commits, formatted by the column.

@@ -1,10 +1,18 @@
 #include "ErrorBox.h"
+#include "QtDialogs.h"
 #include "ScriptedDialogs.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <stdexcept>
 #include <vector>
 
@@ -265,4 +273,42 @@ TEST(ScriptedDialogs, InstallsForItsLifetimeAndRestoresThePrevious)
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.number(), RuntimeError::InvalidCall);
     }
+}
+
+// The printer dialog offers where the run printed last: the file printed
+// into, or the printer, not the default printer again. The dialog is shown
+// without its modal loop and read off its printer list.
+TEST(QtDialogs, PrintDialogOffersTheDestinationPrintedToLast)
+{
+    const QStringList drucker = QPrinterInfo::availablePrinterNames();
+    const QString datei = QDir::temp().filePath(QStringLiteral("Seiten.pdf"));
+    struct Fall {
+        const char* name;
+        std::optional<Dialogs::PrintChoice> letzter;
+        bool datei;       // the PDF entry chosen, else the printer named
+    };
+    std::vector<Fall> faelle{{"a file", Dialogs::PrintChoice{{}, datei}, true}};
+    // A printer other than the default one, where the machine has two.
+    for (const QString& name : drucker)
+        if (name != QPrinterInfo::defaultPrinterName())
+            faelle.push_back({"a printer", Dialogs::PrintChoice{name, {}}, false});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QPrinter printer;
+        const auto dialog = QtDialogs::printDialog(printer, QStringLiteral("Drucken"), 1, 3, 2, f.letzter);
+        dialog->show();
+        const auto* liste = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_TRUE(liste);
+        if (f.datei) {
+            EXPECT_EQ(liste->currentIndex(), liste->count() - 1) << liste->currentText().toStdString();
+            const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->text(), datei);
+        } else {
+            EXPECT_EQ(liste->currentText().toStdString(), f.letzter->printer.toStdString());
+        }
+        dialog->reject();
+    }
+    if (drucker.isEmpty())
+        std::cout << "no printer on this machine: only the file was offered\n";
 }

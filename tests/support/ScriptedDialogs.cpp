@@ -197,11 +197,12 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QString& title, const Q
 }
 
 std::optional<Dialogs::PrintChoice> ScriptedDialogs::choosePrinter(const QString& title, int minPage, int maxPage,
-                                                                   int currentPage, const QString& pdfFile)
+                                                                   int currentPage,
+                                                                   const std::optional<PrintChoice>& last)
 {
     QString pages = QStringLiteral("%1-%2:%3").arg(minPage).arg(maxPage).arg(currentPage);
-    if (!pdfFile.isEmpty())
-        pages += u' ' + pdfFile;
+    if (last)
+        pages += u' ' + (last->pdfFile.isEmpty() ? last->printer : last->pdfFile);
     const auto answer = take(Box{Kind::Printer, pages, title, OKOnly, NoIcon});
     return answer ? answer->print : std::nullopt;
 }

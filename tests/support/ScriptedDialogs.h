@@ -61,8 +61,9 @@ public:
     std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
     // The box's text: "min-max:current", and " file" with a preset file.
+    // Recorded as "min-max:current", then the last destination offered.
     std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage,
-                                             const QString& pdfFile) override;
+                                             const std::optional<PrintChoice>& last) override;
     int exec(QDialog& dialog) override;
 
 private:

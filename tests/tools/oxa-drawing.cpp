@@ -56,7 +56,7 @@ public:
         unexpected(title);
         return std::nullopt;
     }
-    std::optional<PrintChoice> choosePrinter(const QString& title, int, int, int, const QString&) override
+    std::optional<PrintChoice> choosePrinter(const QString& title, int, int, int, const std::optional<PrintChoice>&) override
     {
         unexpected(title);
         return std::nullopt;
