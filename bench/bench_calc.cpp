@@ -12,9 +12,10 @@
 namespace {
 
 // A wall 6 m high in sand with cohesion under an inclined terrain, a
-// uniform surcharge and the given number of strip pieces side by side,
-// stored as the active data set of a work copy made from the template.
-void storeDataSet(Connection& cnn, const char* method, int ny, int pieces)
+// uniform surcharge and the given number of strip pieces side by side from
+// the top of the wall, each pieceWidth wide, stored as the active data set
+// of a work copy made from the template.
+void storeDataSet(Connection& cnn, const char* method, int ny, int pieces, double pieceWidth = 0.5)
 {
     cnn.execute(QStringLiteral("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'B1', 1)"));
     cnn.execute(QStringLiteral("INSERT INTO E2 (ID, ETYP, MINE, BVERF, NY, MAXDETH, GEOFL, GEOSCH, NVERF, ZKORR) "
@@ -29,7 +30,7 @@ void storeDataSet(Connection& cnn, const char* method, int ny, int pieces)
     for (int j = 0; j < pieces; ++j)
         cnn.execute(QStringLiteral("INSERT INTO E5_3 (ID, I1, I2, XPS, PVS, PHS) VALUES (1, ?, 0, ?, 20, 0), "
                                    "(1, ?, 1, ?, 20, 0)"),
-                    {Variant(j), Variant(0.5 * j), Variant(j), Variant(0.5 * (j + 1))});
+                    {Variant(j), Variant(pieceWidth * j), Variant(j), Variant(pieceWidth * (j + 1))});
 }
 
 void check(sqlite3* db, int rc)
@@ -168,34 +169,64 @@ void BerechnungAllgemeinNY50FuenfStreifen(benchmark::State& state)
 }
 BENCHMARK(BerechnungAllgemeinNY50FuenfStreifen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The general theory's cost by the number of depth steps: the counter
-// "ratio" is the time for 4000 steps over the time for 1000, which work in
-// proportion to the steps keeps near 4.
-void BerechnungAllgemeinNY4000GegenNY1000(benchmark::State& state)
+// A data set of a ratio benchmark: its depth steps and its strip pieces,
+// each pieceWidth wide.
+struct Fall {
+    int ny;
+    int pieces;
+    double pieceWidth;
+};
+
+// Times the general theory for the short and the long case in the same
+// iterations; the counter "ratio" is the long case's time over the short
+// one's, and the counter named shortName the short case's milliseconds.
+void verhaeltnis(benchmark::State& state, Fall kurz, Fall lang, const std::string& shortName)
 {
     using Clock = std::chrono::steady_clock;
-    const auto dauer = [](int ny) {
+    const auto dauer = [](const Fall& fall) {
         BenchProject project;
-        storeDataSet(*project.cnnX(), "AE", ny, 0);
+        storeDataSet(*project.cnnX(), "AE", fall.ny, fall.pieces, fall.pieceWidth);
         const Clock::time_point start = Clock::now();
         const bool berechnet = clsBERECHNEN().BERECHNUNG();
         const double sekunden = std::chrono::duration<double>(Clock::now() - start).count();
         return berechnet ? sekunden : -1.0;
     };
-    double ny1000 = 0, ny4000 = 0;
+    double summeKurz = 0, summeLang = 0;
     for (auto _ : state) {
-        const double kurz = dauer(1000), lang = dauer(4000);
-        if (kurz < 0 || lang < 0) {
+        const double k = dauer(kurz), l = dauer(lang);
+        if (k < 0 || l < 0) {
             state.SkipWithError("the data set was not calculated");
             return;
         }
-        ny1000 += kurz;
-        ny4000 += lang;
-        state.SetIterationTime(lang);
+        summeKurz += k;
+        summeLang += l;
+        state.SetIterationTime(l);
     }
-    state.counters["ny1000_ms"] = benchmark::Counter(ny1000 * 1e3 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(ny1000 > 0 ? ny4000 / ny1000 : 0);
+    state.counters[shortName] = benchmark::Counter(summeKurz * 1e3 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(summeKurz > 0 ? summeLang / summeKurz : 0);
+}
+
+// The general theory's cost by the number of depth steps: the counter
+// "ratio" is the time for 4000 steps over the time for 1000, which work in
+// proportion to the steps keeps near 4.
+void BerechnungAllgemeinNY4000GegenNY1000(benchmark::State& state)
+{
+    verhaeltnis(state, {1000, 0, 0.5}, {4000, 0, 0.5}, "ny1000_ms");
 }
 BENCHMARK(BerechnungAllgemeinNY4000GegenNY1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The general theory's cost by the number of strip pieces: a strip 10 m wide
+// cut into 1000 pieces against the same strip cut into 250, 10 depth steps.
+// Every piece's edges bound sub-intervals, so four times the pieces mean
+// four times the searches; the counter "ratio" stays near 4 while a search
+// costs no more for more pieces, and goes towards 16 when it grows with them.
+void BerechnungAllgemein1000Gegen250Streifenstuecke(benchmark::State& state)
+{
+    verhaeltnis(state, {10, 250, 10.0 / 250}, {10, 1000, 10.0 / 1000}, "pieces250_ms");
+}
+BENCHMARK(BerechnungAllgemein1000Gegen250Streifenstuecke)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -97,14 +97,8 @@ bool clsBERECHNEN::berechnen()
                 && trap.step([&] { E4_1.GAX(i) = checked::mul(E4_1.GAX(i), E6.GAGAX); })
                 && trap.step([&] { E4_1.C(i) = checked::div(E4_1.C(i), E6.GAC); })
                 && trap.step([&] { E4_1.AD(i) = checked::div(E4_1.AD(i), E6.GAA); })
-                && trap.step([&] {
-                       PHRAD(i) = checked::single(
-                           std::atan(checked::div(std::tan(static_cast<double>(PHRAD(i))), static_cast<double>(E6.GAPH))));
-                   })
-                && trap.step([&] {
-                       DERAD(i) = checked::single(
-                           std::atan(checked::div(std::tan(static_cast<double>(DERAD(i))), static_cast<double>(E6.GADE))));
-                   });
+                && trap.step([&] { PHRAD(i) = abgemindert(PHRAD(i), E6.GAPH); })
+                && trap.step([&] { DERAD(i) = abgemindert(DERAD(i), E6.GADE); });
             if (!goOn)
                 return false;
         }
@@ -320,10 +314,108 @@ bool clsBERECHNEN::eingabePruefen()
                         .arg(E2.NY)
                         .arg(std::numeric_limits<Integer>::max() - 1);
 
+    // The wall the methods stand the soil against; then what their closed
+    // forms make of the angles, which only complete input can tell.
+    if ((wedge || E2.BVERF == QLatin1String("CH")) && !(std::abs(E3_1.AL) < 90))
+        problems << QStringLiteral("Die Wandneigung α (%1°) muss größer als -90° und kleiner als 90° sein")
+                        .arg(vb::singleToText(E3_1.AL));
+    else if (problems.isEmpty())
+        problems << loesbarkeit();
+
     if (problems.isEmpty())
         return true;
     return hinweis(QStringLiteral("Der Datensatz kann so nicht berechnet werden:\n- ") + problems.join(QStringLiteral("\n- "))
                    + QStringLiteral("\nEs wurde nichts berechnet."));
+}
+
+QStringList clsBERECHNEN::loesbarkeit()
+{
+    static const std::map<QString, QString> verfahren = {
+        {"KE", "Konventionelle Erddrucktheorie"},
+        {"AE", "Allgemeine Erddrucktheorie"},
+        {"CH", "Charakteristikenverfahren"},
+        {"E0", "Ruhedruck nach Günther"},
+    };
+    const bool ruhedruck = E2.BVERF == QLatin1String("E0");
+    // An angle entered, and the design value when a partial safety factor
+    // makes it another.
+    auto winkelText = [](const QString& name, float eingabe, float bemessung) {
+        auto gerundet = [](double grad) { return static_cast<float>(std::round(grad * 100) / 100); };
+        QString text = QStringLiteral("%1 = %2°").arg(name, vb::singleToText(eingabe));
+        const float bemessen = gerundet(grad(bemessung));
+        if (bemessen != gerundet(eingabe))
+            text += QStringLiteral(" (Bemessungswert %1°)").arg(vb::singleToText(bemessen));
+        return text;
+    };
+
+    QStringList problems;
+    for (int s = 0; s <= (ruhedruck ? ISMAX : 0); ++s) {
+        std::optional<Schicht> w;
+        try {
+            w = schicht(s);
+        } catch (const RuntimeError&) {
+            // A factor the driver can't apply: its own error box tells.
+            return problems;
+        }
+        QString mangel;
+        if (E2.BVERF == QLatin1String("KE"))
+            mangel = coulombMangel(*w);
+        else if (E2.BVERF == QLatin1String("AE"))
+            mangel = keilMangel(*w);
+        else if (E2.BVERF == QLatin1String("CH"))
+            mangel = anpassungMangel(*w);
+        else if (ruhedruck)
+            mangel = ruhedruckMangel(*w);
+        if (mangel.isEmpty())
+            continue;
+        const QString phi = winkelText(QStringLiteral("φ"), E4_1.PH(s), w->PH);
+        const QString beta = QStringLiteral("β = %1°").arg(vb::singleToText(E3_1.BE));
+        if (ruhedruck)
+            problems << QStringLiteral("%1, Bodenschicht %2: Für %3 und %4 gibt es keine Lösung: %5")
+                            .arg(verfahren.at(E2.BVERF))
+                            .arg(s + 1)
+                            .arg(beta, phi, mangel);
+        else
+            problems << QStringLiteral("%1: Für α = %2°, %3, %4 und %5 gibt es keine Lösung: %6")
+                            .arg(verfahren.at(E2.BVERF), vb::singleToText(E3_1.AL), beta, phi,
+                                 winkelText(QStringLiteral("δ"), E4_1.DE(s), w->DE), mangel);
+    }
+    return problems;
+}
+
+clsBERECHNEN::Schicht clsBERECHNEN::schicht(int s) const
+{
+    // As the driver converts and factors them.
+    Schicht w;
+    w.AL = checked::mul(E3_1.AL, kRad);
+    w.BE = checked::mul(E3_1.BE, kRad);
+    w.PH = checked::mul(E4_1.PH(s), kRad);
+    w.DE = checked::mul(E4_1.DE(s), kRad);
+    w.PHDEAL = checked::mul(E4_1.PH(ISMAX), kRad) + checked::mul(E4_1.DE(ISMAX), kRad) + w.AL;
+    w.GAZ = checked::mul(E4_1.GAZ(s), E4_2.FGA);
+    if (Variant(E2.NVERF).toDouble() == 0.0) {
+        w.GAZ = checked::mul(w.GAZ, E6.GAGAZ);
+        w.PH = abgemindert(w.PH, E6.GAPH);
+        w.DE = abgemindert(w.DE, E6.GADE);
+    }
+    return w;
+}
+
+float clsBERECHNEN::abgemindert(float winkel, float faktor)
+{
+    return checked::single(std::atan(checked::div(std::tan(static_cast<double>(winkel)), static_cast<double>(faktor))));
+}
+
+bool clsBERECHNEN::null(double x)
+{
+    // A Single angle is good to about 1e-7 rad.
+    return std::abs(x) < 1e-6;
+}
+
+void clsBERECHNEN::ohneLoesung(const QString& mangel)
+{
+    if (!mangel.isEmpty())
+        throw RuntimeError(RuntimeError::InvalidCall, mangel);
 }
 
 void clsBERECHNEN::loeschen(std::initializer_list<const char*> tables)

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Streifenstuecke.h"
 #include "VbArray.h"
 #include "VbArray2.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -45,6 +48,38 @@ private:
     // Refuses, with a message naming each, a data set whose inputs the method
     // needs are missing or that the method can't compute; false then.
     bool eingabePruefen();
+    // The input check's part on the closed forms: what each has no real
+    // value for, with the method and the angles named.
+    QStringList loesbarkeit();
+
+    // One soil layer as a method computes with it: the angles in radians,
+    // the wall's and the terrain's, the friction and wall-friction angles
+    // (design values where the partial safety factors apply) and the sum of
+    // the three that the driver forms before those factors; the design unit
+    // weight.
+    struct Schicht {
+        float AL = 0, BE = 0, PH = 0, DE = 0, PHDEAL = 0, GAZ = 0;
+    };
+    // Soil layer s as the driver will hand it to the method; a value or
+    // factor the driver can't apply raises its error.
+    Schicht schicht(int s) const;
+    // An angle reduced by its partial safety factor through its tangent.
+    static float abgemindert(float winkel, float faktor);
+    // A term of a closed form that lies within the rounding of Single angles
+    // of 0 is 0: the formula divides by it or takes its root, whichever side
+    // of 0 the rounding puts it.
+    static bool null(double x);
+    // Why a method's closed form has no real value for soil layer w, or
+    // empty when it has one: the conventional theory with the figures of its
+    // strip pieces, the search range of the general theory, the fits of the
+    // characteristics, the at-rest coefficient and compaction of the layer.
+    QString coulombMangel(const Schicht& w);
+    QString keilMangel(const Schicht& w);
+    QString anpassungMangel(const Schicht& w) const;
+    QString ruhedruckMangel(const Schicht& w);
+    // Ends the computation at a closed form without real value, named by
+    // mangel; the input check refuses such input before it gets there.
+    static void ohneLoesung(const QString& mangel);
     void ERGEBNISSE();
     void loeschen(std::initializer_list<const char*> tables);
 
@@ -79,11 +114,37 @@ private:
     // reference level.
     float oben(float z) const;
 
+    // Coulomb's closed form on the angles alone (radians): the inclination
+    // of the earth pressure, the angle sum A, the weight coefficient, the
+    // critical slip angle and the coefficients on it, each as the Single it
+    // is stored as. `mangel` names the first term that has no real value;
+    // the values from there on stay 0.
+    struct Coulomb {
+        float OM = 0, A = 0, KGZ = 0, TH = 0, KGX = 0, KV = 0, KH = 0, KVS = 0, KHS = 0, KC = 0, KAA = 0;
+        QString mangel;
+    };
+    static Coulomb coulomb(bool aktiv, float BE, float AL, float PH, float DE);
     // Coulomb's coefficients, slip angle and ordinate for a plane slip
-    // surface at depth Z; outputs are written as they are computed.
+    // surface at depth Z.
     void KOEFFIZIENTEN(const QString& ETYP, float Z, float BE, float AL, float GAZ, float GAX, float C, float PH,
                        float AD, float DE, float& KGZ, float& KGX, float& KV, float& KVS, float& KH, float& KHS,
                        float& KC, float& KAA, float& TH, float& E, float& EV, float& EH, float& OM, float& A);
+    // Counts the strip pieces of E5_3 into NSTR and reads them.
+    void stueckeLesen();
+    // The coefficients on the plane through a strip piece's far edge, which
+    // rises from the wall foot at TH; `mangel` as for Coulomb.
+    struct Streifenkeil {
+        double KGZ = 0, KGX = 0, KV = 0, KH = 0, KVS = 0, KHS = 0, KAA = 0, KC = 0;
+        QString mangel;
+    };
+    static Streifenkeil streifenkeil(bool aktiv, double TH, double AL, double BE, double PH, double A);
+    // The angle from the horizontal of the line from the wall foot, H below
+    // the top, to the terrain point X from the top.
+    static double fernwinkel(double X, double H, double AL, double BE);
+    // The depth Z at which the line falling towards the wall at the angle
+    // OMEGA (named NAME) from the terrain point X meets the back of the wall;
+    // the term without real value, or empty.
+    static QString wandtiefe(double X, double OMEGA, const QString& NAME, double AL, double BE, float& Z);
     // The pressure figure of strip piece j on the wall.
     void streifenfigur(int j);
     // Adds the figure of strip piece j to the total diagram.
@@ -133,9 +194,13 @@ private:
     VbArray2<float> OMEG;
 
     // The general earth-pressure theory.
+    // The range of slip angles searched: from just below the friction angle
+    // PH to just beyond the plane parallel to the wall AL.
+    static void suchbereich(float PH, float AL, float& thu, float& tho);
     void NULLSTELLE(float bound1, float bound2);
     void STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH);
-    float randwinkel(float x, float z) const;
+    // The strip pieces as the slip planes of the depth step J see them.
+    std::optional<Streifenstuecke> streifen_;
     Integer KRIECH = 0, J = 0, K = 0;
     float DEAL = 0, THU = 0, THO = 0, DTHMAX = 0, THIU = 0, THIO = 0, THKR = 0, BEKRAD = 0, DEKRAD = 0, EK = 0;
     float VS = 0, HS = 0, DVS = 0, DHS = 0, IZUG = 0;
@@ -144,6 +209,12 @@ private:
     VbArray<float> QA;
 
     // The at-rest pressure after Günther.
+    // The at-rest coefficient of a layer with the friction angle PH behind
+    // terrain of slope BE, and the compaction depth and pressure a roller
+    // of equivalent weight P makes in it with the unit weight GAZ; each
+    // gives the first term without real value, or empty.
+    static QString ruhedruckbeiwert(float BE, float PH, float& K0);
+    static QString verdichtung(float P, float K0, float GAZ, float& ZCR, float& EC);
     // Linear inter- or extrapolation through (x1, y1) and (x2, y2) at x; 0
     // after a message when the two abscissae coincide.
     float LININT(float x1, float x2, float x, float y1, float y2);

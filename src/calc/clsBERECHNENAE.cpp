@@ -11,8 +11,8 @@
 #include "Rechentabelle.h"
 #include "vb.h"
 
-#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -36,46 +36,13 @@ struct Keil {
 
 } // namespace
 
-float clsBERECHNEN::randwinkel(float x, float z) const
-{
-    // Seen from the wall point of the wedge at depth z, which lies z·tan α
-    // from the top of the wall; a point nearer the wall than that lies
-    // beyond 90°.
-    return single(std::atan2(d(z) + d(x) * std::tan(d(BERAD)), d(x) - d(z) * std::tan(d(ALRAD))));
-}
-
 void clsBERECHNEN::STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH)
 {
-    const double z = d(A2AE.ZE(J)), th = d(TH), be = d(BERAD), al = d(ALRAD);
-    double vs = 0, hs = 0, dvs = 0, dhs = 0;
-    for (int i = 0; i < NSTR; ++i) {
-        const float th0 = randwinkel(XPS(0, i), A2AE.ZE(J));
-        const float th1 = randwinkel(XPS(1, i), A2AE.ZE(J));
-        const double x0 = d(XPS(0, i)), x1 = d(XPS(1, i));
-        if (th1 > TH) {
-            vs += (d(PVS(0, i)) + d(PVS(1, i))) / 2 * (x1 - x0);
-            hs += (d(PHS(0, i)) + d(PHS(1, i))) / 2 * (x1 - x0);
-        } else if (th0 >= TH && x1 != x0) {
-            // The slip plane leaves the terrain on this piece. A piece of no
-            // width carries nothing wherever the plane meets it. The exit
-            // point lies on the piece; the rounding of the edge angles must
-            // not carry it, and the load ordinate, past an edge.
-            const double sinthbe = std::sin(th - be);
-            const double xs = std::clamp(z * COSBEAL * div(std::cos(th - al), sinthbe), std::min(x0, x1),
-                                         std::max(x0, x1));
-            const double pv = (d(PVS(1, i)) - d(PVS(0, i))) * (xs - x0) / (x1 - x0) + d(PVS(0, i));
-            const double ph = (d(PHS(1, i)) - d(PHS(0, i))) * (xs - x0) / (x1 - x0) + d(PHS(0, i));
-            vs += (d(PVS(0, i)) + pv) * (xs - x0) / 2;
-            hs += (d(PHS(0, i)) + ph) * (xs - x0) / 2;
-            const double g = z * COSBEAL * div(COSALBE, sinthbe * sinthbe);
-            dvs -= pv * g;
-            dhs -= ph * g;
-        }
-    }
-    VS_ = single(vs);
-    HS_ = single(hs);
-    DVS_ = single(dvs);
-    DHS_ = single(dhs);
+    const Streifenstuecke::Resultanten r = streifen_->summe(TH);
+    VS_ = single(r.vs);
+    HS_ = single(r.hs);
+    DVS_ = single(r.dvs);
+    DHS_ = single(r.dhs);
 }
 
 float clsBERECHNEN::THFCT(float THBA)
@@ -141,6 +108,60 @@ void clsBERECHNEN::NULLSTELLE(float bound1, float bound2)
     THKR = m != 0 ? m : a;
 }
 
+void clsBERECHNEN::suchbereich(float PH, float AL, float& thu, float& tho)
+{
+    thu = PH - 0.0001f * kRad;
+    tho = 90 * kRad + AL + 0.0001f * kRad;
+}
+
+QString clsBERECHNEN::keilMangel(const Schicht& w)
+{
+    // The angles as the branch takes them: passive friction turned round,
+    // and for creep pressure the creep plane in place of the terrain.
+    const float ph = E2.ETYP == QLatin1String("PE") ? -w.PH : w.PH;
+    float thu = 0, tho = 0;
+    suchbereich(ph, w.AL, thu, tho);
+    double be = d(w.BE);
+    if (E2.ETYP == QLatin1String("KD")) {
+        // The creep plane is the branch's own input, read here ahead of it.
+        float bek = 0, dek = 0;
+        tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("BEK"), bek);
+        tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("DEK"), dek);
+        const double bk = d(checked::mul(bek, kRad)), dk = d(checked::mul(dek, kRad));
+        if (null(std::sin(d(thu) - bk)))
+            return QStringLiteral("Der Nenner sin(φ − βk) der Breite des Kriechkeils wird 0.");
+        if (null(std::cos(bk)))
+            return QStringLiteral("Der Kriechkeil hat keine Breite (cos βk = 0).");
+        if (null(std::cos(d(ph) - bk + dk)))
+            return QStringLiteral("Der Nenner cos(φ − βk + δk) der Kriechkraft wird 0.");
+        be = bk;
+    }
+    const double al = d(w.AL);
+    if (null(std::cos(al + d(w.DE))))
+        return QStringLiteral("Der Nenner cos(α + δ) der Kräfte in der Gleitfläche wird 0.");
+
+    // The force of the wedge has no greatest value where a slip angle of the
+    // searched range makes its denominator cos(ψ − ϑ) or the wedge's
+    // sin(ϑ − β) 0: it grows beyond every bound there. Each is 0 every 180°.
+    auto nullIm = [&](double nullstelle) {
+        const double k = std::ceil((d(thu) - nullstelle) / std::numbers::pi);
+        return nullstelle + k * std::numbers::pi <= d(tho);
+    };
+    auto bereich = [&] {
+        auto text = [](float th) { return vb::singleToText(single(std::round(d(grad(th)) * 100) / 100)); };
+        return QStringLiteral("(ϑ = %1° bis %2°)").arg(text(thu), text(tho));
+    };
+    if (nullIm(d(w.PHDEAL) - std::numbers::pi / 2))
+        return QStringLiteral("Der Nenner cos(α + δ + φ − ϑ) der Erddruckkraft wird im Suchbereich der "
+                              "Gleitflächenwinkel %1 0; die Erddruckkraft hat kein Maximum.")
+            .arg(bereich());
+    if (nullIm(be))
+        return QStringLiteral("Der Nenner sin(ϑ − β) des Gewichts des Erdkeils wird im Suchbereich der "
+                              "Gleitflächenwinkel %1 0; die Erddruckkraft hat kein Maximum.")
+            .arg(bereich());
+    return {};
+}
+
 bool clsBERECHNEN::allgemein(ErrorTrap& trap)
 {
     KRIECH = E2.ETYP == QLatin1String("KD") ? 1 : 0;
@@ -177,10 +198,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                }
            })
         && trap.step([&] { ZFUSS = E3_2.Z(1); })
-        && trap.step([&] {
-               THU = PHRAD(0) - 0.0001f * kRad;
-               THO = 90 * kRad + ALRAD + 0.0001f * kRad;
-           })
+        && trap.step([&] { suchbereich(PHRAD(0), ALRAD, THU, THO); })
         && trap.step([&] {
                DTHMAX = checked::mul(E2.MAXDETH, kRad);
                DEAL = DERAD(0) + ALRAD;
@@ -225,6 +243,13 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
             COSBEAL = div(std::cos(d(BERAD)), COSAL);
         }))
         return false;
+    if (!trap.must([&] {
+            std::vector<Streifenstuecke::Stueck> stuecke;
+            for (int i = 0; i < NSTR; ++i)
+                stuecke.push_back({XPS(0, i), XPS(1, i), PVS(0, i), PVS(1, i), PHS(0, i), PHS(1, i)});
+            streifen_.emplace(std::move(stuecke), ALRAD, BERAD, COSBEAL, COSALBE);
+        }))
+        return false;
 
     // The depth steps.
     A2AE.ZE.ReDim(0);
@@ -232,7 +257,10 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
     K = 0;
     for (J = 1; J <= E2.NY; ++J) {
         A2AE.ZE.ReDimPreserve(J);
-        if (!trap.step([&] { A2AE.ZE(J) = checked::mul(checked::div(ZFUSS, static_cast<float>(E2.NY)), static_cast<float>(J)); }))
+        if (!trap.step([&] {
+                A2AE.ZE(J) = checked::mul(checked::div(ZFUSS, static_cast<float>(E2.NY)), static_cast<float>(J));
+                streifen_->tiefe(A2AE.ZE(J));
+            }))
             return false;
         THIO = THO;
         THIU = THU;
@@ -240,12 +268,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
             const bool searched = trap.step([&] {
                 const bool present = XPS(0, 0) != 0 || XPS(1, 0) != 0 || NSTR != 1;
                 if (present) {
-                    for (int i = 0; i < NSTR; ++i)
-                        for (int k = 0; k <= 1; ++k) {
-                            const float angle = randwinkel(XPS(k, i), A2AE.ZE(J));
-                            if (angle > THIU && angle < THIO)
-                                THIU = angle;
-                        }
+                    THIU = streifen_->kanteUnter(THIO, THIU);
                     if (single(d(THIO) - d(THIU)) > DTHMAX)
                         THIU = THIO - DTHMAX;
                 } else {
@@ -253,6 +276,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                     if (THIU < THU)
                         THIU = THU;
                 }
+                streifen_->bereich(THIO, THIU);
             }) && trap.step([&] { NULLSTELLE(THIO, THIU); }) && trap.step([&] {
                 const Keil keil = [&] {
                     const double th = d(THKR), al = d(ALRAD), be = d(BERAD), ph = d(PHRAD(0)), de = d(DERAD(0));

@@ -108,6 +108,35 @@ double faktorOhneReibung(bool aktiv, double r)
 
 } // namespace
 
+QString clsBERECHNEN::anpassungMangel(const Schicht& w) const
+{
+    const bool aktiv = E2.ETYP == QLatin1String("AE");
+    if (!aktiv && E2.ETYP != QLatin1String("PE"))
+        return {};
+    // The minimum earth pressure is split along the inclination α + δ.
+    if (aktiv && E2.MINE == 1 && null(std::cos(d(checked::add(w.AL, w.DE)))))
+        return QStringLiteral("Der Nenner cos(α + δ) des Mindesterddrucks wird 0.");
+    if (!(E4_1.PH(0) > 0))
+        return {};
+    // A fit has no real value where it raises a negative number to a
+    // fractional power (or 0 to a negative one), or overflows.
+    const Winkel winkel{d(w.PH), d(w.DE), d(w.BE), d(w.AL)};
+    const struct {
+        const char* beiwert;
+        double (*faktor)(bool, const Winkel&);
+    } fits[] = {{"Kgz", faktorSelbstgewicht}, {"Kv", faktorAuflast}, {"Kc", faktorKohaesion}};
+    for (const auto& fit : fits) {
+        try {
+            fit.faktor(aktiv, winkel);
+        } catch (const RuntimeError&) {
+            return QStringLiteral("Die Näherungsformel des Beiwerts %1 hat für diese Winkel keinen endlichen reellen "
+                                  "Wert.")
+                .arg(QString::fromLatin1(fit.beiwert));
+        }
+    }
+    return {};
+}
+
 bool clsBERECHNEN::charakteristiken(ErrorTrap& trap)
 {
     // The figure runs from the wall top (first boundary) to the foot of the

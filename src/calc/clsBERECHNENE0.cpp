@@ -64,6 +64,58 @@ void clsBERECHNEN::resultante(int j, const VbArray2<float>& p, float& x, float& 
     Q = single((p0 + p1) / 2 * d(b));
 }
 
+QString clsBERECHNEN::ruhedruckbeiwert(float BE, float PH, float& K0)
+{
+    const double sb = std::sin(d(BE)), cb = std::cos(d(BE)), sp = std::sin(d(PH));
+    if (null(sp - sb * sb))
+        return QStringLiteral("Der Nenner sin φ − sin²β des Ruhedruckbeiwerts K0 wird 0.");
+    const double nenner = (sb * sb + 1) * sp - sb * sb * (sp * sp + 1);
+    if (null(nenner))
+        return QStringLiteral("Der Nenner (sin²β + 1)·sin φ − sin²β·(sin²φ + 1) unter der Wurzel des "
+                              "Ruhedruckbeiwerts K0 wird 0.");
+    const double W = div((1 - sp) * sp, nenner);
+    if (W < 0)
+        return QStringLiteral("Unter der Wurzel des Ruhedruckbeiwerts K0 steht die negative Zahl "
+                              "(1 − sin φ)·sin φ / ((sin²β + 1)·sin φ − sin²β·(sin²φ + 1)).");
+    K0 = single(div(cb * cb * (sp - sp * sp), sp - sb * sb));
+    K0 = single(d(K0) * (1 + sb * checked::sqrt(W)));
+    return {};
+}
+
+QString clsBERECHNEN::verdichtung(float P, float K0, float GAZ, float& ZCR, float& EC)
+{
+    const double k0 = d(K0);
+    if (null(1 - k0 * k0))
+        return QStringLiteral("Der Nenner 1 − K0² der Verdichtungstiefe wird 0 (K0 = %1).")
+            .arg(vb::singleToText(K0));
+    if (GAZ == 0)
+        return QStringLiteral("Die vertikale Wichte im Nenner der Verdichtungstiefe ist 0.");
+    const double radikand = div(2 * d(P) * k0 * k0, (1 - k0 * k0) * d(GAZ) * kPi);
+    if (radikand < 0)
+        return QStringLiteral("Unter der Wurzel der Verdichtungstiefe steht die negative Zahl "
+                              "2·P·K0² / ((1 − K0²)·γ·π) (K0 = %1).")
+            .arg(vb::singleToText(K0));
+    if (null(k0))
+        return QStringLiteral("Der Nenner K0 des Verdichtungsdrucks wird 0.");
+    ZCR = single(checked::sqrt(radikand));
+    EC = single(div(d(GAZ) * d(ZCR), k0));
+    return {};
+}
+
+QString clsBERECHNEN::ruhedruckMangel(const Schicht& w)
+{
+    float k0 = 0;
+    const QString mangel = ruhedruckbeiwert(w.BE, w.PH, k0);
+    if (!mangel.isEmpty())
+        return mangel;
+    // The roller weight is the branch's own input, read here ahead of it.
+    tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("P"), E2.P);
+    if (E2.P == 0)
+        return {};
+    float zcr = 0, ec = 0;
+    return verdichtung(E2.P, k0, w.GAZ, zcr, ec);
+}
+
 bool clsBERECHNEN::ruhedruck(ErrorTrap& trap)
 {
     if (E3_1.AL != 0) {
@@ -84,21 +136,9 @@ bool clsBERECHNEN::ruhedruck(ErrorTrap& trap)
     // At-rest coefficients; on horizontal terrain 1 − sin φ.
     if (!trap.step([&] { K0.ReDim(ISMAX); }))
         return false;
-    const double sb = std::sin(d(BERAD)), cb = std::cos(d(BERAD));
-    for (int s = 0; s <= ISMAX; ++s) {
-        const bool goOn =
-            trap.step([&] {
-                const double sp = std::sin(d(PHRAD(s)));
-                K0(s) = single(div(cb * cb * (sp - sp * sp), sp - sb * sb));
-            })
-            && trap.step([&] {
-                   const double sp = std::sin(d(PHRAD(s)));
-                   const double W = div((1 - sp) * sp, (sb * sb + 1) * sp - sb * sb * (sp * sp + 1));
-                   K0(s) = single(d(K0(s)) * (1 + sb * checked::sqrt(W)));
-               });
-        if (!goOn)
+    for (int s = 0; s <= ISMAX; ++s)
+        if (!trap.step([&] { ohneLoesung(ruhedruckbeiwert(BERAD, PHRAD(s), K0(s))); }))
             return false;
-    }
 
     // Self weight and surcharge on both sides of every boundary. The
     // vertical stress is that of the layers above, each with its own unit
@@ -131,17 +171,9 @@ bool clsBERECHNEN::ruhedruck(ErrorTrap& trap)
         }))
         return false;
     if (E2.P != 0)
-        for (int s = 0; s <= ISMAX; ++s) {
-            const bool goOn =
-                trap.step([&] {
-                    const double k0 = d(K0(s));
-                    A9.ZCR(s + 1) = single(checked::sqrt(
-                        div(2 * d(E2.P) * k0 * k0, (1 - k0 * k0) * d(E4_1.GAZ(s)) * kPi)));
-                })
-                && trap.step([&] { A9.EC(s + 1) = single(div(d(E4_1.GAZ(s)) * d(A9.ZCR(s + 1)), d(K0(s)))); });
-            if (!goOn)
+        for (int s = 0; s <= ISMAX; ++s)
+            if (!trap.step([&] { ohneLoesung(verdichtung(E2.P, K0(s), E4_1.GAZ(s), A9.ZCR(s + 1), A9.EC(s + 1))); }))
                 return false;
-        }
 
     // Strip loads.
     if (!trap.step([&] {

@@ -11,6 +11,7 @@
 #include "vb.h"
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -28,7 +29,80 @@ bool passiv(const QString& ETYP)
     return ETYP == QLatin1String("PE");
 }
 
+// The angle sum A of the force triangle as the messages name it.
+QString winkelsumme(bool aktiv)
+{
+    return aktiv ? QStringLiteral("α + δ + φ") : QStringLiteral("α + δ − φ");
+}
+
 } // namespace
+
+clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, float PH, float DE)
+{
+    Coulomb k;
+    auto ohne = [&k](const QString& mangel) {
+        k.mangel = mangel;
+        return k;
+    };
+    const double be = d(BE), al = d(AL), ph = d(PH), de = d(DE);
+    // The passive wedge slides the other way: friction enters with the
+    // opposite sign here as in every other term.
+    const QString phi = aktiv ? QStringLiteral("φ") : QStringLiteral("−φ");
+    k.OM = single(al + de);
+    k.A = single(aktiv ? d(k.OM) + ph : d(k.OM) - ph);
+    const double a = d(k.A);
+
+    const double cab = std::cos(al - be), cade = std::cos(al + de);
+    if (null(cab * cade))
+        return ohne(
+            QStringLiteral("Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel des Erddruckbeiwerts Kgz wird 0."));
+    const double radikand = aktiv ? div(std::sin(ph + de) * std::sin(ph - be), cab * cade)
+                                  : div(std::sin(de - ph) * std::sin(-ph - be), cab * cade);
+    if (radikand < 0)
+        return ohne(QStringLiteral("Unter der Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl "
+                                   "sin(%1 + δ)·sin(%1 − β) / (cos(α − β)·cos(α + δ)).")
+                        .arg(phi));
+    const double root = checked::sqrt(radikand);
+    if (!aktiv && null(1 - root))
+        return ohne(QStringLiteral("Der Nenner 1 − √(sin(−φ + δ)·sin(−φ − β) / (cos(α − β)·cos(α + δ))) des "
+                                   "Erddruckbeiwerts Kgz wird 0."));
+    k.KGZ = aktiv ? single(div(checked::pow(div(std::cos(ph - al), (1 + root) * std::cos(al)), 2.0), cade))
+                  : single(div(checked::pow(div(std::cos(ph + al), (1 - root) * std::cos(al)), 2.0), cade));
+
+    const double t = aktiv ? std::tan(ph - be) : std::tan(-ph - be);
+    const double tanPhAl = aktiv ? std::tan(ph - al) : std::tan(-ph - al);
+    if (null(tanPhAl))
+        return ohne(QStringLiteral("Der Nenner tan(%1 − α) in der Formel des Gleitflächenwinkels ϑ wird 0.").arg(phi));
+    const double u = div(1.0, tanPhAl);
+    const double v = std::tan(de + al);
+    const double wurzel = t * (u + t) * (u * v + 1);
+    if (wurzel < 0)
+        return ohne(
+            QStringLiteral("Unter der Wurzel in der Formel des Gleitflächenwinkels ϑ steht eine negative Zahl."));
+    const double nenner = (u + t) * v + 1;
+    if (null(nenner))
+        return ohne(QStringLiteral("Der Nenner der Formel des Gleitflächenwinkels ϑ wird 0."));
+    const double angle = std::atan(div(checked::sqrt(wurzel) - t, nenner));
+    k.TH = single(aktiv ? angle + ph : angle - ph);
+    const double th = d(k.TH);
+
+    const double cta = std::cos(th - al), stb = std::sin(th - be), n = std::cos(th - a);
+    if (null(stb))
+        return ohne(QStringLiteral("Der Nenner sin(ϑ − β) der Erddruckbeiwerte wird 0."));
+    if (null(n))
+        return ohne(QStringLiteral("Der Nenner cos(ϑ − (%1)) der Erddruckbeiwerte wird 0.").arg(winkelsumme(aktiv)));
+    const double ca = std::cos(al), cb = std::cos(be);
+    const double s = aktiv ? std::sin(th - ph) : std::sin(th + ph); // sin(θ ∓ φ)
+    const double c = aktiv ? std::cos(th - ph) : std::cos(th + ph); // cos(θ ∓ φ)
+    k.KGX = single(aktiv ? div(-cab * cta * c, ca * ca * stb * n) : div(cab * cta * c, ca * ca * stb * n));
+    k.KV = single(div(cb * cta * s, ca * stb * n));
+    k.KH = single(div(-cb * cta * c, ca * stb * n));
+    k.KVS = single(div(s, n));
+    k.KHS = single(div(-c, n));
+    k.KC = single((aktiv ? -1.0 : 1.0) * div(cab * std::cos(ph), ca) * div(1.0, stb * n));
+    k.KAA = single(-div(1.0, ca) * div(aktiv ? std::sin(th - ph - al) : std::sin(th + ph - al), n));
+    return k;
+}
 
 void clsBERECHNEN::KOEFFIZIENTEN(const QString& ETYP, float Z, float BE, float AL, float GAZ, float GAX, float C,
                                   float PH, float AD, float DE, float& KGZ, float& KGX, float& KV, float& KVS,
@@ -37,45 +111,65 @@ void clsBERECHNEN::KOEFFIZIENTEN(const QString& ETYP, float Z, float BE, float A
 {
     const bool aktiv = ETYP == QLatin1String("AE");
     if (aktiv || passiv(ETYP)) {
-        const double be = d(BE), al = d(AL), ph = d(PH), de = d(DE);
-        OM = single(al + de);
-        // The passive wedge slides the other way: friction enters with the
-        // opposite sign here as in every other term.
-        A = single(aktiv ? d(OM) + ph : d(OM) - ph);
-        const double a = d(A);
-
-        const double cab = std::cos(al - be), cade = std::cos(al + de);
-        if (aktiv) {
-            const double root = checked::sqrt(div(std::sin(ph + de) * std::sin(ph - be), cab * cade));
-            KGZ = single(div(checked::pow(div(std::cos(ph - al), (1 + root) * std::cos(al)), 2.0), cade));
-        } else {
-            const double root = checked::sqrt(div(std::sin(de - ph) * std::sin(-ph - be), cab * cade));
-            KGZ = single(div(checked::pow(div(std::cos(ph + al), (1 - root) * std::cos(al)), 2.0), cade));
-        }
-
-        const double t = aktiv ? std::tan(ph - be) : std::tan(-ph - be);
-        const double u = div(1.0, aktiv ? std::tan(ph - al) : std::tan(-ph - al));
-        const double v = std::tan(de + al);
-        const double angle = std::atan(div(checked::sqrt(t * (u + t) * (u * v + 1)) - t, (u + t) * v + 1));
-        TH = single(aktiv ? angle + ph : angle - ph);
-        const double th = d(TH);
-
-        const double cta = std::cos(th - al), stb = std::sin(th - be), n = std::cos(th - a);
-        const double ca = std::cos(al), cb = std::cos(be);
-        const double s = aktiv ? std::sin(th - ph) : std::sin(th + ph); // sin(θ ∓ φ)
-        const double c = aktiv ? std::cos(th - ph) : std::cos(th + ph); // cos(θ ∓ φ)
-        KGX = single(aktiv ? div(-cab * cta * c, ca * ca * stb * n) : div(cab * cta * c, ca * ca * stb * n));
-        KV = single(div(cb * cta * s, ca * stb * n));
-        KH = single(div(-cb * cta * c, ca * stb * n));
-        KVS = single(div(s, n));
-        KHS = single(div(-c, n));
-        KC = single((aktiv ? -1.0 : 1.0) * div(cab * std::cos(ph), ca) * div(1.0, stb * n));
-        KAA = single(-div(1.0, ca) * div(aktiv ? std::sin(th - ph - al) : std::sin(th + ph - al), n));
+        const Coulomb k = coulomb(aktiv, BE, AL, PH, DE);
+        ohneLoesung(k.mangel);
+        OM = k.OM;
+        A = k.A;
+        KGZ = k.KGZ;
+        TH = k.TH;
+        KGX = k.KGX;
+        KV = k.KV;
+        KH = k.KH;
+        KVS = k.KVS;
+        KHS = k.KHS;
+        KC = k.KC;
+        KAA = k.KAA;
     }
     E = single(d(GAZ) * d(Z) * d(KGZ) + d(GAX) * d(Z) * d(KGX) + d(E5_1.PV) * d(KV) + d(E5_1.PH) * d(KH)
                + d(C) * d(KC) + d(AD) * d(KAA));
     EV = single(d(E) * std::sin(d(OM)));
     EH = single(d(E) * std::cos(d(OM)));
+}
+
+QString clsBERECHNEN::coulombMangel(const Schicht& w)
+{
+    const bool aktiv = E2.ETYP == QLatin1String("AE");
+    if (!aktiv && !passiv(E2.ETYP))
+        return {};
+    const Coulomb k = coulomb(aktiv, w.BE, w.AL, w.PH, w.DE);
+    if (!k.mangel.isEmpty())
+        return k.mangel;
+
+    // Every piece, loaded or not, has its wedge through the far edge; the
+    // band of a loaded one is cut with the wall along φ and the critical ϑ.
+    stueckeLesen();
+    const double H = d(E3_2.Z(1)), al = d(w.AL), be = d(w.BE), ph = d(w.PH);
+    for (int j = 0; j < NSTR; ++j) {
+        const double breite = d(XPS(1, j)) - d(XPS(0, j));
+        const bool belastet =
+            (d(PVS(0, j)) + d(PVS(1, j))) * breite != 0 || (d(PHS(0, j)) + d(PHS(1, j))) * breite != 0;
+        // The input form's piece of zeros that stands for no strip load is
+        // no piece to the user: what fails on it is the angles' alone.
+        const QString stueck = !belastet && XPS(0, j) == 0 && XPS(1, j) == 0
+                                   ? QString()
+                                   : QStringLiteral("Streifenlast-Abschnitt %1 (x = %2 m bis %3 m): ")
+                                         .arg(j + 1)
+                                         .arg(vb::singleToText(XPS(0, j)), vb::singleToText(XPS(1, j)));
+        const Streifenkeil keil = streifenkeil(aktiv, fernwinkel(d(XPS(1, j)), H, al, be), al, be, ph, d(k.A));
+        if (!keil.mangel.isEmpty())
+            return stueck + keil.mangel;
+        // Only a piece that carries a load has a band.
+        if (!belastet)
+            continue;
+        float z = 0;
+        for (const auto& [x, omega, name] : {std::tuple{d(XPS(0, j)), ph, QStringLiteral("φ")},
+                                             std::tuple{d(XPS(1, j)), d(k.TH), QStringLiteral("ϑ")}}) {
+            const QString mangel = wandtiefe(x, omega, name, al, be, z);
+            if (!mangel.isEmpty())
+                return stueck + mangel;
+        }
+    }
+    return {};
 }
 
 bool clsBERECHNEN::konventionell(ErrorTrap& trap)
@@ -187,9 +281,7 @@ bool clsBERECHNEN::konventionell(ErrorTrap& trap)
 
     // Strip-load pieces.
     if (!trap.step([&] {
-            Integer first = 0, last = 0;
-            tabelle(QStringLiteral("E5_3")).INDEX(first, last, NSTR, {"I2", 0, "I1"});
-            streifenLesen(QStringLiteral("E5_3"));
+            stueckeLesen();
             if (NSTR > 0)
                 for (VbArray<float>* a : {&A6.ZO, &A6.ZU, &A6.ESO, &A6.ESOV, &A6.ESOH, &A6.ESU, &A6.ESUV, &A6.ESUH})
                     a->ReDim(NSTR - 1);
@@ -267,47 +359,93 @@ bool clsBERECHNEN::resultante(ErrorTrap& trap)
               });
 }
 
+void clsBERECHNEN::stueckeLesen()
+{
+    Integer first = 0, last = 0;
+    tabelle(QStringLiteral("E5_3")).INDEX(first, last, NSTR, {"I2", 0, "I1"});
+    streifenLesen(QStringLiteral("E5_3"));
+}
+
+double clsBERECHNEN::fernwinkel(double X, double H, double AL, double BE)
+{
+    const double xf = X - H * std::tan(AL);
+    if (xf == 0)
+        return 90 * d(kRad);
+    const double theta = std::atan(div(H + X * std::tan(BE), xf));
+    return xf < 0 ? theta + 180 * d(kRad) : theta;
+}
+
+clsBERECHNEN::Streifenkeil clsBERECHNEN::streifenkeil(bool aktiv, double TH, double AL, double BE, double PH,
+                                                      double A)
+{
+    Streifenkeil k;
+    const double cab = std::cos(AL - BE), cta = std::cos(TH - AL), stb = std::sin(TH - BE);
+    const double n = std::cos(TH - A), ca = std::cos(AL), cb = std::cos(BE);
+    if (null(stb)) {
+        k.mangel = QStringLiteral("Der Nenner sin(ϑ − β) der Erddruckbeiwerte auf der Gleitfläche durch den äußeren "
+                                  "Rand wird 0.");
+        return k;
+    }
+    if (null(n)) {
+        k.mangel = QStringLiteral("Der Nenner cos(ϑ − (%1)) der Erddruckbeiwerte auf der Gleitfläche durch den "
+                                  "äußeren Rand wird 0.")
+                       .arg(winkelsumme(aktiv));
+        return k;
+    }
+    if (null(1 + std::sin(A - BE))) {
+        k.mangel = QStringLiteral("Der Nenner 1 + sin(%1 − β) des Kohäsionsbeiwerts der Streifenlasten wird 0.")
+                       .arg(winkelsumme(aktiv));
+        return k;
+    }
+    const double s = aktiv ? std::sin(TH - PH) : std::sin(TH + PH);
+    const double c = aktiv ? std::cos(TH - PH) : std::cos(TH + PH);
+    k.KGZ = div(cab * cta * s, ca * ca * stb * n);
+    k.KGX = aktiv ? div(-cab * cta * c, ca * ca * stb * n) : div(cab * cta * c, ca * ca * stb * n);
+    k.KV = div(cb * cta * s, ca * stb * n);
+    k.KH = div(-cb * cta * c, ca * stb * n);
+    k.KVS = div(s, n);
+    k.KHS = div(-c, n);
+    k.KAA = -div(aktiv ? std::sin(TH - PH - AL) : std::sin(TH + PH - AL), ca * n);
+    k.KC = (aktiv ? -2.0 : 2.0) * div(cab * std::cos(PH), (1 + std::sin(A - BE)) * ca);
+    return k;
+}
+
+QString clsBERECHNEN::wandtiefe(double X, double OMEGA, const QString& NAME, double AL, double BE, float& Z)
+{
+    // The back of the wall: its point at depth z lies z·tan α from the top.
+    const double nenner = 1 + std::tan(AL) * std::tan(OMEGA);
+    if (null(nenner))
+        return QStringLiteral("Die Linie unter %1 vom Rand der Streifenlast verläuft parallel zur Wand und trifft sie "
+                              "nicht (der Nenner 1 + tan α·tan %1 wird 0).")
+            .arg(NAME);
+    Z = single(div(X * (std::tan(OMEGA) - std::tan(BE)), nenner));
+    return {};
+}
+
 void clsBERECHNEN::streifenfigur(int j)
 {
     const double H = d(ZFUSS), al = d(ALRAD), be = d(BERAD), ph = d(PHRAD(0)), a = d(PHDEAL);
     const double xs0 = d(XPS(0, j)), xs1 = d(XPS(1, j));
-    const double deg90 = 90 * d(kRad), deg180 = 180 * d(kRad);
 
     // 1. The angle of the line from the wall foot to the far edge.
-    const double xf = xs1 - H * std::tan(al);
-    double theta = deg90;
-    if (xf != 0) {
-        theta = std::atan(div(H + xs1 * std::tan(be), xf));
-        if (xf < 0)
-            theta += deg180;
-    }
+    const double theta = fernwinkel(xs1, H, al, be);
 
     // 2. The resultants of the piece's loads.
     const double pv = (d(PVS(0, j)) + d(PVS(1, j))) * 0.5 * (xs1 - xs0);
     const double phl = (d(PHS(0, j)) + d(PHS(1, j))) * 0.5 * (xs1 - xs0);
 
     // 3. The coefficients on the plane through the far edge.
-    double kgz = 0, kgx = 0, kv = 0, kh = 0, kvs = 0, khs = 0, kaa = 0, kc = 0;
+    Streifenkeil k;
     const bool aktiv = E2.ETYP == QLatin1String("AE");
     if (aktiv || passiv(E2.ETYP)) {
-        const double cab = std::cos(al - be), cta = std::cos(theta - al), stb = std::sin(theta - be);
-        const double n = std::cos(theta - a), ca = std::cos(al), cb = std::cos(be);
-        const double s = aktiv ? std::sin(theta - ph) : std::sin(theta + ph);
-        const double c = aktiv ? std::cos(theta - ph) : std::cos(theta + ph);
-        kgz = div(cab * cta * s, ca * ca * stb * n);
-        kgx = aktiv ? div(-cab * cta * c, ca * ca * stb * n) : div(cab * cta * c, ca * ca * stb * n);
-        kv = div(cb * cta * s, ca * stb * n);
-        kh = div(-cb * cta * c, ca * stb * n);
-        kvs = div(s, n);
-        khs = div(-c, n);
-        kaa = -div(aktiv ? std::sin(theta - ph - al) : std::sin(theta + ph - al), ca * n);
-        kc = (aktiv ? -2.0 : 2.0) * div(cab * std::cos(ph), (1 + std::sin(a - be)) * ca);
+        k = streifenkeil(aktiv, theta, al, be, ph, a);
+        ohneLoesung(k.mangel);
     }
 
     // 4. The wedge through the far edge over the whole wall.
-    const double ew = H * H * d(E4_1.GAZ(0)) / 2 * kgz + H * H * d(E4_1.GAX(0)) / 2 * kgx + d(E5_1.PV) * H * kv
-                      + d(E5_1.PH) * H * kh + pv * kvs + phl * khs + H * d(E4_1.C(0)) * kc
-                      + H * d(E4_1.AD(0)) * kaa;
+    const double ew = H * H * d(E4_1.GAZ(0)) / 2 * k.KGZ + H * H * d(E4_1.GAX(0)) / 2 * k.KGX + d(E5_1.PV) * H * k.KV
+                      + d(E5_1.PH) * H * k.KH + pv * k.KVS + phl * k.KHS + H * d(E4_1.C(0)) * k.KC
+                      + H * d(E4_1.AD(0)) * k.KAA;
 
     // 5. The governing wedge.
     const double theta0 = d(A4.TH(0));
@@ -318,12 +456,12 @@ void clsBERECHNEN::streifenfigur(int j)
             esv = d(A4.KVS(0)) * pv;
             esh = d(A4.KHS(0)) * phl;
         } else {
-            esv = pv * kvs;
-            esh = phl * khs;
+            esv = pv * k.KVS;
+            esh = phl * k.KHS;
         }
     } else if (ew > d(EEGR)) {
-        esv = pv * kvs;
-        esh = phl * khs;
+        esv = pv * k.KVS;
+        esh = phl * k.KHS;
     }
 
     A6.ZO(j) = A6.ZU(j) = A6.ESO(j) = A6.ESOV(j) = A6.ESOH(j) = A6.ESU(j) = A6.ESUV(j) = A6.ESUH(j) = 0;
@@ -332,12 +470,9 @@ void clsBERECHNEN::streifenfigur(int j)
 
     // 7. The band of the wall the piece loads: from the line falling from
     // the near edge at φ to the line from the far edge at θ0, each cut with
-    // the back of the wall, whose point at depth z lies z·tan α from the top.
-    auto wandpunkt = [&](double x, double omega) {
-        return single(div(x * (std::tan(omega) - std::tan(be)), 1 + std::tan(al) * std::tan(omega)));
-    };
-    A6.ZO(j) = wandpunkt(xs0, ph);
-    A6.ZU(j) = wandpunkt(xs1, theta0);
+    // the back of the wall.
+    ohneLoesung(wandtiefe(xs0, ph, QStringLiteral("φ"), al, be, A6.ZO(j)));
+    ohneLoesung(wandtiefe(xs1, theta0, QStringLiteral("ϑ"), al, be, A6.ZU(j)));
     if (A6.ZU(j) > ZFUSS)
         A6.ZU(j) = ZFUSS;
 

@@ -25,6 +25,26 @@ protected:
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A2")), 4);
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A4")), 1);
     }
+
+    // A data set the input check refuses: one "Hinweis" box that says what
+    // it must, the progress never beyond 0, and the earlier results left.
+    void expectRefused(const DataSet& s, const char* sql, const char* says)
+    {
+        store(s);
+        if (*sql)
+            db.run(QString::fromLatin1(sql) + u';');
+        dialogs.shown.clear();
+        context.progress.clear();
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(says), QStringLiteral("Hinweis"));
+        EXPECT_FALSE(clsBERECHNEN().BERECHNUNG());
+        dialogs.verifyConsumed();
+        ASSERT_EQ(dialogs.shown.size(), 1u) << "one box names every problem";
+        EXPECT_EQ(dialogs.shown[0].buttons, Dialogs::OKOnly);
+        EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Exclamation);
+        EXPECT_TRUE(dialogs.shown[0].text.endsWith(QStringLiteral("Es wurde nichts berechnet.")));
+        EXPECT_EQ(context.progress, std::vector<int>{0});
+        expectResultsOfThePlainCase();
+    }
 };
 
 TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritten)
@@ -138,20 +158,138 @@ TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritte
         DataSet s;
         if (c.input)
             c.input(s);
-        store(s);
-        if (*c.sql)
-            db.run(QString::fromLatin1(c.sql) + u';');
-        dialogs.shown.clear();
-        context.progress.clear();
-        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.says), QStringLiteral("Hinweis"));
-        EXPECT_FALSE(clsBERECHNEN().BERECHNUNG());
-        dialogs.verifyConsumed();
-        ASSERT_EQ(dialogs.shown.size(), 1u) << "one box names every problem";
-        EXPECT_EQ(dialogs.shown[0].buttons, Dialogs::OKOnly);
-        EXPECT_TRUE(dialogs.shown[0].text.endsWith(QStringLiteral("Es wurde nichts berechnet.")));
-        EXPECT_EQ(context.progress, std::vector<int>{0});
-        expectResultsOfThePlainCase();
+        expectRefused(s, c.sql, c.says);
     }
+}
+
+TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnythingIsWritten)
+{
+    // Each row's angles make a term of the method's closed form 0 where it
+    // divides by it, or negative under a root; the comment works it out.
+    const struct {
+        const char* name;
+        const char* method;
+        double al, be, ph, de;
+        const char* says;
+        std::function<void(DataSet&)> more = {};
+        const char* sql = "";
+    } cases[] = {
+        {"wall inclined 90°", "KE", 90, 0, 30, 20,
+         "Die Wandneigung α (90°) muss größer als -90° und kleiner als 90° sein"},
+        {"wall inclined -90°", "KE", -90, 0, 30, 20, "Die Wandneigung α (-90°) muss"},
+        {"wall inclined 90°, general theory", "AE", 90, 0, 30, 20, "Die Wandneigung α (90°) muss"},
+        {"wall inclined 90°, characteristics", "CH", 90, 0, 30, 20, "Die Wandneigung α (90°) muss"},
+
+        // Conventional theory. α + δ = 100°: cos(α + δ) < 0 under the root
+        // of Kgz, sin(φ + δ), sin(φ − β) and cos(α − β) > 0.
+        {"earth pressure inclined beyond the vertical", "KE", 80, 0, 30, 20,
+         "Konventionelle Erddrucktheorie: Für α = 80°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Unter der "
+         "Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl sin(φ + δ)·sin(φ − β)"},
+        {"earth pressure inclined vertically: cos(α + δ) = 0", "KE", 70, 0, 30, 20,
+         "Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel"},
+        {"terrain steeper than the friction angle: sin(φ − β) < 0", "KE", 0, 40, 30, 0,
+         "Unter der Wurzel des Erddruckbeiwerts Kgz"},
+        // atan(tan 30° / 1.25) = 24.79° < β.
+        {"design friction angle below the terrain", "KE", 0, 28, 30, 0,
+         "Für α = 0°, β = 28°, φ = 30° (Bemessungswert 24,79°) und δ = 0° gibt es keine Lösung: Unter der Wurzel",
+         [](DataSet& s) { s.GAPH = 1.25; }},
+        {"wall inclined at the friction angle: tan(φ − α) = 0", "KE", 30, 0, 30, 0,
+         "Der Nenner tan(φ − α) in der Formel des Gleitflächenwinkels ϑ"},
+        // Kgz's root is 0, so ϑ = φ = β.
+        {"terrain at the friction angle: sin(ϑ − β) = 0", "KE", 0, 30, 30, 0,
+         "Der Nenner sin(ϑ − β) der Erddruckbeiwerte"},
+        // The root in ϑ's formula is 0, ϑ = 90° and α + δ + φ = 0.
+        {"wall friction -φ: cos(ϑ − (α + δ + φ)) = 0", "KE", 0, 0, 30, -30,
+         "Der Nenner cos(ϑ − (α + δ + φ)) der Erddruckbeiwerte"},
+        // (1/tan(φ − α) + tan(φ − β))·tan(δ + α) + 1 = (0 + tan 30°)·tan(-60°) + 1 = 0.
+        {"wall back parallel to the friction angle", "KE", -60, 0, 30, 0,
+         "Der Nenner der Formel des Gleitflächenwinkels ϑ wird 0"},
+        // sin(δ − φ)·sin(−φ − β) / (cos(α − β)·cos(α + δ)) = sin 30°·sin 90° / cos 60° = 1.
+        {"passive, terrain at 60°: 1 − √1", "KE", 0, 60, 30, 0,
+         "Der Nenner 1 − √(sin(−φ + δ)·sin(−φ − β) / (cos(α − β)·cos(α + δ))) des Erddruckbeiwerts Kgz",
+         [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
+        // α + δ + φ − β = 270°, for every piece, the form's empty one too.
+        {"cohesion of the strip figures: 1 + sin(α + δ + φ − β) = 0", "KE", 75, -35, 80, 80,
+         "Der Nenner 1 + sin(α + δ + φ − β) des Kohäsionsbeiwerts der Streifenlasten"},
+        // 1 + tan(-60°)·tan 30° = 0: the line at φ from the near edge runs
+        // along the wall. Without the strip the angles compute (below).
+        {"loaded strip whose band has no top", "KE", -60, 0, 30, 10,
+         "Streifenlast-Abschnitt 1 (x = 1 m bis 3 m): Die Linie unter φ vom Rand der Streifenlast verläuft parallel "
+         "zur Wand",
+         [](DataSet& s) { s.pieces = {{1, 3, 20, 20, 0, 0}}; }},
+
+        // General theory: ϑ is searched from φ = 30° to 90° + α.
+        // cos(α + δ + φ − ϑ) = 0 at ϑ = 40°.
+        {"general theory, pole of the wedge force in the range", "AE", 80, 0, 30, 20,
+         "Allgemeine Erddrucktheorie: Für α = 80°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Der Nenner "
+         "cos(α + δ + φ − ϑ) der Erddruckkraft wird im Suchbereich der Gleitflächenwinkel (ϑ = 30° bis 170°) 0"},
+        // ... and at ϑ = 85° for δ = -35°.
+        {"general theory, wall friction below -φ", "AE", 0, 0, 30, -35,
+         "cos(α + δ + φ − ϑ) der Erddruckkraft wird im Suchbereich der Gleitflächenwinkel (ϑ = 30° bis 90°) 0"},
+        {"general theory, cos(α + δ) = 0", "AE", 70, 0, 30, 20,
+         "Der Nenner cos(α + δ) der Kräfte in der Gleitfläche"},
+        {"general theory, terrain at the friction angle: sin(ϑ − β) = 0 at ϑ = 30°", "AE", 0, 30, 30, 0,
+         "Der Nenner sin(ϑ − β) des Gewichts des Erdkeils wird im Suchbereich"},
+        // cos(30° + 60° + 0°) = 0.
+        {"creep pressure, cos(φ − βk + δk) = 0", "AE", 0, 0, 30, 0, "Der Nenner cos(φ − βk + δk) der Kriechkraft",
+         [](DataSet& s) { s.ETYP = QStringLiteral("KD"); }, "UPDATE E2 SET BEK=-60, DEK=0"},
+
+        // Characteristics: (1 − 1.58·0.663)^(1.13·0.698 − 1.07), a negative
+        // number to a fractional power.
+        {"characteristics, slope beyond the fit", "CH", 0, 38, 40, 0,
+         "Charakteristikenverfahren: Für α = 0°, β = 38°, φ = 40° und δ = 0° gibt es keine Lösung: Die "
+         "Näherungsformel des Beiwerts Kgz"},
+        {"characteristics, minimum earth pressure inclined vertically", "CH", 70, 0, 30, 20,
+         "Der Nenner cos(α + δ) des Mindesterddrucks", [](DataSet& s) { s.MINE = 1; }},
+
+        // At rest, layer by layer.
+        {"at rest, φ = 0 on horizontal terrain: sin φ − sin²β = 0", "E0", 0, 0, 0, 0,
+         "Ruhedruck nach Günther, Bodenschicht 1: Für β = 0° und φ = 0° gibt es keine Lösung: Der Nenner sin φ − sin²β "
+         "des Ruhedruckbeiwerts K0"},
+        {"at rest, the lower of two layers", "E0", 0, 0, 30, 0,
+         "Ruhedruck nach Günther, Bodenschicht 2: Für β = 0° und φ = 0° gibt es keine Lösung",
+         [](DataSet& s) {
+             s.Z = {0, 2, 5};
+             s.lowerLayers = {{18, 0, 0, 0, 0, 0}};
+         }},
+        // (sin²45° + 1)·sin 20° − sin²45°·(sin²20° + 1) = 0.513 − 0.558.
+        {"at rest, terrain far steeper than the friction angle", "E0", 0, 45, 20, 0,
+         "Unter der Wurzel des Ruhedruckbeiwerts K0 steht die negative Zahl"},
+        // K0 = 0.7217·(1 + sin 29°·√0.7723) = 1.029: 1 − K0² < 0.
+        {"compaction with K0 above 1", "E0", 0, 29, 30, 0,
+         "Unter der Wurzel der Verdichtungstiefe steht die negative Zahl",
+         [](DataSet& s) { s.P = 100; }},
+        {"compaction without unit weight", "E0", 0, 0, 30, 0,
+         "Die vertikale Wichte im Nenner der Verdichtungstiefe ist 0",
+         [](DataSet& s) {
+             s.P = 100;
+             s.GAZ = 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.BVERF = QString::fromLatin1(c.method);
+        s.AL = c.al;
+        s.BE = c.be;
+        s.PH = c.ph;
+        s.DE = c.de;
+        if (c.more)
+            c.more(s);
+        expectRefused(s, c.sql, c.says);
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7")), 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A9")), 0);
+    }
+
+    // The band's angles without a strip: cos(φ − α) = cos 90° makes Kgz,
+    // and with it the pressure, 0.
+    DataSet s;
+    s.AL = -60;
+    s.DE = 10;
+    dialogs.shown.clear();
+    ASSERT_TRUE(calculate(s));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_NEAR(number(QStringLiteral("SELECT ER FROM A3")), 0, 1e-6);
 }
 
 TEST_F(BerechnungTest, EveryProblemOfADataSetIsNamedInItsOneBox)
@@ -232,7 +370,16 @@ TEST_F(BerechnungTest, AnErrorInTheComputationEndsTheRunWhicheverButtonAndKeepsT
              s.GAPH = 0;
          },
          "", "Fehler in clsBERECHNEN, Nr. 11"},
-        {"terrain steeper than the friction angle", [](DataSet& s) { s.BE = 40; }, "", "Fehler in clsBERECHNEN, Nr. 5"},
+        // The fit of the adhesion ratio has no value beyond 1; no angle
+        // check can see that coming.
+        {"adhesion above cohesion, characteristics",
+         [](DataSet& s) {
+             s.BVERF = QStringLiteral("CH");
+             s.PH = 0;
+             s.C = 10;
+             s.AD = 20;
+         },
+         "", "Fehler in clsBERECHNEN, Nr. 5"},
         {"surcharge beyond Single's range", [](DataSet& s) { s.PV = 1e38; }, "", "Fehler in clsBERECHNEN, Nr. 6"},
         {"more strip pieces than the counter holds", {},
          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "

@@ -322,11 +322,6 @@ TEST_F(CharakteristikenTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
              s.AD = 20;
          },
          "Nr. 5"},
-        {"slope beyond the fit's range", [](DataSet& s) {
-             s.PH = 40;
-             s.BE = 38;
-         },
-         "Nr. 5"},
         {"neither active nor passive: no figure to take the resultant of",
          [](DataSet& s) { s.ETYP = QStringLiteral("KD"); }, "Nr. 6"},
     };

@@ -259,10 +259,10 @@ TEST_F(KonventionellTest, ProgressMovesThroughItsFourValues)
 
 TEST_F(KonventionellTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
 {
-    // A terrain steeper than the friction angle has no active wedge.
+    // A surcharge beyond Single's range overflows the ordinates.
     DataSet s;
-    s.BE = 40;
-    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler in clsBERECHNEN, Nr. 5"),
+    s.PV = 1e38;
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler in clsBERECHNEN, Nr. 6"),
                          QStringLiteral("Auswerten/Neuberechnen"));
     EXPECT_FALSE(calculate(s));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A4")), 0);

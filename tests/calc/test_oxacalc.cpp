@@ -96,4 +96,33 @@ TEST_F(OxaCalcTest, ARunThatFailsOnItsWayExitsOneAndLeavesBoneuSet)
     }
 }
 
+TEST_F(OxaCalcTest, AWallInclinationWithoutASolutionIsRefusedWithAHinweisAndStoresNothing)
+{
+    // The wall in sand of the fixture with δ = 20°: at 90° the back lies
+    // flat; at 80° the earth pressure would be inclined by α + δ = 100°,
+    // where cos(α + δ) < 0 leaves Coulomb's Kgz a negative number under its
+    // root.
+    const struct {
+        double al;
+        const char* says;
+    } cases[] = {
+        {90, "Die Wandneigung α (90°) muss größer als -90° und kleiner als 90° sein"},
+        {80, "Unter der Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.al);
+        DataSet s;
+        s.AL = c.al;
+        s.DE = 20;
+        store(s);
+        EXPECT_EQ(run({db.path(), QStringLiteral("1")}), 1);
+        EXPECT_TRUE(error_.contains(QLatin1String("[Hinweis]"))) << error_.toStdString();
+        EXPECT_TRUE(error_.contains(QString::fromUtf8(c.says))) << error_.toStdString();
+        EXPECT_FALSE(error_.contains(QLatin1String("Fehler in"))) << error_.toStdString();
+        EXPECT_NE(number(QStringLiteral("SELECT BONEU FROM A1 WHERE ID=1")), 0);
+        for (const char* table : {"A2", "A3", "A4", "A5", "A6"})
+            EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), 0) << table;
+    }
+}
+
 } // namespace

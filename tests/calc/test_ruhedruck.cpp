@@ -356,19 +356,22 @@ TEST_F(RuhedruckTest, RefusedDataSetSaysWhyAndLeavesTheResultsAlone)
 
 TEST_F(RuhedruckTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
 {
-    // φ = 0 on horizontal terrain makes K0 0/0.
+    // Edge ordinates of equal size and opposite sign put the resultant of
+    // the horizontal load at x0 + b·(2·p1 + p0) / (3·(p0 + p1)): 0 below.
     DataSet s = ruhedruck();
-    s.PH = 0;
-    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler in clsBERECHNEN, Nr. 6"),
+    s.strips = {{1, 3, 10, 10, 5, -5}};
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler in clsBERECHNEN, Nr. 11"),
                          QStringLiteral("Auswerten/Neuberechnen"));
     EXPECT_FALSE(calculate(s));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A9")), 0);
 
-    // OK ends the run all the same, after the first failed formula.
+    // OK ends the run all the same, after the first failed formula: the
+    // triangles' vertical resultant fails before the horizontal one.
     dialogs.answerAllWithOk();
     dialogs.shown.clear();
     s.P = 100;
-    s.strips = {{1, 3, 10, 10, 5, -5}};
+    s.STLE0 = 1;
+    s.strips = {{1, 3, 10, -10, 5, -5}};
     EXPECT_FALSE(calculate(s));
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A9")), 0);
