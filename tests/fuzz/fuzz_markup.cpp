@@ -1,7 +1,7 @@
 // libFuzzer target of the markup reader: any text a user may type into a
 // caption, a stored drawing text or a header must be read to its end (or
 // its first malformed tag) without a fault, and every run must come from
-// the text.
+// the text; the same for the plain text that titles the grid's warnings.
 #include "Markup.h"
 
 #include <cstddef>
@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (characters > text.size())
         std::abort();
     if (Markup::stripTags(text).size() > text.size())
+        std::abort();
+    // A box title reads the runs' characters less the symbols.
+    if (Markup::plainText(text).size() > characters)
         std::abort();
     return 0;
 }
