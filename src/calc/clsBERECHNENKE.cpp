@@ -70,19 +70,43 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
                   : single(div(checked::pow(div(std::cos(ph + al), (1 - root) * std::cos(al)), 2.0), cade));
 
     const double t = aktiv ? std::tan(ph - be) : std::tan(-ph - be);
-    const double tanPhAl = aktiv ? std::tan(ph - al) : std::tan(-ph - al);
-    if (null(tanPhAl))
-        return ohne(QStringLiteral("Der Nenner tan(%1 − α) in der Formel des Gleitflächenwinkels ϑ wird 0.").arg(phi));
-    const double u = div(1.0, tanPhAl);
     const double v = std::tan(de + al);
-    const double wurzel = t * (u + t) * (u * v + 1);
-    if (wurzel < 0)
+    const auto negativeWurzel = [&] {
         return ohne(
             QStringLiteral("Unter der Wurzel in der Formel des Gleitflächenwinkels ϑ steht eine negative Zahl."));
-    const double nenner = (u + t) * v + 1;
-    if (null(nenner))
-        return ohne(QStringLiteral("Der Nenner der Formel des Gleitflächenwinkels ϑ wird 0."));
-    const double angle = std::atan(div(checked::sqrt(wurzel) - t, nenner));
+    };
+    const auto nennerNull = [&] { return ohne(QStringLiteral("Der Nenner der Formel des Gleitflächenwinkels ϑ wird 0.")); };
+    double angle = 0;
+    if (aktiv && al >= ph) {
+        // A wall back steeper than the friction angle: the textbook form
+        // divides by tan(φ − α), which is 0 at α = φ, and beyond it takes
+        // the other root of its quadratic, the slip plane of the least
+        // wedge force. The same form multiplied through by sin(φ − α) keeps
+        // the root of the greatest force; θ − φ lies between 0° and 180°,
+        // as the wedge slides down along the plane.
+        const double sinPhAl = std::sin(ph - al), cosPhAl = std::cos(ph - al);
+        const double wurzel = t * (cosPhAl + t * sinPhAl) * (cosPhAl * v + sinPhAl);
+        if (wurzel < 0)
+            return negativeWurzel();
+        const double zaehler = checked::sqrt(wurzel) - t * sinPhAl;
+        const double nenner = (cosPhAl + t * sinPhAl) * v + sinPhAl;
+        if (null(zaehler) && null(nenner))
+            return nennerNull();
+        angle = zaehler >= 0 ? std::atan2(zaehler, nenner) : std::atan2(-zaehler, -nenner);
+    } else {
+        const double tanPhAl = aktiv ? std::tan(ph - al) : std::tan(-ph - al);
+        if (null(tanPhAl))
+            return ohne(
+                QStringLiteral("Der Nenner tan(%1 − α) in der Formel des Gleitflächenwinkels ϑ wird 0.").arg(phi));
+        const double u = div(1.0, tanPhAl);
+        const double wurzel = t * (u + t) * (u * v + 1);
+        if (wurzel < 0)
+            return negativeWurzel();
+        const double nenner = (u + t) * v + 1;
+        if (null(nenner))
+            return nennerNull();
+        angle = std::atan(div(checked::sqrt(wurzel) - t, nenner));
+    }
     k.TH = single(aktiv ? angle + ph : angle - ph);
     const double th = d(k.TH);
 

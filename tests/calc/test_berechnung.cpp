@@ -193,8 +193,11 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         {"design friction angle below the terrain", "KE", 0, 28, 30, 0,
          "Für α = 0°, β = 28°, φ = 30° (Bemessungswert 24,79°) und δ = 0° gibt es keine Lösung: Unter der Wurzel",
          [](DataSet& s) { s.GAPH = 1.25; }},
-        {"wall inclined at the friction angle: tan(φ − α) = 0", "KE", 30, 0, 30, 0,
-         "Der Nenner tan(φ − α) in der Formel des Gleitflächenwinkels ϑ"},
+        // Kgz = (cos 0° / ((1 − √(sin²30° / cos²30°))·cos 30°))² / cos 30° is
+        // finite, but the passive slip angle divides by tan(−φ − α) = tan 0°.
+        {"passive, wall inclined at minus the friction angle: tan(−φ − α) = 0", "KE", -30, 0, 30, 0,
+         "Der Nenner tan(−φ − α) in der Formel des Gleitflächenwinkels ϑ",
+         [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
         // Kgz's root is 0, so ϑ = φ = β.
         {"terrain at the friction angle: sin(ϑ − β) = 0", "KE", 0, 30, 30, 0,
          "Der Nenner sin(ϑ − β) der Erddruckbeiwerte"},

@@ -90,11 +90,19 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
 {
     const struct {
         double al, be, ph, de;
+        bool activeOnly = false;
     } geometries[] = {
         {0, 0, 30, 20}, {10, 0, 32.5, 15}, {-10, 15, 35, 20}, {5, -10, 27.5, 0}, {0, 20, 30, 10},
+        // A wall back as steep as the friction angle or steeper: the active
+        // slip plane rises steeper than 45° + φ/2, beyond the vertical at
+        // last.
+        {30, 0, 30, 0, true}, {30.1, 0, 30, 0, true}, {35, 0, 30, 0, true}, {40, 10, 35, 10, true},
+        {45, 0, 30, -10, true},
     };
     for (bool active : {true, false}) {
         for (const auto& g : geometries) {
+            if (g.activeOnly && !active)
+                continue;
             // Passive wall friction acts the other way round: it is entered negative.
             const double de = active ? g.de : -g.de;
             SCOPED_TRACE(QStringLiteral("%1 al=%2 be=%3 ph=%4 de=%5")
@@ -111,8 +119,10 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             s.PH = g.ph;
             s.DE = de;
             ASSERT_TRUE(calculate(s));
+            const SlipPlane extreme = extremeSlipPlane(active, rad(g.al), rad(g.be), rad(g.ph), rad(de));
             const double kgz = number(QStringLiteral("SELECT KGZ FROM A4"));
-            EXPECT_CLOSE(kgz, extremeSlipPlane(active, rad(g.al), rad(g.be), rad(g.ph), rad(de)).k, 1e-3);
+            EXPECT_CLOSE(kgz, extreme.k, 1e-3);
+            EXPECT_CLOSE(number(QStringLiteral("SELECT TH FROM A4")), extreme.th * 180 / kPi, 1e-3);
             EXPECT_CLOSE(number(QStringLiteral("SELECT KV FROM A4")),
                          kgz * std::cos(rad(g.al)) * std::cos(rad(g.be)) / std::cos(rad(g.al - g.be)), 1e-3);
         }
