@@ -122,6 +122,9 @@ frmEXPIMP::frmEXPIMP(QString& tag, const QString& XMDBPFAD, const QString& proje
     connect(dirEXP->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { dirEXP_Change(); });
     connect(dirEXPModel, &QFileSystemModel::directoryLoaded, this, [this] { ordnerZeigen(); });
     connect(dirEXPModel, &QAbstractItemModel::rowsInserted, this, [this] { ordnerZeigen(); }, Qt::QueuedConnection);
+    // The model sorts the folders it read a moment later, which moves them
+    // without inserting any.
+    connect(dirEXPModel, &QAbstractItemModel::layoutChanged, this, [this] { ordnerZeigen(); }, Qt::QueuedConnection);
     connect(dirEXP->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { ordnerFolgen_ = false; });
     connect(cmdEXP, &QPushButton::clicked, this, [this] { cmdEXP_Click(); });
     connect(cmdIMP, &QPushButton::clicked, this, [this] { cmdIMP_Click(); });
