@@ -67,6 +67,14 @@ void Rechentabelle::DVTS(const QString& SPV, float ZAHL, const SPI& keys)
     pruefen(daten_.DVTS(SPV, ZAHL, keys));
 }
 
+void Rechentabelle::DVTS(const QString& SPV, const std::optional<float>& ZAHL, const SPI& keys)
+{
+    if (ZAHL)
+        DVTS(SPV, *ZAHL, keys);
+    else
+        pruefen(daten_.DVTV(SPV, Variant(Variant::Null), keys));
+}
+
 void Rechentabelle::DVTSF(const QString& SPV, const std::vector<float>& ZAHLEN, const SPI& keys)
 {
     for (float ZAHL : ZAHLEN)

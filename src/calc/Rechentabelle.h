@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // A table the calculation reads or writes. clsDATEN reports a value it can't
@@ -26,6 +27,9 @@ public:
     void INDEX(std::int16_t& MINI, std::int16_t& MAXI, std::int16_t& AN, const SPI& keys);
 
     void DVTS(const QString& SPV, float ZAHL, const SPI& keys = {});
+    // A quantity without a finite value at the data set's limit is stored
+    // as Null: it is shown as none, never as a number.
+    void DVTS(const QString& SPV, const std::optional<float>& ZAHL, const SPI& keys = {});
     void DVTSF(const QString& SPV, const std::vector<float>& ZAHLEN, const SPI& keys = {});
     void DVTB(const QString& SPV, bool BO, const SPI& keys = {});
     void LOESCHEN();

@@ -11,6 +11,7 @@
 #include "vb.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -296,9 +297,8 @@ bool clsBERECHNEN::eingabePruefen()
             const QString phi = vb::singleToText(E4_1.PH(j));
             if (E4_1.PH(j) >= 90)
                 problems << QStringLiteral("%1: Der Reibungswinkel (%2°) muss kleiner als 90° sein").arg(layer, phi);
-            else if (wedge && E4_1.PH(j) <= 0)
-                problems << QStringLiteral("%1: Der Reibungswinkel (%2°) muss bei diesem Verfahren größer als 0° sein")
-                                .arg(layer, phi);
+            else if (wedge && E4_1.PH(j) < 0)
+                problems << QStringLiteral("%1: Der Reibungswinkel (%2°) darf nicht negativ sein").arg(layer, phi);
         }
     if (missing(QStringLiteral("FGA")))
         report(QStringLiteral("Gravitationsfaktor"), QStringLiteral("FGA"));
@@ -314,10 +314,12 @@ bool clsBERECHNEN::eingabePruefen()
                         .arg(E2.NY)
                         .arg(std::numeric_limits<Integer>::max() - 1);
 
+    if (const QString art = artMangel(); !art.isEmpty())
+        problems << art;
     // The wall the methods stand the soil against; then what their closed
     // forms make of the angles, which only complete input can tell.
     if ((wedge || E2.BVERF == QLatin1String("CH")) && !(std::abs(E3_1.AL) < 90))
-        problems << QStringLiteral("Die Wandneigung α (%1°) muss größer als -90° und kleiner als 90° sein")
+        problems << QStringLiteral("Die Wandneigung α (%1°) muss größer als -90° und kleiner als 90° sein.")
                         .arg(vb::singleToText(E3_1.AL));
     else if (problems.isEmpty())
         problems << loesbarkeit();
@@ -326,6 +328,54 @@ bool clsBERECHNEN::eingabePruefen()
         return true;
     return hinweis(QStringLiteral("Der Datensatz kann so nicht berechnet werden:\n- ") + problems.join(QStringLiteral("\n- "))
                    + QStringLiteral("\nEs wurde nichts berechnet."));
+}
+
+QString clsBERECHNEN::artMangel() const
+{
+    // Each method computes the earth-pressure types it has a mode for; it
+    // would give any other as a figure of zeros. The at-rest method computes
+    // at-rest pressure whatever the type.
+    struct Verfahren {
+        const char* code;
+        QString name;
+        QStringList typen;
+    };
+    static const Verfahren verfahren[] = {
+        {"KE", QStringLiteral("die Konventionelle Erddrucktheorie"), {"AE", "PE"}},
+        {"AE", QStringLiteral("die Allgemeine Erddrucktheorie"), {"AE", "KD"}},
+        {"CH", QStringLiteral("das Charakteristikenverfahren"), {"AE", "PE"}},
+        {"E0", QStringLiteral("das Verfahren Ruhedruck nach Günther"), {"RE"}},
+    };
+    static const std::map<QString, QString> typen = {
+        {"AE", QStringLiteral("aktiven Erddruck")},
+        {"PE", QStringLiteral("passiven Erddruck")},
+        {"RE", QStringLiteral("Ruhedruck")},
+        {"EE", QStringLiteral("erhöhten aktiven Erddruck")},
+        {"KD", QStringLiteral("Kriechdruck")},
+    };
+    const auto typ = typen.find(E2.ETYP);
+    if (typ == typen.end() || E2.BVERF == QLatin1String("E0"))
+        return {};
+    QStringList koennen;
+    for (const Verfahren& v : verfahren) {
+        if (E2.BVERF == QLatin1String(v.code) && v.typen.contains(E2.ETYP))
+            return {};
+        if (v.typen.contains(E2.ETYP))
+            koennen << v.name;
+    }
+    const auto eigenes = std::find_if(std::begin(verfahren), std::end(verfahren),
+                                      [&](const Verfahren& v) { return E2.BVERF == QLatin1String(v.code); });
+    if (eigenes == std::end(verfahren))
+        return {};
+    QString wer = QStringLiteral("ihn berechnet keines der Verfahren");
+    if (koennen.size() == 1)
+        wer = QStringLiteral("ihn berechnet %1").arg(koennen[0]);
+    else if (koennen.size() > 1)
+        wer = QStringLiteral("ihn berechnen %1 und %2").arg(koennen.mid(0, koennen.size() - 1).join(QStringLiteral(", ")),
+                                                            koennen.last());
+    QString name = eigenes->name;
+    name[0] = name[0].toUpper();
+    return QStringLiteral("%1 berechnet keinen %2; %3.").arg(name, typ->second, wer);
 }
 
 QStringList clsBERECHNEN::loesbarkeit()
@@ -484,6 +534,22 @@ void clsBERECHNEN::schreibeDiagramm()
         }
 }
 
+void clsBERECHNEN::neigung()
+{
+    if (A3.ERH != 0) {
+        A3.OMR = checked::single(std::atan(static_cast<double>(A3.ERV) / static_cast<double>(A3.ERH)));
+        return;
+    }
+    if (A3.ERV != 0) {
+        A3.OMR = std::copysign(checked::mul(90.0f, kRad), A3.ERV);
+        return;
+    }
+    A3.OMR = 0;
+    Dialogs::current().msgBox(QStringLiteral("Der Boden übt keinen Erddruck auf die Wand aus: Die Resultierende "
+                                             "des Erddrucks und ihre Neigung sind 0."),
+                              Dialogs::OKOnly, Dialogs::Information, QStringLiteral("Hinweis"));
+}
+
 void clsBERECHNEN::schreibeResultante()
 {
     Rechentabelle& a3 = tabelle(QStringLiteral("A3"));
@@ -506,14 +572,18 @@ void clsBERECHNEN::ergebnisseKE()
     Rechentabelle& a4 = tabelle(QStringLiteral("A4"));
     for (int j = 0; j <= A4.KGZ.UBound(); ++j) {
         const SPI keys{"I1", j};
-        a4.DVTS(QStringLiteral("KGZ"), A4.KGZ(j), keys);
-        a4.DVTS(QStringLiteral("KGX"), A4.KGX(j), keys);
-        a4.DVTS(QStringLiteral("KV"), A4.KV(j), keys);
-        a4.DVTS(QStringLiteral("KVS"), A4.KVS(j), keys);
-        a4.DVTS(QStringLiteral("KH"), A4.KH(j), keys);
-        a4.DVTS(QStringLiteral("KHS"), A4.KHS(j), keys);
-        a4.DVTS(QStringLiteral("KC"), A4.KC(j), keys);
-        a4.DVTS(QStringLiteral("KAA"), A4.KAA(j), keys);
+        const auto beiwert = [&](const char* column, float wert) {
+            const QString name = QString::fromLatin1(column);
+            a4.DVTS(name, ohneWert(A4.grenze).contains(name) ? std::nullopt : std::optional(wert), keys);
+        };
+        beiwert("KGZ", A4.KGZ(j));
+        beiwert("KGX", A4.KGX(j));
+        beiwert("KV", A4.KV(j));
+        beiwert("KVS", A4.KVS(j));
+        beiwert("KH", A4.KH(j));
+        beiwert("KHS", A4.KHS(j));
+        beiwert("KC", A4.KC(j));
+        beiwert("KAA", A4.KAA(j));
         a4.DVTS(QStringLiteral("TH"), grad(A4.TH(j)), keys);
     }
 

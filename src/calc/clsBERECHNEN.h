@@ -48,6 +48,9 @@ private:
     // Refuses, with a message naming each, a data set whose inputs the method
     // needs are missing or that the method can't compute; false then.
     bool eingabePruefen();
+    // Why the method has no mode for the data set's earth-pressure type, or
+    // empty when it has one.
+    QString artMangel() const;
     // The input check's part on the closed forms: what each has no real
     // value for, with the method and the angles named.
     QStringList loesbarkeit();
@@ -102,6 +105,10 @@ private:
     // resultant A3.
     void schreibeDiagramm();
     void schreibeResultante();
+    // The inclination of the resultant from its parts ERH and ERV. One
+    // without a horizontal part stands vertical; one without either is no
+    // earth pressure at all, a valid result the user is told of.
+    void neigung();
     // Reads edges 0 and 1 of the strips or pieces 0..NSTR − 1 of a strip
     // table (E5_2, E5_3) into XPS, PVS and PHS.
     void streifenLesen(const QString& table);
@@ -118,11 +125,19 @@ private:
     // of the earth pressure, the angle sum A, the weight coefficient, the
     // critical slip angle and the coefficients on it, each as the Single it
     // is stored as. `mangel` names the first term that has no real value;
-    // the values from there on stay 0.
+    // the values from there on stay 0. `grenze` says whether the critical
+    // plane is the back of the wall (at the limit wall friction) or the
+    // terrain (at the friction angle's slope), where some coefficients grow
+    // beyond every bound; those stay 0 and are stored as none.
+    enum class Grenze { keine, Wand, Gelaende };
     struct Coulomb {
         float OM = 0, A = 0, KGZ = 0, TH = 0, KGX = 0, KV = 0, KH = 0, KVS = 0, KHS = 0, KC = 0, KAA = 0;
+        Grenze grenze = Grenze::keine;
         QString mangel;
     };
+    // The coefficients, by column, that have no finite value on the critical
+    // plane at that limit.
+    static QStringList ohneWert(Grenze grenze);
     static Coulomb coulomb(bool aktiv, float BE, float AL, float PH, float DE);
     // Coulomb's coefficients, slip angle and ordinate for a plane slip
     // surface at depth Z.
@@ -141,10 +156,12 @@ private:
     // The angle from the horizontal of the line from the wall foot, H below
     // the top, to the terrain point X from the top.
     static double fernwinkel(double X, double H, double AL, double BE);
-    // The depth Z at which the line falling towards the wall at the angle
-    // OMEGA (named NAME) from the terrain point X meets the back of the wall;
-    // the term without real value, or empty.
-    static QString wandtiefe(double X, double OMEGA, const QString& NAME, double AL, double BE, float& Z);
+    // The depth at which the line falling towards the wall at the angle
+    // OMEGA from the terrain point X meets the back of the wall; none when
+    // it runs along the wall.
+    static std::optional<float> wandtiefe(double X, double OMEGA, double AL, double BE);
+    // Why a loaded strip piece has no band: its top line runs along the wall.
+    static QString ohneBandOberkante();
     // The pressure figure of strip piece j on the wall.
     void streifenfigur(int j);
     // Adds the figure of strip piece j to the total diagram.
@@ -195,8 +212,9 @@ private:
 
     // The general earth-pressure theory.
     // The range of slip angles searched: from just below the friction angle
-    // PH to just beyond the plane parallel to the wall AL.
-    static void suchbereich(float PH, float AL, float& thu, float& tho);
+    // PH (just above it when the wedge's terrain BE has its slope) to just
+    // beyond the plane parallel to the wall AL.
+    static void suchbereich(float PH, float AL, float BE, float& thu, float& tho);
     void NULLSTELLE(float bound1, float bound2);
     void STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH);
     // The strip pieces as the slip planes of the depth step J see them.
@@ -236,6 +254,8 @@ private:
     } A3;
     struct {
         VbArray<float> KGZ, KGX, KV, KVS, KH, KHS, KC, KAA, TH;
+        // Whether the critical plane is at a limit.
+        Grenze grenze = Grenze::keine;
     } A4;
     struct {
         VbArray2<float> Z, EEG, EEGV, EEGH;
@@ -262,6 +282,9 @@ private:
     struct {
         VbArray<float> EA, EAH, EAV, TH, KGZ, KGX, KV, KH, KVS, KHS, KC, KA;
         VbArray<bool> QZUG;
+        // The step's KVS, KHS, KC and KA have no finite value: its critical
+        // plane runs along the wall at the limit wall friction.
+        VbArray<bool> UNBEGRENZT;
     } A7;
     struct {
         VbArray<float> THG, EG, QG, DRVF, DRHF;

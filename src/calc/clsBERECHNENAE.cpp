@@ -28,6 +28,9 @@ double d(float x)
 // for minutes without a better result.
 constexpr double kMaxSubIntervals = 10000;
 
+// How close the search comes to the slip angle of the greatest force, rad.
+constexpr float kNullstelleGenau = 0.0001f;
+
 // The forces and coefficients of the wedge on the slip plane θ at depth z.
 struct Keil {
     double e = 0, q = 0;
@@ -71,7 +74,6 @@ float clsBERECHNEN::THFCT(float THBA)
 
 void clsBERECHNEN::NULLSTELLE(float bound1, float bound2)
 {
-    constexpr float kTolerance = 0.0001f;
     float a = bound1, b = bound2;
     if (a > b)
         std::swap(a, b);
@@ -94,7 +96,7 @@ void clsBERECHNEN::NULLSTELLE(float bound1, float bound2)
         return;
     }
     float m = 0;
-    while (b - a > kTolerance) {
+    while (b - a > kNullstelleGenau) {
         m = (a + b) / 2;
         const float fm = THFCT(m);
         fa = THFCT(a);
@@ -108,19 +110,20 @@ void clsBERECHNEN::NULLSTELLE(float bound1, float bound2)
     THKR = m != 0 ? m : a;
 }
 
-void clsBERECHNEN::suchbereich(float PH, float AL, float& thu, float& tho)
+void clsBERECHNEN::suchbereich(float PH, float AL, float BE, float& thu, float& tho)
 {
-    thu = PH - 0.0001f * kRad;
+    // A wedge of the friction angle's slope has a finite force only above
+    // the terrain, where it exists.
+    thu = null(d(PH) - d(BE)) ? PH + 0.0001f * kRad : PH - 0.0001f * kRad;
     tho = 90 * kRad + AL + 0.0001f * kRad;
 }
 
 QString clsBERECHNEN::keilMangel(const Schicht& w)
 {
-    // The angles as the branch takes them: passive friction turned round,
-    // and for creep pressure the creep plane in place of the terrain.
-    const float ph = E2.ETYP == QLatin1String("PE") ? -w.PH : w.PH;
-    float thu = 0, tho = 0;
-    suchbereich(ph, w.AL, thu, tho);
+    // The angles as the branch takes them (the input check refused passive
+    // pressure, which the theory has no mode for), for creep pressure the
+    // creep plane in place of the terrain.
+    const float ph = w.PH;
     double be = d(w.BE);
     if (E2.ETYP == QLatin1String("KD")) {
         // The creep plane is the branch's own input, read here ahead of it.
@@ -128,7 +131,7 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
         tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("BEK"), bek);
         tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("DEK"), dek);
         const double bk = d(checked::mul(bek, kRad)), dk = d(checked::mul(dek, kRad));
-        if (null(std::sin(d(thu) - bk)))
+        if (null(std::sin(d(ph) - bk)))
             return QStringLiteral("Der Nenner sin(φ − βk) der Breite des Kriechkeils wird 0.");
         if (null(std::cos(bk)))
             return QStringLiteral("Der Kriechkeil hat keine Breite (cos βk = 0).");
@@ -136,6 +139,8 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
             return QStringLiteral("Der Nenner cos(φ − βk + δk) der Kriechkraft wird 0.");
         be = bk;
     }
+    float thu = 0, tho = 0;
+    suchbereich(ph, w.AL, static_cast<float>(be), thu, tho);
     const double al = d(w.AL);
     if (null(std::cos(al + d(w.DE))))
         return QStringLiteral("Der Nenner cos(α + δ) der Kräfte in der Gleitfläche wird 0.");
@@ -151,7 +156,11 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
         auto text = [](float th) { return vb::singleToText(single(std::round(d(grad(th)) * 100) / 100)); };
         return QStringLiteral("(ϑ = %1° bis %2°)").arg(text(thu), text(tho));
     };
-    if (nullIm(d(w.PHDEAL) - std::numbers::pi / 2))
+    // Where the wall friction is at its limit, δ = −φ, the wedge's
+    // cos(α − ϑ) is that denominator: their ratio is 1 on every plane, and
+    // the force is finite on the plane along the wall too.
+    const bool hebbar = null(d(w.PHDEAL) - al);
+    if (!hebbar && nullIm(d(w.PHDEAL) - std::numbers::pi / 2))
         return QStringLiteral("Der Nenner cos(α + δ + φ − ϑ) der Erddruckkraft wird im Suchbereich der "
                               "Gleitflächenwinkel %1 0; die Erddruckkraft hat kein Maximum.")
             .arg(bereich());
@@ -181,13 +190,8 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                                       &A7.KVS, &A7.KHS, &A7.KC, &A7.KA})
                 a->ReDim(E2.NY);
             A7.QZUG.ReDim(E2.NY + 1);
+            A7.UNBEGRENZT.ReDim(E2.NY);
         })
-        && trap.step([&] {
-               if (E2.ETYP == QLatin1String("PE")) {
-                   PHRAD(0) = -PHRAD(0);
-                   E4_1.C(0) = -E4_1.C(0);
-               }
-           })
         && trap.step([&] {
                if (KRIECH == 1) {
                    float bek = 0, dek = 0;
@@ -198,7 +202,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                }
            })
         && trap.step([&] { ZFUSS = E3_2.Z(1); })
-        && trap.step([&] { suchbereich(PHRAD(0), ALRAD, THU, THO); })
+        && trap.step([&] { suchbereich(PHRAD(0), ALRAD, KRIECH == 1 ? BEKRAD : BERAD, THU, THO); })
         && trap.step([&] {
                DTHMAX = checked::mul(E2.MAXDETH, kRad);
                DEAL = DERAD(0) + ALRAD;
@@ -326,6 +330,9 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                     A7.KHS(J) = single(keil.khs);
                     A7.KC(J) = single(keil.kc);
                     A7.KA(J) = single(keil.ka);
+                    // The plane along the wall at the limit wall friction,
+                    // within the search's resolution.
+                    A7.UNBEGRENZT(J) = std::abs(std::cos(d(PHDEAL) - d(THKR))) < kNullstelleGenau;
                 }
                 if (J == E2.NY) {
                     for (VbArray<float>* a : {&A8.THG, &A8.EG, &A8.QG, &A8.DRVF, &A8.DRHF})
@@ -393,6 +400,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                 A2AE.EV(j) = single(d(A2AE.E(j)) * dealSin);
                 A7.KGZ(j) = single(div(d(E4_2.KAHMIN), dealCos));
                 A7.TH(j) = A7.KGX(j) = A7.KV(j) = A7.KH(j) = A7.KVS(j) = A7.KHS(j) = A7.KC(j) = A7.KA(j) = 0;
+                A7.UNBEGRENZT(j) = false;
                 bomin = true;
             };
             for (int j = 1; j <= static_cast<int>(IZUG) - 1; ++j)
@@ -451,8 +459,8 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
         }))
         return false;
     return trap.step([&] {
-               A3.OMR = single(std::atan(div(d(A3.ERV), d(A3.ERH))));
-               A3.ER = single(div(d(A3.ERH), std::cos(d(A3.OMR))));
+               neigung();
+               A3.ER = A3.ERH != 0 ? single(div(d(A3.ERH), std::cos(d(A3.OMR)))) : std::abs(A3.ERV);
            })
            && trap.step([&] {
                   A3.ZR = A3.ERH != 0 ? single(d(MZR) / d(A3.ERH)) : 0.0f;
@@ -485,10 +493,13 @@ void clsBERECHNEN::ergebnisseAE()
         a7.DVTS(QStringLiteral("KGX"), A7.KGX(j), keys);
         a7.DVTS(QStringLiteral("KV"), A7.KV(j), keys);
         a7.DVTS(QStringLiteral("KH"), A7.KH(j), keys);
-        a7.DVTS(QStringLiteral("KVS"), A7.KVS(j), keys);
-        a7.DVTS(QStringLiteral("KHS"), A7.KHS(j), keys);
-        a7.DVTS(QStringLiteral("KC"), A7.KC(j), keys);
-        a7.DVTS(QStringLiteral("KA"), A7.KA(j), keys);
+        const auto endlich = [&](float beiwert) {
+            return A7.UNBEGRENZT(j) ? std::nullopt : std::optional(beiwert);
+        };
+        a7.DVTS(QStringLiteral("KVS"), endlich(A7.KVS(j)), keys);
+        a7.DVTS(QStringLiteral("KHS"), endlich(A7.KHS(j)), keys);
+        a7.DVTS(QStringLiteral("KC"), endlich(A7.KC(j)), keys);
+        a7.DVTS(QStringLiteral("KA"), endlich(A7.KA(j)), keys);
         a7.DVTB(QStringLiteral("QZUG"), A7.QZUG(j), keys);
     }
 

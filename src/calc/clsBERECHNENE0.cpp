@@ -67,6 +67,12 @@ void clsBERECHNEN::resultante(int j, const VbArray2<float>& p, float& x, float& 
 QString clsBERECHNEN::ruhedruckbeiwert(float BE, float PH, float& K0)
 {
     const double sb = std::sin(d(BE)), cb = std::cos(d(BE)), sp = std::sin(d(PH));
+    // On horizontal terrain the formula is 1 − sin φ, written so that it
+    // holds for undrained clay (φ = 0) too, where the general form is 0/0.
+    if (sb == 0) {
+        K0 = single(1 - sp);
+        return {};
+    }
     if (null(sp - sb * sb))
         return QStringLiteral("Der Nenner sin φ − sin²β des Ruhedruckbeiwerts K0 wird 0.");
     const double nenner = (sb * sb + 1) * sp - sb * sb * (sp * sp + 1);

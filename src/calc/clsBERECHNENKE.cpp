@@ -11,7 +11,7 @@
 #include "vb.h"
 
 #include <cmath>
-#include <tuple>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -22,11 +22,6 @@ using checked::single;
 double d(float x)
 {
     return static_cast<double>(x);
-}
-
-bool passiv(const QString& ETYP)
-{
-    return ETYP == QLatin1String("PE");
 }
 
 // The angle sum A of the force triangle as the messages name it.
@@ -52,72 +47,129 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     k.A = single(aktiv ? d(k.OM) + ph : d(k.OM) - ph);
     const double a = d(k.A);
 
+    // Two limits of the angles make a factor of the roots below 0, which
+    // rounding may put on either side of it: the wall friction at which the
+    // force's denominator cos(ϑ − A) is the wall's own cos(ϑ − α)
+    // (δ = −φ, passive δ = φ), and the terrain at the friction angle
+    // (β = φ, passive β = −φ).
+    const bool wandGrenze = null(aktiv ? std::sin(ph + de) : std::sin(de - ph));
+    const bool gelaendeGrenze = null(aktiv ? std::sin(ph - be) : std::sin(-ph - be));
+
     const double cab = std::cos(al - be), cade = std::cos(al + de);
     if (null(cab * cade))
         return ohne(
             QStringLiteral("Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel des Erddruckbeiwerts Kgz wird 0."));
-    const double radikand = aktiv ? div(std::sin(ph + de) * std::sin(ph - be), cab * cade)
-                                  : div(std::sin(de - ph) * std::sin(-ph - be), cab * cade);
+    double radikand = aktiv ? div(std::sin(ph + de) * std::sin(ph - be), cab * cade)
+                            : div(std::sin(de - ph) * std::sin(-ph - be), cab * cade);
+    if (wandGrenze || gelaendeGrenze)
+        radikand = 0;
     if (radikand < 0)
         return ohne(QStringLiteral("Unter der Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl "
                                    "sin(%1 + δ)·sin(%1 − β) / (cos(α − β)·cos(α + δ)).")
                         .arg(phi));
     const double root = checked::sqrt(radikand);
-    if (!aktiv && null(1 - root))
-        return ohne(QStringLiteral("Der Nenner 1 − √(sin(−φ + δ)·sin(−φ − β) / (cos(α − β)·cos(α + δ))) des "
-                                   "Erddruckbeiwerts Kgz wird 0."));
-    k.KGZ = aktiv ? single(div(checked::pow(div(std::cos(ph - al), (1 + root) * std::cos(al)), 2.0), cade))
-                  : single(div(checked::pow(div(std::cos(ph + al), (1 - root) * std::cos(al)), 2.0), cade));
-
-    const double t = aktiv ? std::tan(ph - be) : std::tan(-ph - be);
-    const double v = std::tan(de + al);
-    const auto negativeWurzel = [&] {
-        return ohne(
-            QStringLiteral("Unter der Wurzel in der Formel des Gleitflächenwinkels ϑ steht eine negative Zahl."));
-    };
-    const auto nennerNull = [&] { return ohne(QStringLiteral("Der Nenner der Formel des Gleitflächenwinkels ϑ wird 0.")); };
-    double angle = 0;
-    if (aktiv && al >= ph) {
-        // A wall back steeper than the friction angle: the textbook form
-        // divides by tan(φ − α), which is 0 at α = φ, and beyond it takes
-        // the other root of its quadratic, the slip plane of the least
-        // wedge force. The same form multiplied through by sin(φ − α) keeps
-        // the root of the greatest force; θ − φ lies between 0° and 180°,
-        // as the wedge slides down along the plane.
-        const double sinPhAl = std::sin(ph - al), cosPhAl = std::cos(ph - al);
-        const double wurzel = t * (cosPhAl + t * sinPhAl) * (cosPhAl * v + sinPhAl);
-        if (wurzel < 0)
-            return negativeWurzel();
-        const double zaehler = checked::sqrt(wurzel) - t * sinPhAl;
-        const double nenner = (cosPhAl + t * sinPhAl) * v + sinPhAl;
-        if (null(zaehler) && null(nenner))
-            return nennerNull();
-        angle = zaehler >= 0 ? std::atan2(zaehler, nenner) : std::atan2(-zaehler, -nenner);
+    if (!aktiv && null(1 - root)) {
+        // 1 − root² = cos(α + φ)·cos(α − φ − β + δ) / (cos(α − β)·cos(α + δ)):
+        // a wall back at 90° − φ makes the numerator cos(φ + α) 0 together
+        // with 1 − root, and Kgz is that of the form multiplied through by
+        // 1 + root; otherwise it has no finite value.
+        const double n = std::cos(al - ph - be + de);
+        if (null(n))
+            return ohne(QStringLiteral("Der Nenner 1 − √(sin(−φ + δ)·sin(−φ − β) / (cos(α − β)·cos(α + δ))) des "
+                                       "Erddruckbeiwerts Kgz wird 0."));
+        k.KGZ = single(checked::pow(div((1 + root) * cab, n * std::cos(al)), 2.0) * cade);
     } else {
-        const double tanPhAl = aktiv ? std::tan(ph - al) : std::tan(-ph - al);
-        if (null(tanPhAl))
-            return ohne(
-                QStringLiteral("Der Nenner tan(%1 − α) in der Formel des Gleitflächenwinkels ϑ wird 0.").arg(phi));
-        const double u = div(1.0, tanPhAl);
-        const double wurzel = t * (u + t) * (u * v + 1);
-        if (wurzel < 0)
-            return negativeWurzel();
-        const double nenner = (u + t) * v + 1;
-        if (null(nenner))
-            return nennerNull();
-        angle = std::atan(div(checked::sqrt(wurzel) - t, nenner));
+        k.KGZ = aktiv ? single(div(checked::pow(div(std::cos(ph - al), (1 + root) * std::cos(al)), 2.0), cade))
+                      : single(div(checked::pow(div(std::cos(ph + al), (1 - root) * std::cos(al)), 2.0), cade));
     }
-    k.TH = single(aktiv ? angle + ph : angle - ph);
+
+    if (wandGrenze && gelaendeGrenze) {
+        // Every slip plane gives the same force: the critical one is the
+        // limit of the planes of a friction angle growing beyond the limit,
+        // 45° + (α ± φ)/2, Rankine's plane of undrained clay.
+        k.TH = single(45 * d(kRad) + (al + (aktiv ? ph : -ph)) / 2);
+    } else if (wandGrenze) {
+        // The force grows (active) or falls (passive) with the slip angle up
+        // to the plane along the back of the wall, its extreme.
+        k.TH = single(90 * d(kRad) + al);
+    } else {
+        const double t = aktiv ? std::tan(ph - be) : std::tan(-ph - be);
+        const double v = std::tan(de + al);
+        const auto negativeWurzel = [&] {
+            return ohne(
+                QStringLiteral("Unter der Wurzel in der Formel des Gleitflächenwinkels ϑ steht eine negative Zahl."));
+        };
+        const auto nennerNull = [&] {
+            return ohne(QStringLiteral("Der Nenner der Formel des Gleitflächenwinkels ϑ wird 0."));
+        };
+        // φ as the sliding wedge meets it: the passive wedge slides up.
+        const double reibung = aktiv ? ph : -ph;
+        double angle = 0;
+        if (aktiv ? al >= ph : al <= -ph) {
+            // A wall back at the friction angle or beyond it (active: as steep
+            // or steeper, passive: leaning as far out or further): the
+            // textbook form divides by tan(±φ − α), which is 0 at the limit,
+            // and beyond it takes the other root of its quadratic, the slip
+            // plane of the least (active) or greatest (passive) wedge force.
+            // The same form multiplied through by sin(±φ − α) keeps the root
+            // of the extreme force; ϑ ∓ φ lies between 0° and 180°, as the
+            // wedge slides along the plane.
+            const double sinPhAl = std::sin(reibung - al), cosPhAl = std::cos(reibung - al);
+            const double wurzel = t * (cosPhAl + t * sinPhAl) * (cosPhAl * v + sinPhAl);
+            if (wurzel < 0)
+                return negativeWurzel();
+            const double zaehler = (aktiv ? 1 : -1) * checked::sqrt(wurzel) - t * sinPhAl;
+            const double nenner = (cosPhAl + t * sinPhAl) * v + sinPhAl;
+            if (null(zaehler) && null(nenner))
+                return nennerNull();
+            angle = zaehler >= 0 ? std::atan2(zaehler, nenner) : std::atan2(-zaehler, -nenner);
+        } else {
+            const double u = div(1.0, std::tan(reibung - al));
+            const double wurzel = t * (u + t) * (u * v + 1);
+            if (wurzel < 0)
+                return negativeWurzel();
+            const double nenner = (u + t) * v + 1;
+            if (null(nenner))
+                return nennerNull();
+            angle = std::atan(div(checked::sqrt(wurzel) - t, nenner));
+        }
+        k.TH = single(aktiv ? angle + ph : angle - ph);
+    }
     const double th = d(k.TH);
 
     const double cta = std::cos(th - al), stb = std::sin(th - be), n = std::cos(th - a);
-    if (null(stb))
-        return ohne(QStringLiteral("Der Nenner sin(ϑ − β) der Erddruckbeiwerte wird 0."));
-    if (null(n))
-        return ohne(QStringLiteral("Der Nenner cos(ϑ − (%1)) der Erddruckbeiwerte wird 0.").arg(winkelsumme(aktiv)));
     const double ca = std::cos(al), cb = std::cos(be);
     const double s = aktiv ? std::sin(th - ph) : std::sin(th + ph); // sin(θ ∓ φ)
     const double c = aktiv ? std::cos(th - ph) : std::cos(th + ph); // cos(θ ∓ φ)
+    if (null(stb)) {
+        // With the terrain at the friction angle the force falls (active) or
+        // rises (passive) from the plane along the terrain, when the wall
+        // friction lies within its limit.
+        const bool amGelaende = gelaendeGrenze && (aktiv ? std::sin(ph + de) > 0 : std::sin(de - ph) < 0);
+        if (!amGelaende || null(n))
+            return ohne(QStringLiteral("Der Nenner sin(ϑ − β) der Erddruckbeiwerte wird 0."));
+        // There sin(ϑ ∓ φ) over sin(ϑ − β) is 1, as on every plane; the
+        // coefficients that divide by sin(ϑ − β) alone have no finite value.
+        k.KV = single(div(cb * cta, ca * n));
+        k.KVS = single(div(s, n));
+        k.KHS = single(div(-c, n));
+        k.KAA = single(-div(1.0, ca) * div(aktiv ? std::sin(th - ph - al) : std::sin(th + ph - al), n));
+        k.grenze = Grenze::Gelaende;
+        return k;
+    }
+    if (null(n)) {
+        if (!wandGrenze)
+            return ohne(
+                QStringLiteral("Der Nenner cos(ϑ − (%1)) der Erddruckbeiwerte wird 0.").arg(winkelsumme(aktiv)));
+        // On the wall's plane at the limit wall friction cos(ϑ − α) over
+        // cos(ϑ − A) is 1, as on every plane; the coefficients that divide
+        // by cos(ϑ − A) alone have no finite value.
+        k.KGX = single(aktiv ? div(-cab * c, ca * ca * stb) : div(cab * c, ca * ca * stb));
+        k.KV = single(div(cb * s, ca * stb));
+        k.KH = single(div(-cb * c, ca * stb));
+        k.grenze = Grenze::Wand;
+        return k;
+    }
     k.KGX = single(aktiv ? div(-cab * cta * c, ca * ca * stb * n) : div(cab * cta * c, ca * ca * stb * n));
     k.KV = single(div(cb * cta * s, ca * stb * n));
     k.KH = single(div(-cb * cta * c, ca * stb * n));
@@ -128,27 +180,38 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     return k;
 }
 
+QStringList clsBERECHNEN::ohneWert(Grenze grenze)
+{
+    switch (grenze) {
+    case Grenze::Wand:
+        return {QStringLiteral("KVS"), QStringLiteral("KHS"), QStringLiteral("KC"), QStringLiteral("KAA")};
+    case Grenze::Gelaende:
+        return {QStringLiteral("KGX"), QStringLiteral("KH"), QStringLiteral("KC")};
+    case Grenze::keine:
+        break;
+    }
+    return {};
+}
+
 void clsBERECHNEN::KOEFFIZIENTEN(const QString& ETYP, float Z, float BE, float AL, float GAZ, float GAX, float C,
                                   float PH, float AD, float DE, float& KGZ, float& KGX, float& KV, float& KVS,
                                   float& KH, float& KHS, float& KC, float& KAA, float& TH, float& E, float& EV,
                                   float& EH, float& OM, float& A)
 {
-    const bool aktiv = ETYP == QLatin1String("AE");
-    if (aktiv || passiv(ETYP)) {
-        const Coulomb k = coulomb(aktiv, BE, AL, PH, DE);
-        ohneLoesung(k.mangel);
-        OM = k.OM;
-        A = k.A;
-        KGZ = k.KGZ;
-        TH = k.TH;
-        KGX = k.KGX;
-        KV = k.KV;
-        KH = k.KH;
-        KVS = k.KVS;
-        KHS = k.KHS;
-        KC = k.KC;
-        KAA = k.KAA;
-    }
+    const Coulomb k = coulomb(ETYP == QLatin1String("AE"), BE, AL, PH, DE);
+    ohneLoesung(k.mangel);
+    OM = k.OM;
+    A = k.A;
+    KGZ = k.KGZ;
+    TH = k.TH;
+    KGX = k.KGX;
+    KV = k.KV;
+    KH = k.KH;
+    KVS = k.KVS;
+    KHS = k.KHS;
+    KC = k.KC;
+    KAA = k.KAA;
+    A4.grenze = k.grenze;
     E = single(d(GAZ) * d(Z) * d(KGZ) + d(GAX) * d(Z) * d(KGX) + d(E5_1.PV) * d(KV) + d(E5_1.PH) * d(KH)
                + d(C) * d(KC) + d(AD) * d(KAA));
     EV = single(d(E) * std::sin(d(OM)));
@@ -158,40 +221,65 @@ void clsBERECHNEN::KOEFFIZIENTEN(const QString& ETYP, float Z, float BE, float A
 QString clsBERECHNEN::coulombMangel(const Schicht& w)
 {
     const bool aktiv = E2.ETYP == QLatin1String("AE");
-    if (!aktiv && !passiv(E2.ETYP))
-        return {};
     const Coulomb k = coulomb(aktiv, w.BE, w.AL, w.PH, w.DE);
     if (!k.mangel.isEmpty())
         return k.mangel;
 
-    // Every piece, loaded or not, has its wedge through the far edge; the
-    // band of a loaded one is cut with the wall along φ and the critical ϑ.
+    // On a critical plane at a limit the loads whose coefficients have no
+    // finite value there have no finite earth pressure. The strip loads
+    // take the planes through their far edges, but with the plane along the
+    // terrain their band shrinks to the top of the wall.
     stueckeLesen();
+    const auto belastet = [&](int j) {
+        const double breite = d(XPS(1, j)) - d(XPS(0, j));
+        return (d(PVS(0, j)) + d(PVS(1, j))) * breite != 0 || (d(PHS(0, j)) + d(PHS(1, j))) * breite != 0;
+    };
+    if (k.grenze != Grenze::keine) {
+        const QStringList beiwerte = ohneWert(k.grenze);
+        const struct {
+            const char* beiwert;
+            float last;
+            QString text;
+        } lasten[] = {{"KGX", E4_1.GAX(0), QStringLiteral("die horizontale Wichte γx = %1 kN/m³")},
+                      {"KH", E5_1.PH, QStringLiteral("die horizontale Flächenlast ph = %1 kN/m²")},
+                      {"KC", E4_1.C(0), QStringLiteral("die Kohäsion c = %1 kN/m²")},
+                      {"KAA", E4_1.AD(0), QStringLiteral("die Adhäsion a = %1 kN/m²")}};
+        QStringList ohne;
+        for (const auto& l : lasten)
+            if (l.last != 0 && beiwerte.contains(QLatin1String(l.beiwert)))
+                ohne << l.text.arg(vb::singleToText(l.last));
+        if (k.grenze == Grenze::Gelaende)
+            for (int j = 0; j < NSTR; ++j)
+                if (belastet(j)) {
+                    ohne << QStringLiteral("die Streifenlasten");
+                    break;
+                }
+        const QString wo = k.grenze == Grenze::Wand
+                               ? QStringLiteral("Bei δ = %1 ist die maßgebende Gleitfläche die Wandrückseite")
+                                     .arg(aktiv ? QStringLiteral("−φ") : QStringLiteral("φ"))
+                               : QStringLiteral("Bei β = %1 ist die maßgebende Gleitfläche die Geländeoberfläche")
+                                     .arg(aktiv ? QStringLiteral("φ") : QStringLiteral("−φ"));
+        if (!ohne.isEmpty())
+            return QStringLiteral("%1; dort wachsen Erddruckbeiwerte über alle Grenzen: Für %2 gibt es keinen "
+                                  "endlichen Erddruck.")
+                .arg(wo, ohne.join(QStringLiteral(" und ")));
+    }
+
+    // A loaded piece has its wedge through the far edge and its band, cut
+    // with the wall along φ and the critical ϑ; its bottom is at the foot
+    // where the critical plane runs along the wall.
     const double H = d(E3_2.Z(1)), al = d(w.AL), be = d(w.BE), ph = d(w.PH);
     for (int j = 0; j < NSTR; ++j) {
-        const double breite = d(XPS(1, j)) - d(XPS(0, j));
-        const bool belastet =
-            (d(PVS(0, j)) + d(PVS(1, j))) * breite != 0 || (d(PHS(0, j)) + d(PHS(1, j))) * breite != 0;
-        // The input form's piece of zeros that stands for no strip load is
-        // no piece to the user: what fails on it is the angles' alone.
-        const QString stueck = !belastet && XPS(0, j) == 0 && XPS(1, j) == 0
-                                   ? QString()
-                                   : QStringLiteral("Streifenlast-Abschnitt %1 (x = %2 m bis %3 m): ")
-                                         .arg(j + 1)
-                                         .arg(vb::singleToText(XPS(0, j)), vb::singleToText(XPS(1, j)));
+        if (!belastet(j))
+            continue;
+        const QString stueck = QStringLiteral("Streifenlast-Abschnitt %1 (x = %2 m bis %3 m): ")
+                                   .arg(j + 1)
+                                   .arg(vb::singleToText(XPS(0, j)), vb::singleToText(XPS(1, j)));
         const Streifenkeil keil = streifenkeil(aktiv, fernwinkel(d(XPS(1, j)), H, al, be), al, be, ph, d(k.A));
         if (!keil.mangel.isEmpty())
             return stueck + keil.mangel;
-        // Only a piece that carries a load has a band.
-        if (!belastet)
-            continue;
-        float z = 0;
-        for (const auto& [x, omega, name] : {std::tuple{d(XPS(0, j)), ph, QStringLiteral("φ")},
-                                             std::tuple{d(XPS(1, j)), d(k.TH), QStringLiteral("ϑ")}}) {
-            const QString mangel = wandtiefe(x, omega, name, al, be, z);
-            if (!mangel.isEmpty())
-                return stueck + mangel;
-        }
+        if (!wandtiefe(d(XPS(0, j)), ph, al, be))
+            return stueck + ohneBandOberkante();
     }
     return {};
 }
@@ -374,9 +462,7 @@ bool clsBERECHNEN::resultante(ErrorTrap& trap)
             MXR = single(mxr);
         }))
         return false;
-    // A resultant without a horizontal part has no inclination: the error
-    // box says so, and OMR stays 0 after OK.
-    return trap.step([&] { A3.OMR = single(std::atan(div(d(A3.ERV), d(A3.ERH)))); })
+    return trap.step([&] { neigung(); })
            && trap.step([&] {
                   A3.ZR = A3.ERH != 0 ? single(d(MZR) / d(A3.ERH)) : 0.0f;
                   A3.XR = A3.ERV != 0 ? single(d(MXR) / d(A3.ERV)) : 0.0f;
@@ -434,16 +520,18 @@ clsBERECHNEN::Streifenkeil clsBERECHNEN::streifenkeil(bool aktiv, double TH, dou
     return k;
 }
 
-QString clsBERECHNEN::wandtiefe(double X, double OMEGA, const QString& NAME, double AL, double BE, float& Z)
+std::optional<float> clsBERECHNEN::wandtiefe(double X, double OMEGA, double AL, double BE)
 {
+    if (null(std::cos(OMEGA - AL)))
+        return std::nullopt;
     // The back of the wall: its point at depth z lies z·tan α from the top.
-    const double nenner = 1 + std::tan(AL) * std::tan(OMEGA);
-    if (null(nenner))
-        return QStringLiteral("Die Linie unter %1 vom Rand der Streifenlast verläuft parallel zur Wand und trifft sie "
-                              "nicht (der Nenner 1 + tan α·tan %1 wird 0).")
-            .arg(NAME);
-    Z = single(div(X * (std::tan(OMEGA) - std::tan(BE)), nenner));
-    return {};
+    return single(div(X * (std::tan(OMEGA) - std::tan(BE)), 1 + std::tan(AL) * std::tan(OMEGA)));
+}
+
+QString clsBERECHNEN::ohneBandOberkante()
+{
+    return QStringLiteral("Die Linie unter φ vom Rand der Streifenlast verläuft parallel zur Wand und trifft sie "
+                          "nicht (der Nenner 1 + tan α·tan φ wird 0).");
 }
 
 void clsBERECHNEN::streifenfigur(int j)
@@ -454,17 +542,17 @@ void clsBERECHNEN::streifenfigur(int j)
     // 1. The angle of the line from the wall foot to the far edge.
     const double theta = fernwinkel(xs1, H, al, be);
 
-    // 2. The resultants of the piece's loads.
+    // 2. The resultants of the piece's loads. A piece without load (the
+    // input form's piece of zeros among them) presses nothing.
     const double pv = (d(PVS(0, j)) + d(PVS(1, j))) * 0.5 * (xs1 - xs0);
     const double phl = (d(PHS(0, j)) + d(PHS(1, j))) * 0.5 * (xs1 - xs0);
+    A6.ZO(j) = A6.ZU(j) = A6.ESO(j) = A6.ESOV(j) = A6.ESOH(j) = A6.ESU(j) = A6.ESUV(j) = A6.ESUH(j) = 0;
+    if (pv == 0 && phl == 0)
+        return;
 
     // 3. The coefficients on the plane through the far edge.
-    Streifenkeil k;
-    const bool aktiv = E2.ETYP == QLatin1String("AE");
-    if (aktiv || passiv(E2.ETYP)) {
-        k = streifenkeil(aktiv, theta, al, be, ph, a);
-        ohneLoesung(k.mangel);
-    }
+    const Streifenkeil k = streifenkeil(E2.ETYP == QLatin1String("AE"), theta, al, be, ph, a);
+    ohneLoesung(k.mangel);
 
     // 4. The wedge through the far edge over the whole wall.
     const double ew = H * H * d(E4_1.GAZ(0)) / 2 * k.KGZ + H * H * d(E4_1.GAX(0)) / 2 * k.KGX + d(E5_1.PV) * H * k.KV
@@ -488,15 +576,19 @@ void clsBERECHNEN::streifenfigur(int j)
         esh = phl * k.KHS;
     }
 
-    A6.ZO(j) = A6.ZU(j) = A6.ESO(j) = A6.ESOV(j) = A6.ESOH(j) = A6.ESU(j) = A6.ESUV(j) = A6.ESUH(j) = 0;
     if (esv == 0 && esh == 0)
         return;
 
     // 7. The band of the wall the piece loads: from the line falling from
     // the near edge at φ to the line from the far edge at θ0, each cut with
     // the back of the wall.
-    ohneLoesung(wandtiefe(xs0, ph, QStringLiteral("φ"), al, be, A6.ZO(j)));
-    ohneLoesung(wandtiefe(xs1, theta0, QStringLiteral("ϑ"), al, be, A6.ZU(j)));
+    const std::optional<float> oben = wandtiefe(xs0, ph, al, be);
+    if (!oben)
+        ohneLoesung(ohneBandOberkante());
+    A6.ZO(j) = *oben;
+    // The critical plane along the wall (at the limit wall friction) takes
+    // the band down to the foot.
+    A6.ZU(j) = wandtiefe(xs1, theta0, al, be).value_or(ZFUSS);
     if (A6.ZU(j) > ZFUSS)
         A6.ZU(j) = ZFUSS;
 

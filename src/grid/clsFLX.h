@@ -137,8 +137,10 @@ public:
     // Commits the open editor as Enter does and, when its value went into
     // the cell, makes the cell the key leads to current; at the edge of the
     // grid the edited cell stays current. A refused value keeps the editor
-    // open where it is.
-    void VERLASSEN(Richtung RICHTUNG);
+    // open where it is. With no editor open the key moves on from the
+    // current cell the same way. False only when no editor was open and the
+    // key leads out of the grid: it is then the caller's to move the focus.
+    bool VERLASSEN(Richtung RICHTUNG);
     // Inserts an empty row at the current row, or leaves the empty-table state.
     void ZEILEEINFUEGEN();
     // Removes the current row, or enters the empty-table state at the last one.
@@ -187,6 +189,9 @@ private:
     bool textfeldUebernehmen(ErrorTrap& trap);
     bool listenfeldUebernehmen(ErrorTrap& trap);
     bool uebernehmen(ErrorTrap& trap);
+    // Leaves an editor whose text the check refused with the focus and its
+    // text selected.
+    static void zurueckweisen(QWidget& box, QLineEdit& text);
     // Closes the open editor without taking its text.
     void verwerfen(ErrorTrap& trap);
     // The accepted text of an editor into the edited cell, formatted; the

@@ -213,10 +213,14 @@ bool clsFLX::UEBERNEHMEN()
     return uebernehmen(trap) && !trap.failed();
 }
 
-void clsFLX::VERLASSEN(Richtung RICHTUNG)
+bool clsFLX::VERLASSEN(Richtung RICHTUNG)
 {
+    // An open editor is left from the cell it edits, wherever the current
+    // cell has moved since; without one the key starts at the current cell.
+    const bool editor = (ETXT_ && !ETXT_->isHidden()) || (ECBO_ && !ECBO_->isHidden());
     if (!UEBERNEHMEN())
-        return;
+        return true;
+    bool imGrid = editor;
     ErrorTrap trap = falle(QStringLiteral("MSFlexGrid / Einfügen"));
     trap.step([&] {
         FlexGrid& g = grid();
@@ -224,8 +228,9 @@ void clsFLX::VERLASSEN(Richtung RICHTUNG)
         const int ersteSpalte = g.FixedCols(), letzteSpalte = g.Cols() - 1;
         if (letzteZeile < ersteZeile || letzteSpalte < ersteSpalte)
             return;
-        int zeile = std::clamp<int>(EZNR_, ersteZeile, letzteZeile);
-        int spalte = std::clamp<int>(ESNR_, ersteSpalte, letzteSpalte);
+        const int vonZeile = std::clamp<int>(editor ? EZNR_ : g.Row(), ersteZeile, letzteZeile);
+        const int vonSpalte = std::clamp<int>(editor ? ESNR_ : g.Col(), ersteSpalte, letzteSpalte);
+        int zeile = vonZeile, spalte = vonSpalte;
         switch (RICHTUNG) {
         case Richtung::Weiter:
             if (spalte < letzteSpalte) {
@@ -250,10 +255,14 @@ void clsFLX::VERLASSEN(Richtung RICHTUNG)
             zeile = std::min(zeile + 1, letzteZeile);
             break;
         }
+        if (zeile == vonZeile && spalte == vonSpalte && !editor)
+            return;
+        imGrid = true;
         g.Row(zeile);
         g.Col(spalte);
         g.ShowCurrentCell();
     });
+    return imGrid || trap.failed();
 }
 
 bool clsFLX::uebernehmen(ErrorTrap& trap)
@@ -346,8 +355,10 @@ bool clsFLX::textfeldUebernehmen(ErrorTrap& trap)
             QString wert = box.text();
             angenommen = textPruefen(ESNR_, wert);
         })
-        || !angenommen)
+        || !angenommen) {
+        zurueckweisen(box, box);
         return false;
+    }
     return eintragen(trap, box, [&] { return box.text(); }, [&](const QString& text) { box.setText(text); });
 }
 
@@ -364,10 +375,20 @@ bool clsFLX::listenfeldUebernehmen(ErrorTrap& trap)
             QString wert = box.currentText();
             angenommen = listenwertPruefen(ESNR_, wert);
         })
-        || !angenommen)
+        || !angenommen) {
+        zurueckweisen(box, *box.lineEdit());
         return false;
+    }
     return eintragen(trap, box, [&] { return box.currentText(); },
                      [&](const QString& text) { box.setEditText(text); });
+}
+
+void clsFLX::zurueckweisen(QWidget& box, QLineEdit& text)
+{
+    // What is typed next replaces the refused text rather than adding to it,
+    // also after a click elsewhere has taken the focus.
+    box.setFocus();
+    text.selectAll();
 }
 
 bool clsFLX::eintragen(ErrorTrap& trap, QWidget& box, const std::function<QString()>& text,

@@ -184,8 +184,10 @@ private:
     // The grid whose control (grid or its view) is watched; -1 for none.
     int gridIndex(const QObject* watched) const;
     bool tasteGedrueckt(QObject* watched, class QKeyEvent* key);
-    // A key typed in the edit box of grid n; true when it ends there.
+    // A key typed in the edit box of grid n, or in grid n itself; true when
+    // it ends there.
     bool editorTaste(int n, const QKeyEvent& key);
+    bool gridTaste(int n, const QKeyEvent& key);
     // Runs a handler so that no run-time error escapes into the event loop.
     static void amRand(const std::function<void()>& handler);
     // The same for the action a click or key in a grid starts: none while

@@ -191,21 +191,45 @@ bool mdiEINGABE::tasteGedrueckt(QObject* watched, QKeyEvent* key)
     return false;
 }
 
+namespace {
+
+// Where a key that leaves a grid cell leads, when it is one.
+std::optional<clsFLX::Richtung> zellwechsel(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers().testFlag(Qt::ShiftModifier)))
+        return clsFLX::Richtung::Zurueck;
+    if (key.key() == Qt::Key_Tab)
+        return clsFLX::Richtung::Weiter;
+    if (key.key() == Qt::Key_Up)
+        return clsFLX::Richtung::Hoch;
+    if (key.key() == Qt::Key_Down)
+        return clsFLX::Richtung::Runter;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool mdiEINGABE::gridTaste(int n, const QKeyEvent& key)
+{
+    // Tab and Shift+Tab, which would move the focus on, go from cell to
+    // cell as they do out of an editor, so that a cell can be skipped and
+    // the next value typed still lands in the grid; only from the last
+    // (first) cell do they go on to the next (previous) control. Up and
+    // Down are the grid's own moves, which stop at its edge alike; Ctrl+Tab
+    // stays the tab control's.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const std::optional<clsFLX::Richtung> richtung = zellwechsel(key);
+    return (richtung == clsFLX::Richtung::Weiter || richtung == clsFLX::Richtung::Zurueck)
+           && FLX[n]->VERLASSEN(*richtung);
+}
+
 bool mdiEINGABE::editorTaste(int n, const QKeyEvent& key)
 {
     // Tab, Shift+Tab, Up and Down leave the cell with its value and stay in
     // the grid, so that the next value typed goes into the next cell and no
     // value is left behind in an editor the focus has left.
-    std::optional<clsFLX::Richtung> richtung;
-    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers().testFlag(Qt::ShiftModifier)))
-        richtung = clsFLX::Richtung::Zurueck;
-    else if (key.key() == Qt::Key_Tab)
-        richtung = clsFLX::Richtung::Weiter;
-    else if (key.key() == Qt::Key_Up)
-        richtung = clsFLX::Richtung::Hoch;
-    else if (key.key() == Qt::Key_Down)
-        richtung = clsFLX::Richtung::Runter;
-    if (richtung) {
+    if (const std::optional<clsFLX::Richtung> richtung = zellwechsel(key)) {
         FLX[n]->VERLASSEN(*richtung);
         TABELLENANPASSEN();
         return true;
@@ -236,6 +260,8 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
             for (int n = 0; n < 5 && !consumed; ++n)
                 if (watched == txtFLX[n])
                     consumed = editorTaste(n, *key);
+                else if (watched == msgFLX[n]->focusProxy())
+                    consumed = gridTaste(n, *key);
             break;
         }
         case QEvent::MouseMove:

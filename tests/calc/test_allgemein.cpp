@@ -19,14 +19,14 @@ struct Streifen {
     double x0, x1, p0, p1;
 };
 
-// Cohesionless soil behind a wall whose back is inclined by al (its point
-// at depth z lies z·tan al from the top, further into the soil), terrain
-// rising at be, wall friction de; unit weight 18 and friction angle 30°, as
+// Soil behind a wall whose back is inclined by al (its point at depth z
+// lies z·tan al from the top, further into the soil), terrain rising at be,
+// wall friction de; unit weight 18, friction angle 30° and no cohesion, as
 // in the plain data set.
 struct Keil {
     double al, be, de;
     std::vector<Streifen> strips;
-    double ph = rad(30), gamma = 18;
+    double ph = rad(30), gamma = 18, c = 0;
 };
 
 // The earth pressure of the wedge between the wall and the plane rising at
@@ -34,7 +34,8 @@ struct Keil {
 // equilibrium of its three forces, without the closed forms the program
 // uses: the wedge's weight plus the strip loads between the wall and the
 // plane's exit point, balanced by the wall's and the slip plane's
-// reactions.
+// reactions and the cohesion along the slip plane, which holds the wedge
+// up the plane.
 double wedgeForce(const Keil& k, double z, double th)
 {
     const double px = z * std::tan(k.al), py = -z;
@@ -49,8 +50,9 @@ double wedgeForce(const Keil& k, double z, double th)
     }
     const double qx = std::sin(k.ph - th), qy = std::cos(th - k.ph);
     const double ex = std::cos(k.al + k.de), ey = std::sin(k.al + k.de);
-    // E·e + Q·q = (0, load)
-    return -qx * load / (ex * qy - ey * qx);
+    // E·e + Q·q = (0, load) − c·t·(cos th, sin th)
+    const double rx = -k.c * t * std::cos(th), ry = load - k.c * t * std::sin(th);
+    return (rx * qy - ry * qx) / (ex * qy - ey * qx);
 }
 
 // The slip plane of the greatest wedge force at depth z, by trying every
@@ -61,7 +63,7 @@ struct Gleitflaeche {
 Gleitflaeche greatestWedge(const Keil& k, double z)
 {
     Gleitflaeche best{0, -1e300};
-    for (double th = k.ph + 1e-6; th < rad(90) + k.al; th += 1e-5) {
+    for (double th = std::max(k.ph, k.be) + 1e-6; th < rad(90) + k.al; th += 1e-5) {
         const double e = wedgeForce(k, z, th);
         if (e > best.e)
             best = {th, e};
@@ -234,6 +236,78 @@ TEST_F(AllgemeinTest, MinimumEarthPressureRaisesOnlyTheStepsBelowIt)
     EXPECT_CLOSE(number(QStringLiteral("SELECT EH FROM A2 WHERE I1=1")), 0.2 * 18 * (dz - dz / 2), 1e-3);
     const double computed = 18 * (10 * dz - dz / 2) / 3 - 2 * 5 / std::sqrt(3.0);
     EXPECT_CLOSE(number(QStringLiteral("SELECT EH FROM A2 WHERE I1=10")), computed, 1e-3);
+}
+
+TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
+{
+    // Where the closed form's terms vanish together, the force has its
+    // limit: at δ = −φ it grows up to the plane along the wall, with the
+    // terrain at φ it falls from the plane along the terrain, and undrained
+    // clay (φ = 0) stands on its cohesion.
+    const struct {
+        const char* name;
+        Keil k;
+        bool alongTheWall;
+    } cases[] = {
+        {"wall friction -φ", {0, 0, rad(-30)}, true},
+        {"wall friction -φ, inclined wall and terrain", {rad(10), rad(5), rad(-32.5), {}, rad(32.5)}, true},
+        {"terrain at the friction angle", {0, rad(30), 0}, false},
+        {"undrained clay with cohesion", {0, 0, 0, {}, 0, 18, 10}, false},
+        {"undrained clay behind an inclined wall", {rad(15), 0, 0, {}, 0, 18, 10}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.AL = c.k.al * 180 / kPi;
+        s.BE = c.k.be * 180 / kPi;
+        s.DE = c.k.de * 180 / kPi;
+        s.PH = c.k.ph * 180 / kPi;
+        s.C = c.k.c;
+        ASSERT_TRUE(calculate(s, {20}));
+        const Gleitflaeche greatest = greatestWedge(c.k, 5);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=20")), greatest.e, 1e-3);
+        EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A7 WHERE I1=20")), greatest.th * 180 / kPi, 0.05);
+        // On the plane along the wall the coefficients of strip loads,
+        // cohesion and adhesion divide by 0: none is stored.
+        for (const char* column : {"KVS", "KHS", "KC", "KA"}) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(std::isnan(number(QStringLiteral("SELECT %1 FROM A7 WHERE I1=20").arg(QLatin1String(column)))),
+                      c.alongTheWall);
+        }
+    }
+    // The textbook figures: Coulomb's 0.866·γH²/2 at δ = −φ (φ 30°), Coulomb's
+    // cos²φ·γH²/2 with the terrain at φ, γH²/2 − 2cH in undrained clay.
+    const struct {
+        const char* name;
+        Keil k;
+        double ea;
+    } textbook[] = {
+        {"wall friction -φ", {0, 0, rad(-30)}, 194.856},
+        {"terrain at the friction angle", {0, rad(30), 0}, 168.75},
+        {"undrained clay with cohesion", {0, 0, 0, {}, 0, 18, 10}, 125},
+    };
+    for (const auto& c : textbook) {
+        SCOPED_TRACE(c.name);
+        EXPECT_CLOSE(greatestWedge(c.k, 5).e, c.ea, 1e-3);
+    }
+}
+
+TEST_F(AllgemeinTest, SoilThatPressesNowhereGivesAResultantOfZeroAndSaysSo)
+{
+    // The cohesion carries the soil: the wedge force is nowhere positive.
+    DataSet s;
+    s.DE = 20;
+    s.C = 10;
+    s.AL = -15;
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck auf die Wand aus"),
+                         QStringLiteral("Hinweis"));
+    ASSERT_TRUE(calculate(s, {20}));
+    dialogs.verifyConsumed();
+    for (const char* column : {"ER", "ERH", "ERV", "ZR", "OMR"}) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(number(QStringLiteral("SELECT %1 FROM A3").arg(QLatin1String(column))), 0);
+    }
+    EXPECT_LE(greatestWedge({rad(-15), 0, rad(20), {}, rad(30), 18, 10}, 5).e, 0);
 }
 
 TEST_F(AllgemeinTest, InputThatCanNotBeSearchedIsRefused)

@@ -67,13 +67,26 @@ TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritte
              s.PH = 90;
          },
          "", "(90°) muss kleiner als 90°"},
-        {"friction angle 0, conventional", [](DataSet& s) { s.PH = 0; }, "", "größer als 0°"},
-        {"friction angle 0, general theory",
+        {"negative friction angle", [](DataSet& s) { s.PH = -5; }, "",
+         "Bodenschicht 1: Der Reibungswinkel (-5°) darf nicht negativ sein"},
+        {"negative friction angle, general theory",
          [](DataSet& s) {
              s.BVERF = QStringLiteral("AE");
-             s.PH = 0;
+             s.PH = -5;
          },
-         "", "größer als 0°"},
+         "", "(-5°) darf nicht negativ sein"},
+        // The form offers each method the types it has a mode for; a data
+        // set stored otherwise would give a figure of zeros.
+        {"passive pressure by the general theory", [](DataSet& s) { s.BVERF = QStringLiteral("AE"), s.ETYP = "PE"; },
+         "",
+         "Die Allgemeine Erddrucktheorie berechnet keinen passiven Erddruck; ihn berechnen die Konventionelle "
+         "Erddrucktheorie und das Charakteristikenverfahren."},
+        {"creep pressure by the method of characteristics",
+         [](DataSet& s) { s.BVERF = QStringLiteral("CH"), s.ETYP = "KD"; }, "",
+         "Das Charakteristikenverfahren berechnet keinen Kriechdruck; ihn berechnet die Allgemeine Erddrucktheorie."},
+        {"increased active pressure", [](DataSet& s) { s.ETYP = "EE"; }, "",
+         "Die Konventionelle Erddrucktheorie berechnet keinen erhöhten aktiven Erddruck; ihn berechnet keines der "
+         "Verfahren."},
         {"unit weight left blank, at rest",
          [](DataSet& s) { s.BVERF = QStringLiteral("E0"); }, "UPDATE E4_1 SET GAZ=NULL", "vertikale Wichte fehlt"},
         {"a gap in the layer numbering, at rest",
@@ -175,7 +188,7 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         const char* sql = "";
     } cases[] = {
         {"wall inclined 90°", "KE", 90, 0, 30, 20,
-         "Die Wandneigung α (90°) muss größer als -90° und kleiner als 90° sein"},
+         "Die Wandneigung α (90°) muss größer als -90° und kleiner als 90° sein."},
         {"wall inclined -90°", "KE", -90, 0, 30, 20, "Die Wandneigung α (-90°) muss"},
         {"wall inclined 90°, general theory", "AE", 90, 0, 30, 20, "Die Wandneigung α (90°) muss"},
         {"wall inclined 90°, characteristics", "CH", 90, 0, 30, 20, "Die Wandneigung α (90°) muss"},
@@ -193,17 +206,43 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         {"design friction angle below the terrain", "KE", 0, 28, 30, 0,
          "Für α = 0°, β = 28°, φ = 30° (Bemessungswert 24,79°) und δ = 0° gibt es keine Lösung: Unter der Wurzel",
          [](DataSet& s) { s.GAPH = 1.25; }},
-        // Kgz = (cos 0° / ((1 − √(sin²30° / cos²30°))·cos 30°))² / cos 30° is
-        // finite, but the passive slip angle divides by tan(−φ − α) = tan 0°.
-        {"passive, wall inclined at minus the friction angle: tan(−φ − α) = 0", "KE", -30, 0, 30, 0,
-         "Der Nenner tan(−φ − α) in der Formel des Gleitflächenwinkels ϑ",
-         [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
-        // Kgz's root is 0, so ϑ = φ = β.
-        {"terrain at the friction angle: sin(ϑ − β) = 0", "KE", 0, 30, 30, 0,
+        // Kgz's root is 0, so ϑ = φ = β; beyond the limit wall friction the
+        // force has no extreme there.
+        {"terrain at the friction angle, wall friction below -φ: sin(ϑ − β) = 0", "KE", 0, 30, 30, -35,
          "Der Nenner sin(ϑ − β) der Erddruckbeiwerte"},
-        // The root in ϑ's formula is 0, ϑ = 90° and α + δ + φ = 0.
-        {"wall friction -φ: cos(ϑ − (α + δ + φ)) = 0", "KE", 0, 0, 30, -30,
-         "Der Nenner cos(ϑ − (α + δ + φ)) der Erddruckbeiwerte"},
+        // At δ = −φ the critical plane is the back of the wall, where the
+        // coefficients of cohesion and adhesion divide by cos(ϑ − (α + δ + φ)) = 0.
+        {"wall friction -φ with cohesion", "KE", 0, 0, 30, -30,
+         "Konventionelle Erddrucktheorie: Für α = 0°, β = 0°, φ = 30° und δ = -30° gibt es keine Lösung: Bei δ = −φ "
+         "ist die maßgebende Gleitfläche die Wandrückseite; dort wachsen Erddruckbeiwerte über alle Grenzen: Für die "
+         "Kohäsion c = 10 kN/m² gibt es keinen endlichen Erddruck.",
+         [](DataSet& s) { s.C = 10; }},
+        {"passive, wall friction φ with adhesion and cohesion", "KE", -15, 0, 20, 20,
+         "Bei δ = φ ist die maßgebende Gleitfläche die Wandrückseite; dort wachsen Erddruckbeiwerte über alle "
+         "Grenzen: Für die Kohäsion c = 5 kN/m² und die Adhäsion a = 2,5 kN/m² gibt es keinen endlichen Erddruck.",
+         [](DataSet& s) {
+             s.ETYP = QStringLiteral("PE");
+             s.C = 5;
+             s.AD = 2.5;
+         }},
+        // With the terrain at φ the critical plane is the terrain, where the
+        // coefficients of the horizontal loads and cohesion divide by
+        // sin(ϑ − β) = 0 and a strip's band shrinks to the top.
+        {"terrain at the friction angle with horizontal loads", "KE", 0, 30, 30, 10,
+         "Bei β = φ ist die maßgebende Gleitfläche die Geländeoberfläche; dort wachsen Erddruckbeiwerte über alle "
+         "Grenzen: Für die horizontale Wichte γx = 2 kN/m³ und die horizontale Flächenlast ph = 5 kN/m² gibt es keinen "
+         "endlichen Erddruck.",
+         [](DataSet& s) {
+             s.GAX = 2;
+             s.PHL = 5;
+         }},
+        {"passive, terrain at minus the friction angle with a strip load", "KE", 0, -30, 30, -10,
+         "Bei β = −φ ist die maßgebende Gleitfläche die Geländeoberfläche; dort wachsen Erddruckbeiwerte über alle "
+         "Grenzen: Für die Streifenlasten gibt es keinen endlichen Erddruck.",
+         [](DataSet& s) {
+             s.ETYP = QStringLiteral("PE");
+             s.pieces = {{1, 2, 10, 10, 0, 0}};
+         }},
         // (1/tan(φ − α) + tan(φ − β))·tan(δ + α) + 1 = (0 + tan 30°)·tan(-60°) + 1 = 0.
         {"wall back parallel to the friction angle", "KE", -60, 0, 30, 0,
          "Der Nenner der Formel des Gleitflächenwinkels ϑ wird 0"},
@@ -211,9 +250,11 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         {"passive, terrain at 60°: 1 − √1", "KE", 0, 60, 30, 0,
          "Der Nenner 1 − √(sin(−φ + δ)·sin(−φ − β) / (cos(α − β)·cos(α + δ))) des Erddruckbeiwerts Kgz",
          [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
-        // α + δ + φ − β = 270°, for every piece, the form's empty one too.
+        // α + δ + φ − β = 270°, for every loaded piece.
         {"cohesion of the strip figures: 1 + sin(α + δ + φ − β) = 0", "KE", 75, -35, 80, 80,
-         "Der Nenner 1 + sin(α + δ + φ − β) des Kohäsionsbeiwerts der Streifenlasten"},
+         "Streifenlast-Abschnitt 1 (x = 1 m bis 2 m): Der Nenner 1 + sin(α + δ + φ − β) des Kohäsionsbeiwerts der "
+         "Streifenlasten",
+         [](DataSet& s) { s.pieces = {{1, 2, 10, 10, 0, 0}}; }},
         // 1 + tan(-60°)·tan 30° = 0: the line at φ from the near edge runs
         // along the wall. Without the strip the angles compute (below).
         {"loaded strip whose band has no top", "KE", -60, 0, 30, 10,
@@ -231,7 +272,9 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "cos(α + δ + φ − ϑ) der Erddruckkraft wird im Suchbereich der Gleitflächenwinkel (ϑ = 30° bis 90°) 0"},
         {"general theory, cos(α + δ) = 0", "AE", 70, 0, 30, 20,
          "Der Nenner cos(α + δ) der Kräfte in der Gleitfläche"},
-        {"general theory, terrain at the friction angle: sin(ϑ − β) = 0 at ϑ = 30°", "AE", 0, 30, 30, 0,
+        // β = 40° lies in the range above φ: the wedge's weight grows beyond
+        // every bound there, its force with it.
+        {"general theory, terrain above the friction angle: sin(ϑ − β) = 0 at ϑ = 40°", "AE", 0, 40, 30, 0,
          "Der Nenner sin(ϑ − β) des Gewichts des Erdkeils wird im Suchbereich"},
         // cos(30° + 60° + 0°) = 0.
         {"creep pressure, cos(φ − βk + δk) = 0", "AE", 0, 0, 30, 0, "Der Nenner cos(φ − βk + δk) der Kriechkraft",
@@ -246,14 +289,17 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "Der Nenner cos(α + δ) des Mindesterddrucks", [](DataSet& s) { s.MINE = 1; }},
 
         // At rest, layer by layer.
-        {"at rest, φ = 0 on horizontal terrain: sin φ − sin²β = 0", "E0", 0, 0, 0, 0,
-         "Ruhedruck nach Günther, Bodenschicht 1: Für β = 0° und φ = 0° gibt es keine Lösung: Der Nenner sin φ − sin²β "
-         "des Ruhedruckbeiwerts K0"},
-        {"at rest, the lower of two layers", "E0", 0, 0, 30, 0,
+        // K0 = 1 − sin 0° = 1.
+        {"at rest, compaction of undrained clay: 1 − K0² = 0", "E0", 0, 0, 0, 0,
+         "Ruhedruck nach Günther, Bodenschicht 1: Für β = 0° und φ = 0° gibt es keine Lösung: Der Nenner 1 − K0² der "
+         "Verdichtungstiefe wird 0 (K0 = 1).",
+         [](DataSet& s) { s.P = 100; }},
+        {"at rest, compaction of the lower of two layers", "E0", 0, 0, 30, 0,
          "Ruhedruck nach Günther, Bodenschicht 2: Für β = 0° und φ = 0° gibt es keine Lösung",
          [](DataSet& s) {
              s.Z = {0, 2, 5};
              s.lowerLayers = {{18, 0, 0, 0, 0, 0}};
+             s.P = 100;
          }},
         // (sin²45° + 1)·sin 20° − sin²45°·(sin²20° + 1) = 0.513 − 0.558.
         {"at rest, terrain far steeper than the friction angle", "E0", 0, 45, 20, 0,

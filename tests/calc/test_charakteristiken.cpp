@@ -322,8 +322,6 @@ TEST_F(CharakteristikenTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
              s.AD = 20;
          },
          "Nr. 5"},
-        {"neither active nor passive: no figure to take the resultant of",
-         [](DataSet& s) { s.ETYP = QStringLiteral("KD"); }, "Nr. 6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,10 +16,10 @@ double rad(double degrees)
 // Coulomb's wedge, worked out from its geometry and the equilibrium of its
 // three forces, without the closed forms the program uses: the earth
 // pressure on a wall of height 1 (back inclined by al, terrain by be) when
-// the slip plane rises at th from the wall foot; weight 1 per unit area.
-// Nothing when the plane bounds no wedge behind the wall or the forces can't
-// balance.
-std::optional<double> wedgeForce(bool active, double al, double be, double ph, double de, double th)
+// the slip plane rises at th from the wall foot; weight 1 per unit area and
+// a uniform surcharge `load` per unit of horizontal length. Nothing when the
+// plane bounds no wedge behind the wall or the forces can't balance.
+std::optional<double> wedgeForce(bool active, double al, double be, double ph, double de, double th, double load = 0)
 {
     const double fx = std::tan(al), fy = -1;                                  // wall foot
     const double t = (1 + std::tan(al) * std::tan(be)) / (std::sin(th) - std::cos(th) * std::tan(be));
@@ -33,20 +33,20 @@ std::optional<double> wedgeForce(bool active, double al, double be, double ph, d
     if (t <= 0 || twiceArea <= 0 || det <= 0)
         return std::nullopt;
     // E·e + Q·q = (0, weight)
-    return -0.5 * twiceArea * qx / det;
+    return -(0.5 * twiceArea + load * px) * qx / det;
 }
 
 // The critical slip plane: the greatest (active) or least (passive) wedge
 // force over all slip planes. Its angle, and twice its force, the
-// earth-pressure coefficient of self weight.
+// earth-pressure coefficient of self weight (with a surcharge, of the two).
 struct SlipPlane {
     double th, k;
 };
-SlipPlane extremeSlipPlane(bool active, double al, double be, double ph, double de)
+SlipPlane extremeSlipPlane(bool active, double al, double be, double ph, double de, double load = 0)
 {
     double best = active ? -1e300 : 1e300, angle = 0;
     for (double th = -rad(89); th < rad(179); th += 1e-5) {
-        const std::optional<double> e = wedgeForce(active, al, be, ph, de, th);
+        const std::optional<double> e = wedgeForce(active, al, be, ph, de, th, load);
         if (e && *e > 0 && (active ? *e > best : *e < best)) {
             best = *e;
             angle = th;
@@ -88,20 +88,33 @@ TEST_F(KonventionellTest, CoefficientsMatchTextbookValues)
 
 TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
 {
+    enum Seite { beide, aktiv, passiv };
     const struct {
         double al, be, ph, de;
-        bool activeOnly = false;
+        Seite seite = beide;
     } geometries[] = {
         {0, 0, 30, 20}, {10, 0, 32.5, 15}, {-10, 15, 35, 20}, {5, -10, 27.5, 0}, {0, 20, 30, 10},
         // A wall back as steep as the friction angle or steeper: the active
         // slip plane rises steeper than 45° + φ/2, beyond the vertical at
         // last.
-        {30, 0, 30, 0, true}, {30.1, 0, 30, 0, true}, {35, 0, 30, 0, true}, {40, 10, 35, 10, true},
-        {45, 0, 30, -10, true},
+        {30, 0, 30, 0, aktiv}, {30.1, 0, 30, 0, aktiv}, {35, 0, 30, 0, aktiv}, {40, 10, 35, 10, aktiv},
+        {45, 0, 30, -10, aktiv},
+        // Its mirror: a wall back leaning out as far as the friction angle
+        // or further; the passive slip plane flattens.
+        {-25, 0, 20, 6.67, passiv}, {-30, 10, 25, 10, passiv}, {-30, 0, 30, 10, passiv}, {-40, -5, 30, 15, passiv},
+        {60, 0, 30, 30, passiv},
+        // The limit wall friction, δ = −φ (passive: φ): the force grows
+        // (falls) up to the plane along the wall. A root of the closed form
+        // is 0 there, which rounding puts below 0 at φ = 40°, α = 60°.
+        {0, 0, 30, -30}, {-15, 0, 20, -20}, {10, 5, 32.5, -32.5}, {20, -10, 35, -35}, {60, 0, 40, -40, aktiv},
+        // The terrain at the friction angle (passive: at minus it): the
+        // force falls (rises) from the plane along the terrain.
+        {0, 30, 30, 10, aktiv}, {10, 25, 25, 0, aktiv}, {0, -30, 30, 10, passiv}, {-10, -20, 20, 5, passiv},
     };
+    const double gamma = 18, H = 5, pv = 20;
     for (bool active : {true, false}) {
         for (const auto& g : geometries) {
-            if (g.activeOnly && !active)
+            if (g.seite == (active ? passiv : aktiv))
                 continue;
             // Passive wall friction acts the other way round: it is entered negative.
             const double de = active ? g.de : -g.de;
@@ -118,15 +131,76 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             s.BE = g.be;
             s.PH = g.ph;
             s.DE = de;
-            ASSERT_TRUE(calculate(s));
+            s.GAZ = gamma;
+            s.Z = {0, H};
+            s.PV = pv;
+            // Every row is tried, so that one refused shows all that are.
+            if (!calculate(s)) {
+                ADD_FAILURE() << "not calculated";
+                continue;
+            }
             const SlipPlane extreme = extremeSlipPlane(active, rad(g.al), rad(g.be), rad(g.ph), rad(de));
             const double kgz = number(QStringLiteral("SELECT KGZ FROM A4"));
             EXPECT_CLOSE(kgz, extreme.k, 1e-3);
             EXPECT_CLOSE(number(QStringLiteral("SELECT TH FROM A4")), extreme.th * 180 / kPi, 1e-3);
+            // The surcharge shows the slip plane the coefficients were taken on.
             EXPECT_CLOSE(number(QStringLiteral("SELECT KV FROM A4")),
                          kgz * std::cos(rad(g.al)) * std::cos(rad(g.be)) / std::cos(rad(g.al - g.be)), 1e-3);
+            const SlipPlane loaded =
+                extremeSlipPlane(active, rad(g.al), rad(g.be), rad(g.ph), rad(de), pv / (gamma * H));
+            EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), gamma * H * H * loaded.k / 2, 1e-3);
+            // On the plane along the wall the coefficients that divide by
+            // cos(ϑ − (α + δ ± φ)) alone have no finite value, on the plane
+            // along the terrain those that divide by sin(ϑ − β): none is
+            // stored.
+            const bool wall = std::abs(g.de + g.ph) < 1e-9;
+            const bool terrain = std::abs(g.be - (active ? g.ph : -g.ph)) < 1e-9;
+            const struct {
+                const char* column;
+                bool none;
+            } coefficients[] = {{"KGX", terrain}, {"KH", terrain}, {"KVS", wall},          {"KHS", wall},
+                                {"KC", wall || terrain}, {"KAA", wall},   {"KV", false}, {"KGZ", false}};
+            for (const auto& c : coefficients) {
+                SCOPED_TRACE(c.column);
+                EXPECT_EQ(std::isnan(number(QStringLiteral("SELECT %1 FROM A4").arg(QLatin1String(c.column)))), c.none);
+            }
         }
     }
+}
+
+TEST_F(KonventionellTest, UndrainedClayTakesThePlaneOfTheGreatestCohesionForce)
+{
+    // With φ = 0 (δ = 0, horizontal terrain) every slip plane gives the
+    // self weight the same force, γH²/2 / cos α: the plane is the one of the
+    // least cohesion force, where sin ϑ·cos(ϑ − α) is greatest (45° + α/2),
+    // and the cohesion coefficient is −cos α / (cos α·sin ϑ·cos(ϑ − α)).
+    for (double al : {0.0, 20.0, -15.0}) {
+        SCOPED_TRACE(al);
+        DataSet s;
+        s.PH = 0;
+        s.C = 10;
+        s.AL = al;
+        ASSERT_TRUE(calculate(s));
+        double best = 0, plane = 0;
+        for (double th = 1e-5; th < rad(90 + al); th += 1e-5)
+            if (const double f = std::sin(th) * std::cos(th - rad(al)); f > best) {
+                best = f;
+                plane = th;
+            }
+        EXPECT_CLOSE(number(QStringLiteral("SELECT TH FROM A4")), plane * 180 / kPi, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT KGZ FROM A4")), 1 / std::cos(rad(al)), 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT KC FROM A4")), -1 / best, 1e-3);
+    }
+    // The textbook figures of a vertical wall: E = γH²/2 without cohesion,
+    // and the ordinate γz − 2c with it.
+    DataSet s;
+    s.PH = 0;
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 225, 1e-3);
+    s.C = 10;
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT E FROM A2 WHERE OUE=1 AND I1=0")), -20, 1e-3);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT E FROM A2 WHERE OUE=0 AND I1=1")), 70, 1e-3);
 }
 
 TEST_F(KonventionellTest, ResultantOfAWallInSandIsCoulombs)
@@ -219,7 +293,10 @@ TEST_F(KonventionellTest, StripBandIsCutWithTheBackOfTheWall)
     };
     const struct {
         double al, be, de;
-    } cases[] = {{10, 0, 0}, {-10, 0, 20}, {15, 10, 20}, {-5, 10, 0}};
+    } cases[] = {{10, 0, 0}, {-10, 0, 20}, {15, 10, 20}, {-5, 10, 0},
+                 // At δ = −φ the critical plane runs along the wall: the band
+                 // reaches down to the foot.
+                 {0, 0, -30}, {10, 0, -30}, {-10, 5, -30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "al " << c.al << " be " << c.be << " de " << c.de);
         DataSet s;

@@ -102,6 +102,8 @@ TEST_F(RuhedruckTest, AtRestCoefficientFollowsFrictionAndTerrain)
     } cases[] = {
         {30, 0, 1 - sinDeg(30)},
         {40, 0, 1 - sinDeg(40)},
+        // Undrained clay: the general form is 0/0, its limit 1 − sin 0°.
+        {0, 0, 1},
         // Inclined terrain, by hand: cos²β (sin φ − sin²φ) / (sin φ − sin²β)
         // = 0.576352, times 1 + sin β √W with W = 0.606405.
         {30, 20, 0.729856},

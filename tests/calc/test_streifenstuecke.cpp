@@ -85,6 +85,10 @@ TEST(Streifenstuecke, ResultantsAreTheLoadBetweenTheWallAndTheExitPointInEveryRa
             const float widest = static_cast<float>(rad(5));
             for (float oben = top, unten = top; unten > bottom; oben = unten) {
                 unten = fast.kanteUnter(oben, bottom);
+                // Each range ends below its start and not below the bottom,
+                // or the walk never ends.
+                ASSERT_LT(unten, oben);
+                ASSERT_GE(unten, bottom);
                 if (oben - unten > widest)
                     unten = oben - widest;
                 fast.bereich(oben, unten);

@@ -80,6 +80,11 @@ TEST_F(EditierenTest, ValueCheckBoundsWholeNumbersAndDates)
         {2, 0, 100, "-0,5", range.arg(0).arg(100), "Spalte z", nullptr},
         {2, 0, 100, "abc", notANumber, "Spalte z", nullptr},
         {2, 0.5, 100, "0,25", range.arg(QStringLiteral("0,5")).arg(100), "Spalte z", nullptr},
+        // The value is checked as the Single it is stored as: equal to the
+        // bound there is within, the next Single above is beyond.
+        {2, 0, 100, "100,0000001", {}, nullptr, "100,00"},
+        {2, 0, 100, "100,00001", range.arg(0).arg(100), "Spalte z", nullptr},
+        {2, 0.1, 100, "0,1", {}, nullptr, "0,10"},
         // A number beyond the range of the bounds' type is out of bounds.
         {2, 0, 100, "1e300", range.arg(0).arg(100), "Spalte z", nullptr},
         {2, -100, 100, "-1E+39", range.arg(-100).arg(100), "Spalte z", nullptr},
@@ -224,20 +229,37 @@ TEST_F(EditierenTest, ScrollingTheGridCommitsTheEdit)
     EXPECT_EQ(grid().TextMatrix(1, 2), QStringLiteral("3,00"));
 }
 
-TEST_F(EditierenTest, ARefusedTextIsRefusedAgainOnEveryClick)
+// A refused text is refused again on every click; it stays in its editor,
+// selected and with the focus, so that what is typed next replaces it.
+TEST_F(EditierenTest, ARefusedTextIsRefusedAgainOnEveryClickAndTypingReplacesIt)
 {
-    const QString range = QStringLiteral("Zahlenwert außerhalb");
-    dialogs.expectMsgBox(Dialogs::OK, range);
-    enterIn(1, 2, QStringLiteral("150"));
-    for (int click = 0; click < 2; ++click) {
-        dialogs.expectMsgBox(Dialogs::OK, range);
+    setBounds(0, 100, 5);
+    const struct {
+        int col;
+        const char* typed;
+        const char* warning;
+        QWidget* editor;
+        const char* cell;
+    } cases[] = {
+        {2, "150", "Zahlenwert außerhalb", &box(), "15,00"},
+        {5, "x", "kein gültiges Zahlenformat", window.cboFLX, "15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.col);
+        const QString warning = QString::fromUtf8(c.warning);
+        dialogs.expectMsgBox(Dialogs::OK, warning);
+        enterIn(1, c.col, QString::fromUtf8(c.typed));
+        for (int click = 0; click < 2; ++click) {
+            dialogs.expectMsgBox(Dialogs::OK, warning);
+            input::click(grid(), input::centre(grid(), 3, 2));
+            EXPECT_FALSE(c.editor->isHidden());
+        }
+        dialogs.verifyConsumed();
+        input::type(QApplication::focusWidget(), QStringLiteral("15"));
         input::click(grid(), input::centre(grid(), 3, 2));
-        EXPECT_FALSE(box().isHidden());
+        EXPECT_TRUE(c.editor->isHidden());
+        EXPECT_EQ(grid().TextMatrix(1, c.col), QString::fromUtf8(c.cell));
     }
-    box().setText(QStringLiteral("15"));
-    input::click(grid(), input::centre(grid(), 3, 2));
-    EXPECT_TRUE(box().isHidden());
-    EXPECT_EQ(grid().TextMatrix(1, 2), QStringLiteral("15,00"));
 }
 
 TEST_F(EditierenTest, EnterOnTheLastCellAppendsARow)

@@ -3,6 +3,7 @@
 #include "FlexGrid.h"
 #include "ProjectFixture.h"
 #include "TestFrameServices.h"
+#include "UserInput.h"
 #include "mdiEINGABE.h"
 
 #include <QApplication>
@@ -53,6 +54,21 @@ protected:
             for (int c = 0; c < rows[r].size(); ++c)
                 g.TextMatrix(g.FixedRows() + static_cast<int>(r), c, rows[r][c]);
     }
+
+    // Types a text key by key wherever the focus is at each key, as the
+    // user does: a tab is the Tab key, a carriage return the Enter key.
+    static void tippen(const QString& text)
+    {
+        for (const QChar c : text)
+            if (c == u'\t')
+                input::key(QApplication::focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
+            else if (c == u'\r')
+                input::enter(QApplication::focusWidget());
+            else
+                input::type(QApplication::focusWidget(), QString(c));
+    }
+
+    static void shiftTab() { input::key(QApplication::focusWidget(), Qt::Key_Backtab, {}, Qt::ShiftModifier); }
 
     std::string abfrage(const QString& sql) { return rows(sql).join(u' ').toStdString(); }
 

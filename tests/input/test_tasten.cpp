@@ -57,63 +57,114 @@ TEST_F(TastenTest, CommandKeysTypeNothingIntoTheFocusedControl)
 
 // Tab and Shift+Tab leave a cell's editor with its value for the next or
 // the one before in reading order, Up and Down for the row above or below;
-// at the edge of the grid the cell stays current. A refused value keeps the
-// editor where it is.
+// at the edge of the grid the cell stays current. On a current cell with
+// no editor open the keys move alike, and only from the grid's last (first)
+// cell does Tab (Shift+Tab) go on to the next (previous) control. A refused
+// value keeps the editor where it is, whichever key and row.
 TEST_F(TastenTest, KeysThatLeaveACellKeepItsValueAndMoveOn)
 {
     zeigen(2);
     FlexGrid& boden = *form->msgFLX[3];
     QLineEdit& editor = *form->txtFLX[3];
     boden.Rows(3); // two layers
+    QWidget* const imGrid = boden.focusProxy();
+    QWidget* const davor = form->txtFGA; // the control before the soil grid
     const struct {
         int row, col;      // the cell clicked first; 0: the current one
-        const char* typed;
+        const char* typed; // empty: the key goes to the grid, no editor open
         int key;
         QString text;
         int toRow, toCol;  // the current cell afterwards
-        const char* cell;  // what the edited cell holds
+        const char* cell;  // what the cell the key left holds
+        QWidget* focus;    // where the focus is afterwards
     } schritte[] = {
-        {1, 1, "18", Qt::Key_Tab, "\t", 1, 2, "18,00"},
-        {0, 0, "0", Qt::Key_Tab, "\t", 1, 3, "0,00"},
-        {0, 0, "5", Qt::Key_Backtab, {}, 1, 2, "5,00"},
-        {0, 0, "7", Qt::Key_Down, {}, 2, 2, "7,00"},
-        {0, 0, "6", Qt::Key_Down, {}, 2, 2, "6,00"},
-        {0, 0, "4", Qt::Key_Up, {}, 1, 2, "4,00"},
-        {0, 0, "3", Qt::Key_Up, {}, 1, 2, "3,00"},
-        {1, 6, "20", Qt::Key_Tab, "\t", 2, 1, "20,0"},
-        {0, 0, "17", Qt::Key_Backtab, {}, 1, 6, "17,00"},
-        {2, 6, "15", Qt::Key_Tab, "\t", 2, 6, "15,0"},
-        {1, 1, "16", Qt::Key_Backtab, {}, 1, 1, "16,00"},
+        {1, 1, "18", Qt::Key_Tab, "\t", 1, 2, "18,00", imGrid},
+        {0, 0, "0", Qt::Key_Tab, "\t", 1, 3, "0,00", imGrid},
+        {0, 0, "5", Qt::Key_Backtab, {}, 1, 2, "5,00", imGrid},
+        {0, 0, "7", Qt::Key_Down, {}, 2, 2, "7,00", imGrid},
+        {0, 0, "6", Qt::Key_Down, {}, 2, 2, "6,00", imGrid},
+        {0, 0, "4", Qt::Key_Up, {}, 1, 2, "4,00", imGrid},
+        {0, 0, "3", Qt::Key_Up, {}, 1, 2, "3,00", imGrid},
+        {1, 6, "20", Qt::Key_Tab, "\t", 2, 1, "20,0", imGrid},
+        {0, 0, "17", Qt::Key_Backtab, {}, 1, 6, "17,00", imGrid},
+        {2, 6, "15", Qt::Key_Tab, "\t", 2, 6, "15,0", imGrid},
+        {1, 1, "16", Qt::Key_Backtab, {}, 1, 1, "16,00", imGrid},
+        // No editor open.
+        {0, 0, "", Qt::Key_Tab, "\t", 1, 2, "16,00", imGrid},
+        {0, 0, "", Qt::Key_Tab, "\t", 1, 3, "3,00", imGrid},
+        {0, 0, "", Qt::Key_Backtab, {}, 1, 2, "5,00", imGrid},
+        {0, 0, "", Qt::Key_Down, {}, 2, 2, "3,00", imGrid},
+        {0, 0, "", Qt::Key_Down, {}, 2, 2, "4,00", imGrid},
+        {0, 0, "", Qt::Key_Up, {}, 1, 2, "4,00", imGrid},
+        {0, 0, "", Qt::Key_Up, {}, 1, 2, "3,00", imGrid},
+        {1, 6, "", Qt::Key_Tab, "\t", 2, 1, "20,0", imGrid},
+        {0, 0, "", Qt::Key_Backtab, {}, 1, 6, "17,00", imGrid},
+        {2, 6, "", Qt::Key_Tab, "\t", 2, 6, "15,0", form->cmdH[3]},
+        {1, 1, "", Qt::Key_Backtab, {}, 1, 1, "16,00", davor},
+        // The stop at the edge out of an editor, then on to the next control.
+        {2, 6, "14", Qt::Key_Tab, "\t", 2, 6, "14,0", imGrid},
+        {0, 0, "", Qt::Key_Tab, "\t", 2, 6, "14,0", form->cmdH[3]},
     };
     for (const auto& s : schritte) {
-        SCOPED_TRACE(testing::Message() << s.typed << " then key " << s.key);
+        SCOPED_TRACE(testing::Message() << "(" << s.row << ", " << s.col << ") " << s.typed << " then key " << s.key);
         if (s.row > 0)
             input::click(boden, input::centre(boden, s.row, s.col));
         const int zeile = boden.Row(), spalte = boden.Col();
-        input::type(boden.focusProxy(), QString::fromLatin1(s.typed).left(1));
-        input::type(&editor, QString::fromLatin1(s.typed).mid(1));
+        const QString typed = QString::fromLatin1(s.typed);
+        input::type(boden.focusProxy(), typed.left(1));
+        input::type(&editor, typed.mid(1));
         const Qt::KeyboardModifiers shift = s.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
-        input::key(&editor, s.key, s.text, shift);
+        input::key(QApplication::focusWidget(), s.key, s.text, shift);
         EXPECT_TRUE(editor.isHidden());
         EXPECT_EQ(boden.TextMatrix(zeile, spalte), QString::fromLatin1(s.cell));
         EXPECT_EQ(boden.Row(), s.toRow);
         EXPECT_EQ(boden.Col(), s.toCol);
-        EXPECT_TRUE(boden.focusProxy()->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), s.focus);
     }
 
-    input::click(boden, input::centre(boden, 1, 4));
-    input::type(boden.focusProxy(), QStringLiteral("1"));
-    input::type(&editor, QStringLiteral("50"));
-    for (const int key : {Qt::Key_Tab, Qt::Key_Down}) {
+    // Refused in the second row too, where Up and Shift+Tab have a row to
+    // move to.
+    const struct {
+        int row;
+        int key;
+        QString text;
+    } verweigert[] = {
+        {1, Qt::Key_Tab, "\t"},  {1, Qt::Key_Down, {}}, {2, Qt::Key_Tab, "\t"},
+        {2, Qt::Key_Backtab, {}}, {2, Qt::Key_Up, {}},   {2, Qt::Key_Down, {}},
+    };
+    for (const auto& v : verweigert) {
+        SCOPED_TRACE(testing::Message() << "row " << v.row << ", key " << v.key);
+        input::click(boden, input::centre(boden, v.row, 4));
+        input::type(boden.focusProxy(), QStringLiteral("1"));
+        input::type(&editor, QStringLiteral("50"));
         dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"));
-        input::key(&editor, key);
+        const Qt::KeyboardModifiers shift = v.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        input::key(&editor, v.key, v.text, shift);
         dialogs.verifyConsumed();
         EXPECT_FALSE(editor.isHidden());
         EXPECT_EQ(editor.text(), QStringLiteral("150"));
-        EXPECT_EQ(boden.Row(), 1);
+        EXPECT_EQ(boden.Row(), v.row);
         EXPECT_EQ(boden.Col(), 4);
+        input::key(&editor, Qt::Key_Escape, QStringLiteral("\x1b"));
     }
-    input::key(&editor, Qt::Key_Escape, QStringLiteral("\x1b"));
+}
+
+// The user's own example: a value, Tab, Tab past the next cell, two more
+// values with Tab, Shift+Tab back past two cells to one more value. Each
+// value reaches the data set in its own field, the skipped ones keep theirs.
+TEST_F(TastenTest, TabPastACellKeepsWhatIsTypedNext)
+{
+    zeigen(2);
+    fuellen(3, {{"0", "18,00", "9,00", "0,00", "30,0", "0,00", "20,0"}});
+    FlexGrid& boden = *form->msgFLX[3];
+    input::click(boden, input::centre(boden, 1, 1));
+    tippen(QStringLiteral("17\t\t3\t4\t"));
+    for (int i = 0; i < 3; ++i)
+        shiftTab();
+    tippen(QStringLiteral("8\t"));
+    EXPECT_TRUE(form->txtFLX[3]->isHidden());
+    ASSERT_TRUE(form->OK(1));
+    EXPECT_EQ(abfrage("SELECT GAZ, GAX, C, PH, AD, DE FROM E4_1 WHERE ID=1 ORDER BY I1"), "17:8:3:4:0:20");
 }
 
 TEST_F(TastenTest, KeypadDecimalKeyTypesTheUsersSeparator)

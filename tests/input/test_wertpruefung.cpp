@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +90,49 @@ TEST_F(WertpruefungTest, EveryGridColumnChecksItsBoundsAndWholeNumbers)
         << "every column of every grid";
     for (int n = 0; n < 5; ++n)
         EXPECT_EQ(form->msgFLX[n]->Cols(), geprueft[n]) << "grid " << n;
+}
+
+// A text the check refuses stays in the editor selected, with the focus,
+// whichever way the commit came (Enter, Tab, a click on another cell): the
+// digits typed next replace it, and the data set gets them alone.
+TEST_F(WertpruefungTest, DigitsTypedAfterARefusedTextReplaceIt)
+{
+    zeigen(2);
+    fuellen(3, {{"0", "18,00", "9,00", "0,00", "30,0", "0,00", "20,0"}});
+    FlexGrid& boden = *form->msgFLX[3];
+    QLineEdit& editor = *form->txtFLX[3];
+    const QString zahlenformat = QStringLiteral("Eingegebener Wert ist kein gültiges Zahlenformat!");
+    const QString schranken = QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken");
+    const auto enter = [] { tippen(QStringLiteral("\r")); };
+    const auto tab = [] { tippen(QStringLiteral("\t")); };
+    const auto klickDaneben = [&] { input::click(boden, input::centre(boden, 1, 6)); };
+    const struct {
+        int col;
+        const char* refused;
+        QString warning;
+        std::function<void()> commit;
+        const char* typedNext;
+    } faelle[] = {
+        {1, "abc", zahlenformat, enter, "19"},
+        {3, "150", schranken, tab, "3"},
+        {4, "x", zahlenformat, klickDaneben, "35"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "column " << f.col << ": " << f.refused);
+        input::click(boden, input::centre(boden, 1, f.col));
+        tippen(QString::fromLatin1(f.refused));
+        dialogs.expectMsgBox(Dialogs::OK, f.warning);
+        f.commit();
+        dialogs.verifyConsumed();
+        ASSERT_FALSE(editor.isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), &editor);
+        tippen(QString::fromLatin1(f.typedNext));
+        EXPECT_EQ(editor.text(), QString::fromLatin1(f.typedNext));
+        enter();
+        EXPECT_TRUE(editor.isHidden());
+    }
+    ASSERT_TRUE(form->OK(1));
+    EXPECT_EQ(abfrage("SELECT GAZ, GAX, C, PH, AD, DE FROM E4_1 WHERE ID=1 ORDER BY I1"), "19:9:3:35:0:20");
 }
 
 // Under Günther's method the soil grid keeps no horizontal unit weight,
