@@ -54,6 +54,10 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     // (β = φ, passive β = −φ).
     const bool wandGrenze = null(aktiv ? std::sin(ph + de) : std::sin(de - ph));
     const bool gelaendeGrenze = null(aktiv ? std::sin(ph - be) : std::sin(-ph - be));
+    // With the terrain at the friction angle the force falls (active) or
+    // rises (passive) from the plane along the terrain, when the wall
+    // friction lies within its limit: that plane is the critical one.
+    const bool amGelaende = gelaendeGrenze && (aktiv ? std::sin(ph + de) > 0 : std::sin(de - ph) < 0);
 
     const double cab = std::cos(al - be), cade = std::cos(al + de);
     if (null(cab * cade))
@@ -61,9 +65,11 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
             QStringLiteral("Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel des Erddruckbeiwerts Kgz wird 0."));
     double radikand = aktiv ? div(std::sin(ph + de) * std::sin(ph - be), cab * cade)
                             : div(std::sin(de - ph) * std::sin(-ph - be), cab * cade);
+    // At either limit the numerator is 0; a negative denominator leaves the
+    // radicand below 0 on both sides of it.
     if (wandGrenze || gelaendeGrenze)
         radikand = 0;
-    if (radikand < 0)
+    if (radikand < 0 || (radikand == 0 && cab * cade < 0))
         return ohne(QStringLiteral("Unter der Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl "
                                    "sin(%1 + δ)·sin(%1 − β) / (cos(α − β)·cos(α + δ)).")
                         .arg(phi));
@@ -92,6 +98,8 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
         // The force grows (active) or falls (passive) with the slip angle up
         // to the plane along the back of the wall, its extreme.
         k.TH = single(90 * d(kRad) + al);
+    } else if (amGelaende) {
+        k.TH = BE;
     } else {
         const double t = aktiv ? std::tan(ph - be) : std::tan(-ph - be);
         const double v = std::tan(de + al);
@@ -128,10 +136,21 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
             const double wurzel = t * (u + t) * (u * v + 1);
             if (wurzel < 0)
                 return negativeWurzel();
-            const double nenner = (u + t) * v + 1;
-            if (null(nenner))
-                return nennerNull();
-            angle = std::atan(div(checked::sqrt(wurzel) - t, nenner));
+            const double zaehler = checked::sqrt(wurzel) - t, nenner = (u + t) * v + 1;
+            if (aktiv) {
+                if (null(nenner))
+                    return nennerNull();
+                angle = std::atan(div(zaehler, nenner));
+            } else {
+                // The passive ϑ + φ lies between 0° and 180°: beyond 90° the
+                // arc tangent gives the plane's other direction, at 90° the
+                // denominator is 0.
+                if (null(nenner) && null(zaehler))
+                    return nennerNull();
+                angle = null(nenner) ? 90 * d(kRad) : std::atan(zaehler / nenner);
+                if (angle < 0)
+                    angle += 180 * d(kRad);
+            }
         }
         k.TH = single(aktiv ? angle + ph : angle - ph);
     }
@@ -142,10 +161,6 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     const double s = aktiv ? std::sin(th - ph) : std::sin(th + ph); // sin(θ ∓ φ)
     const double c = aktiv ? std::cos(th - ph) : std::cos(th + ph); // cos(θ ∓ φ)
     if (null(stb)) {
-        // With the terrain at the friction angle the force falls (active) or
-        // rises (passive) from the plane along the terrain, when the wall
-        // friction lies within its limit.
-        const bool amGelaende = gelaendeGrenze && (aktiv ? std::sin(ph + de) > 0 : std::sin(de - ph) < 0);
         if (!amGelaende || null(n))
             return ohne(QStringLiteral("Der Nenner sin(ϑ − β) der Erddruckbeiwerte wird 0."));
         // There sin(ϑ ∓ φ) over sin(ϑ − β) is 1, as on every plane; the

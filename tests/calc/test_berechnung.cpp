@@ -198,6 +198,11 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         {"earth pressure inclined beyond the vertical", "KE", 80, 0, 30, 20,
          "Konventionelle Erddrucktheorie: Für α = 80°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Unter der "
          "Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl sin(φ + δ)·sin(φ − β)"},
+        // At the limit wall friction the numerator is 0, the denominator
+        // cos(α + δ) = cos 100° below 0: negative on both sides of the limit.
+        {"passive, wall friction φ inclined beyond the vertical", "KE", 60, 0, 40, 40,
+         "Unter der Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl",
+         [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
         {"earth pressure inclined vertically: cos(α + δ) = 0", "KE", 70, 0, 30, 20,
          "Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel"},
         {"terrain steeper than the friction angle: sin(φ − β) < 0", "KE", 0, 40, 30, 0,

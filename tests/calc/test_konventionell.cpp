@@ -103,6 +103,10 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
         // or further; the passive slip plane flattens.
         {-25, 0, 20, 6.67, passiv}, {-30, 10, 25, 10, passiv}, {-30, 0, 30, 10, passiv}, {-40, -5, 30, 15, passiv},
         {60, 0, 30, 30, passiv},
+        // A wall back leaning into the soil: the passive slip plane rises
+        // steeper than 90° − φ, at 90° − φ with α = 60°, φ = 30°, δ = −10°,
+        // β = 10°.
+        {45, 10, 40, 0, passiv}, {60, 10, 40, 13.33, passiv}, {60, 10, 30, 10, passiv},
         // The limit wall friction, δ = −φ (passive: φ): the force grows
         // (falls) up to the plane along the wall. A root of the closed form
         // is 0 there, which rounding puts below 0 at φ = 40°, α = 60°.
@@ -110,6 +114,7 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
         // The terrain at the friction angle (passive: at minus it): the
         // force falls (rises) from the plane along the terrain.
         {0, 30, 30, 10, aktiv}, {10, 25, 25, 0, aktiv}, {0, -30, 30, 10, passiv}, {-10, -20, 20, 5, passiv},
+        {-30, -20, 20, 20, passiv},
     };
     const double gamma = 18, H = 5, pv = 20;
     for (bool active : {true, false}) {
