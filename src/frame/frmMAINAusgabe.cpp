@@ -154,12 +154,16 @@ void frmMAIN::SEITENDRUCKEN(const QString& title)
     // Files of an earlier printout are written over only when the user
     // says so, once for the whole run.
     if (!vorhanden.isEmpty()) {
-        const QString liste = vorhanden.join(QStringLiteral(", "));
+        const bool eine = vorhanden.size() == 1;
         const QString frage =
-            SPRACHE_ == 1 ? QStringLiteral("These files already exist: %1. Do you want to replace them?").arg(liste)
-                          : QStringLiteral("Diese Dateien sind schon vorhanden: %1. Sollen sie überschrieben werden?")
-                                .arg(liste);
-        if (Dialogs::current().msgBox(frage, Dialogs::YesNo, Dialogs::Question, title) != Dialogs::Yes)
+            SPRACHE_ == 1
+                ? (eine ? QStringLiteral("This file already exists: %1. Do you want to replace it?")
+                        : QStringLiteral("These files already exist: %1. Do you want to replace them?"))
+                : (eine ? QStringLiteral("Diese Datei ist schon vorhanden: %1. Soll sie überschrieben werden?")
+                        : QStringLiteral("Diese Dateien sind schon vorhanden: %1. Sollen sie überschrieben werden?"));
+        if (Dialogs::current().msgBox(frage.arg(vorhanden.join(QStringLiteral(", "))), Dialogs::YesNo,
+                                      Dialogs::Question, title)
+            != Dialogs::Yes)
             return;
     }
     sanduhr();

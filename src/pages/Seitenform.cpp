@@ -208,8 +208,10 @@ void Seitenform::maximieren()
 void Seitenform::KOPFFUSS(std::int16_t OBJ)
 {
     ErrorTrap trap(prefix(), QStringLiteral("Kopffusszeile"));
-    if (OBJ == 0)
+    if (OBJ == 0) {
         Cls();
+        kopfFussFuer_ = size();
+    }
     if (OBJ == 0 || OBJ == 1 || !KOPFFUSSOBJEKT_)
         KOPFFUSSOBJEKT_ = std::make_unique<clsKOPFFUSS>();
     clsKOPFFUSS& kopf = *KOPFFUSSOBJEKT_;
@@ -419,6 +421,25 @@ void Seitenform::mouseReleaseEvent(QMouseEvent* event)
     const QPoint punkt = event->position().toPoint();
     if (event->button() == Qt::LeftButton && rect().contains(punkt) && !childAt(punkt))
         amRand([&] { Form_Click(); });
+}
+
+void Seitenform::resizeEvent(QResizeEvent* event)
+{
+    PictureBox::resizeEvent(event);
+    if (EBOKF_ && kopfFussFuer_.isValid() && kopfFussFuer_ != size())
+        amRand([&] { KOPFFUSS(0); });
+}
+
+void Seitenform::showEvent(QShowEvent* event)
+{
+    PictureBox::showEvent(event);
+    // The window area resizes the maximised windows it shows; a hidden one
+    // keeps its size, and after a screen copy it counts as maximised at
+    // that size, so that maximising it again changes nothing.
+    auto* sub = qobject_cast<QMdiSubWindow*>(rahmen(this));
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (area && sub->isMaximized() && sub->size() != area->viewport()->size())
+        sub->resize(area->viewport()->size());
 }
 
 void Seitenform::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 #include "PictureBox.h"
 #include "VbArray2.h"
 
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -169,6 +170,14 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A page drawn for its window keeps matching it: when the window
+    // changes its size (the main window widens for its command panels after
+    // the page was drawn, or the user resizes it), header and footer are
+    // drawn anew for the new size. The pictures keep their places.
+    void resizeEvent(QResizeEvent* event) override;
+    // A page shown again fills the window area as it is now, also when the
+    // area changed its size while the page was hidden.
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
     // Page state read at load.
@@ -194,6 +203,9 @@ private:
     bool EBOKF_ = true;
     bool EBOKFS_ = true;
     bool nachDruck_ = false;
+    // The size of the form its header and footer on the screen were last
+    // drawn for; invalid before the first.
+    QSize kopfFussFuer_;
     std::unique_ptr<clsKOPFFUSS> KOPFFUSSOBJEKT_;
     // The printer of the last printing; it stays until the next, as the
     // drawing objects a cancelled printing leaves still name it.

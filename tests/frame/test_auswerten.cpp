@@ -8,6 +8,7 @@
 #include "FrameFixture.h"
 #include "Length.h"
 #include "PdfText.h"
+#include "Seitenform.h"
 #include "StatusPanel.h"
 #include "mdiAUTOSTART.h"
 #include "mdiEINGABE.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -142,6 +144,80 @@ TEST_F(Auswerten, NeuberechnenShowsPage2InOutputModeAndClearsBoneu)
     // The results are in the work copy.
     EXPECT_NE(scalar(workCopy(), QStringLiteral("SELECT COUNT(*) FROM A2 WHERE ID = 1")), QStringLiteral("0"));
     EXPECT_TRUE(closeAskedToSave(main));
+}
+
+// In a window as narrow as the demo's the command panels that each command
+// shows at its end widen the main window after the page was drawn: the page
+// draws its header and footer again for the window it ends in, so that both
+// reach to the right margin of that window and no longer stand where the
+// narrower window had its margin. The same holds for a page loaded hidden
+// beside it and shown later by its page key, also after a screen copy: it
+// fills the window it is shown in.
+TEST_F(Auswerten, APageMatchesTheWindowItsCommandPanelsWiden)
+{
+    struct Fall {
+        const char* befehl;
+        QAction* frmMAIN::*menu;
+        const char* seite;
+        const char* danach; // shown by page up; none for page 1
+    };
+    dataSet();
+    frmMAIN& main = started();
+    main.showNormal();
+    for (const Fall& f : {Fall{"Neuberechnen", &frmMAIN::mnuNEUBERECHNEN, "mdiSEITE1", "mdiSEITE2"},
+                          Fall{"Eingabegrafik", &frmMAIN::mnuEINGABEGRAFIK, "mdiESEITE1", nullptr}}) {
+        SCOPED_TRACE(f.befehl);
+        main.resize(1066, 666);
+        runEventLoop();
+        emit main.mnuAUSWERTEN->aboutToShow();
+        (main.*f.menu)->trigger();
+        runEventLoop();
+        ASSERT_TRUE(outputPanelsShown(main));
+
+        std::vector<const Seitenform*> seiten{
+            qobject_cast<const Seitenform*>(main.loadedForm(QString::fromLatin1(f.seite)))};
+        ASSERT_NE(seiten.front(), nullptr);
+        if (f.danach) {
+            // A screen copy of the page first: it leaves the hidden pages
+            // taken for maximised at the size they had.
+            dialogs.expectInput(QStringLiteral("Seite2"));
+            main.stbMAIN_PanelClick(12);
+            dialogs.verifyConsumed();
+            QKeyEvent bildAuf(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+            QApplication::sendEvent(main.loadedForm(QString::fromLatin1(f.seite)), &bildAuf);
+            runEventLoop();
+            seiten.push_back(qobject_cast<const Seitenform*>(main.loadedForm(QString::fromLatin1(f.danach))));
+            ASSERT_NE(seiten.back(), nullptr);
+            ASSERT_FALSE(seiten.back()->parentWidget()->isHidden());
+        }
+        const QSize fenster = main.mdiClient->viewport()->size();
+        for (const Seitenform* seite : seiten) {
+            SCOPED_TRACE(seite->objectName().toStdString());
+            EXPECT_EQ(seite->size(), fenster);
+            // The form's own drawing, without its pictures: header and
+            // footer, each ending at the right margin of 15 mm.
+            const QImage& bild = seite->image();
+            const auto px = [&](double mm) { return Length::millimetres(mm).roundedPixels(seite->dotsPerInch()); };
+            const auto rechtesEnde = [&](int oben, int unten) {
+                int ende = -1;
+                for (int y = std::max(oben, 0); y <= std::min(unten, bild.height() - 1); ++y)
+                    for (int x = ende + 1; x < bild.width(); ++x)
+                        if (bild.pixelColor(x, y).lightness() < 100)
+                            ende = x;
+                return ende;
+            };
+            const int rand = fenster.width() - px(15);
+            const int kopf = rechtesEnde(px(7.5), px(25));
+            const int fuss = rechtesEnde(fenster.height() - px(20), fenster.height() - px(2.5));
+            EXPECT_LE(kopf, rand) << "window " << fenster.width();
+            EXPECT_GT(kopf, rand - px(1.5)) << "window " << fenster.width();
+            EXPECT_LE(fuss, rand) << "window " << fenster.width();
+            EXPECT_GT(fuss, rand - px(1.5)) << "window " << fenster.width();
+        }
+        // "Schließen" narrows the window's least width again.
+        main.stbMAIN_PanelClick(15);
+        runEventLoop();
+    }
 }
 
 // "Neuberechnen" commits the work copy twice: the new A1 row with the

@@ -188,20 +188,58 @@ TEST_F(FrmExpImpTest, TheChosenFolderIsInViewWhenTheDialogShows)
         QFile::copy(project(QStringLiteral("PRJ1")), ordner + QStringLiteral("/PRJ1/OXA.mdb"));
         context.projektspfad = ordner;
         auto box = std::make_unique<frmEXPIMP>(Tag, workCopy, ordner + QStringLiteral("/PRJ1/OXA.mdb"), nullptr);
-        box->show();
         QTreeView& baum = *box->dirEXP;
-        ASSERT_EQ(box->dirEXPModel->filePath(baum.currentIndex()), ordner);
+        QFileSystemModel& modell = *box->dirEXPModel;
+        const auto inSicht = [&] { return baum.viewport()->rect().intersects(baum.visualRect(baum.currentIndex())); };
+        QStringList gelesen;
+        QObject::connect(&modell, &QFileSystemModel::directoryLoaded, box.get(),
+                         [&](const QString& pfad) { gelesen << pfad; });
+        // Read means reported and, for the chosen folder's own level, every
+        // folder in the model: the model inserts what it read a moment later.
+        QDir oben(ordner);
+        oben.cdUp();
+        const int geschwister = static_cast<int>(oben.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+        const auto allesGelesen = [&] {
+            if (modell.rowCount(baum.currentIndex().parent()) != geschwister)
+                return false;
+            for (QDir ebene(ordner);; ebene.cdUp()) {
+                if (!gelesen.contains(ebene.path()))
+                    return false;
+                if (ebene.isRoot())
+                    return true;
+            }
+        };
+        box->show();
+        ASSERT_EQ(modell.filePath(baum.currentIndex()), ordner);
         // The tree reads the folders in the background, each of which can
         // push the chosen one down or widen the tree: it stays in view
         // meanwhile.
         QElapsedTimer uhr;
         uhr.start();
-        while (uhr.elapsed() < 1500)
+        while (!allesGelesen() && uhr.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(allesGelesen()) << gelesen.join(u' ').toStdString();
+        // The model sorts what it has read a moment later, which moves the
+        // chosen folder without inserting a row. Whether that sort comes
+        // after the last folder read, or another read scrolls the tree
+        // after it, is left to chance; so the model is sorted here, the
+        // other way round and back, and the tree looked at as soon as the
+        // dialog has seen the sort, before anything else can scroll it. The
+        // rows stand in the order they were read until the model has sorted
+        // them: the first sort puts them in the order the others turn round.
+        modell.sort(0, Qt::AscendingOrder);
+        QCoreApplication::sendPostedEvents(box.get(), QEvent::MetaCall);
+        for (const Qt::SortOrder folge : {Qt::DescendingOrder, Qt::AscendingOrder}) {
+            const int vorher = baum.currentIndex().row();
+            modell.sort(0, folge);
+            ASSERT_NE(baum.currentIndex().row(), vorher) << "the sort moves the chosen folder";
+            QCoreApplication::sendPostedEvents(box.get(), QEvent::MetaCall);
+            EXPECT_TRUE(inSicht()) << "sorted " << (folge == Qt::AscendingOrder ? "ascending" : "descending");
+        }
         const QRect zeile = baum.visualRect(baum.currentIndex());
         const int name = baum.sizeHintForIndex(baum.currentIndex()).width();
         const int sicht = baum.viewport()->width();
-        EXPECT_TRUE(baum.viewport()->rect().intersects(zeile));
+        EXPECT_TRUE(inSicht());
         EXPECT_GE(zeile.left(), 0) << "its name from its first letter on";
         if (ordner == tief) {
             EXPECT_LE(zeile.left() + name, sicht) << "the whole of a short name";

@@ -440,6 +440,79 @@ TEST_F(SeitenDrucken, FilesAreNamedByTheirPageAndWrittenOverOnlyWhenTheUserSaysS
     EXPECT_EQ(datei.readAll(), QByteArray("bleibt"));
 }
 
+// Each printer dialog offers where the printout before it went: a printer
+// by its name, or a file; a cancelled dialog changes nothing of that. The
+// pages have their header switched off and so nothing to print: nothing
+// reaches a real printer.
+TEST_F(SeitenDrucken, TheDialogOffersTheDestinationPrintedToLast)
+{
+    pages();
+    for (const char* name : {"mdiSEITE1", "mdiESEITE1", "mdiSEITE2"}) {
+        auto* seite = qobject_cast<Seitenform*>(frm->loadedForm(QString::fromLatin1(name)));
+        ASSERT_NE(seite, nullptr);
+        seite->KONTEXT(false, false, seite->backColor(), seite->backColor());
+    }
+    activate(seite3);
+    Dialogs::PrintChoice drucker;
+    drucker.printer = QStringLiteral("OXA-Testdrucker");
+    struct Druck {
+        std::optional<Dialogs::PrintChoice> antwort;
+        QString angeboten; // the dialog's pages and the destination it offers
+    };
+    const std::vector<Druck> drucke{{drucker, QStringLiteral("1-3:3")},
+                                    {toPdf(true), QStringLiteral("1-3:3 OXA-Testdrucker")},
+                                    {std::nullopt, QStringLiteral("1-3:3 ") + toPdf(true).pdfFile},
+                                    {std::nullopt, QStringLiteral("1-3:3 ") + toPdf(true).pdfFile}};
+    for (const Druck& druck : drucke)
+        dialogs.expectPrinter(druck.antwort);
+    for (std::size_t i = 0; i < drucke.size(); ++i)
+        frm->stbMAIN_PanelClick(11);
+    dialogs.verifyConsumed();
+    ASSERT_EQ(dialogs.shown.size(), drucke.size()) << "no page had anything to print, nor a box to show";
+    for (std::size_t i = 0; i < drucke.size(); ++i)
+        EXPECT_EQ(dialogs.shown[i].text.toStdString(), drucke[i].angeboten.toStdString()) << "printout " << i + 1;
+}
+
+// The question before writing over earlier files names one file in the
+// singular and more than one in the plural, in the run's language.
+TEST_F(SeitenDrucken, TheQuestionBeforeWritingOverSpeaksOfOneFileInTheSingular)
+{
+    struct Fall {
+        int von, bis;
+        QString deutsch, englisch;
+    };
+    const std::vector<Fall> faelle{
+        {2, 2, QStringLiteral("Diese Datei ist schon vorhanden: Seiten2.pdf. Soll sie überschrieben werden?"),
+         QStringLiteral("This file already exists: Seiten2.pdf. Do you want to replace it?")},
+        {2, 3,
+         QStringLiteral("Diese Dateien sind schon vorhanden: Seiten2.pdf, Seiten3.pdf. Sollen sie überschrieben werden?"),
+         QStringLiteral("These files already exist: Seiten2.pdf, Seiten3.pdf. Do you want to replace them?")}};
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "English" : "Deutsch");
+        if (englisch) {
+            // A run of its own, from the project as it was.
+            frm.reset();
+            QFile::remove(workCopy());
+            vb::setUserLocale(english);
+        }
+        pages();
+        QDir(pdfFolder()).removeRecursively();
+        QDir().mkpath(pdfFolder());
+        dialogs.expectPrinter(toPdf(true));
+        frm->stbMAIN_PanelClick(11);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.bis);
+            const std::size_t vorher = dialogs.shown.size();
+            dialogs.expectPrinter(toPdf(false, f.von, f.bis));
+            dialogs.expectMsgBox(Dialogs::No);
+            frm->stbMAIN_PanelClick(11);
+            dialogs.verifyConsumed();
+            ASSERT_EQ(dialogs.shown.size(), vorher + 2);
+            EXPECT_EQ(dialogs.shown.back().text.toStdString(), (englisch ? f.englisch : f.deutsch).toStdString());
+        }
+    }
+}
+
 TEST_F(SeitenDrucken, ARangePrintsOnlyItsPagesAndTheStartScreenPresetsPage1)
 {
     pages();
