@@ -295,19 +295,31 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
 TEST_F(AllgemeinTest, SoilThatPressesNowhereGivesAResultantOfZeroAndSaysSo)
 {
     // The cohesion carries the soil: the wedge force is nowhere positive.
-    DataSet s;
-    s.DE = 20;
-    s.C = 10;
-    s.AL = -15;
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck auf die Wand aus"),
-                         QStringLiteral("Hinweis"));
-    ASSERT_TRUE(calculate(s, {20}));
-    dialogs.verifyConsumed();
-    for (const char* column : {"ER", "ERH", "ERV", "ZR", "OMR"}) {
-        SCOPED_TRACE(column);
-        EXPECT_EQ(number(QStringLiteral("SELECT %1 FROM A3").arg(QLatin1String(column))), 0);
-    }
     EXPECT_LE(greatestWedge({rad(-15), 0, rad(20), {}, rad(30), 18, 10}, 5).e, 0);
+    // The other methods integrate a diagram of zeros: soil without weight.
+    const struct {
+        const char* method;
+        double c, gamma;
+    } cases[] = {{"AE", 10, 18}, {"KE", 0, 0}, {"CH", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        DataSet s;
+        s.BVERF = QString::fromLatin1(c.method);
+        s.DE = 20;
+        s.C = c.c;
+        s.GAZ = c.gamma;
+        s.AL = -15;
+        store(s);
+        cnn.execute(QStringLiteral("UPDATE E2 SET NY=20, MAXDETH=180"));
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck auf die Wand aus"),
+                             QStringLiteral("Hinweis"));
+        ASSERT_TRUE(clsBERECHNEN().BERECHNUNG());
+        dialogs.verifyConsumed();
+        for (const char* column : {"ER", "ERH", "ERV", "ZR", "OMR"}) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(number(QStringLiteral("SELECT %1 FROM A3").arg(QLatin1String(column))), 0);
+        }
+    }
 }
 
 TEST_F(AllgemeinTest, InputThatCanNotBeSearchedIsRefused)
