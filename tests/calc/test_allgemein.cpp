@@ -249,9 +249,9 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
         Keil k;
         bool alongTheWall;
     } cases[] = {
-        {"wall friction -φ", {0, 0, rad(-30)}, true},
+        {"wall friction -φ", {0, 0, rad(-30), {}}, true},
         {"wall friction -φ, inclined wall and terrain", {rad(10), rad(5), rad(-32.5), {}, rad(32.5)}, true},
-        {"terrain at the friction angle", {0, rad(30), 0}, false},
+        {"terrain at the friction angle", {0, rad(30), 0, {}}, false},
         {"undrained clay with cohesion", {0, 0, 0, {}, 0, 18, 10}, false},
         {"undrained clay behind an inclined wall", {rad(15), 0, 0, {}, 0, 18, 10}, false},
     };
@@ -282,8 +282,8 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
         Keil k;
         double ea;
     } textbook[] = {
-        {"wall friction -φ", {0, 0, rad(-30)}, 194.856},
-        {"terrain at the friction angle", {0, rad(30), 0}, 168.75},
+        {"wall friction -φ", {0, 0, rad(-30), {}}, 194.856},
+        {"terrain at the friction angle", {0, rad(30), 0, {}}, 168.75},
         {"undrained clay with cohesion", {0, 0, 0, {}, 0, 18, 10}, 125},
     };
     for (const auto& c : textbook) {
