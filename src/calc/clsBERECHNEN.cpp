@@ -354,19 +354,15 @@ QString clsBERECHNEN::artMangel() const
         {"KD", QStringLiteral("Kriechdruck")},
     };
     const auto typ = typen.find(E2.ETYP);
-    if (typ == typen.end() || E2.BVERF == QLatin1String("E0"))
-        return {};
-    QStringList koennen;
-    for (const Verfahren& v : verfahren) {
-        if (E2.BVERF == QLatin1String(v.code) && v.typen.contains(E2.ETYP))
-            return {};
-        if (v.typen.contains(E2.ETYP))
-            koennen << v.name;
-    }
     const auto eigenes = std::find_if(std::begin(verfahren), std::end(verfahren),
                                       [&](const Verfahren& v) { return E2.BVERF == QLatin1String(v.code); });
-    if (eigenes == std::end(verfahren))
+    if (typ == typen.end() || eigenes == std::end(verfahren) || E2.BVERF == QLatin1String("E0")
+        || eigenes->typen.contains(E2.ETYP))
         return {};
+    QStringList koennen;
+    for (const Verfahren& v : verfahren)
+        if (v.typen.contains(E2.ETYP))
+            koennen << v.name;
     QString wer = QStringLiteral("ihn berechnet keines der Verfahren");
     if (koennen.size() == 1)
         wer = QStringLiteral("ihn berechnet %1").arg(koennen[0]);
