@@ -120,10 +120,9 @@ void clsBERECHNEN::suchbereich(float PH, float AL, float BE, float& thu, float& 
 
 QString clsBERECHNEN::keilMangel(const Schicht& w)
 {
-    // The angles as the branch takes them (the input check refused passive
-    // pressure, which the theory has no mode for), for creep pressure the
-    // creep plane in place of the terrain.
-    const float ph = w.PH;
+    // The angles as the branch takes them: for creep pressure the creep
+    // plane in place of the terrain.
+    const double ph = d(w.PH);
     double be = d(w.BE);
     if (E2.ETYP == QLatin1String("KD")) {
         // The creep plane is the branch's own input, read here ahead of it.
@@ -131,16 +130,16 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
         tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("BEK"), bek);
         tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("DEK"), dek);
         const double bk = d(checked::mul(bek, kRad)), dk = d(checked::mul(dek, kRad));
-        if (null(std::sin(d(ph) - bk)))
+        if (null(std::sin(ph - bk)))
             return QStringLiteral("Der Nenner sin(φ − βk) der Breite des Kriechkeils wird 0.");
         if (null(std::cos(bk)))
             return QStringLiteral("Der Kriechkeil hat keine Breite (cos βk = 0).");
-        if (null(std::cos(d(ph) - bk + dk)))
+        if (null(std::cos(ph - bk + dk)))
             return QStringLiteral("Der Nenner cos(φ − βk + δk) der Kriechkraft wird 0.");
         be = bk;
     }
     float thu = 0, tho = 0;
-    suchbereich(ph, w.AL, static_cast<float>(be), thu, tho);
+    suchbereich(w.PH, w.AL, static_cast<float>(be), thu, tho);
     const double al = d(w.AL);
     if (null(std::cos(al + d(w.DE))))
         return QStringLiteral("Der Nenner cos(α + δ) der Kräfte in der Gleitfläche wird 0.");

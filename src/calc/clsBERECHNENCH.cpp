@@ -110,9 +110,8 @@ double faktorOhneReibung(bool aktiv, double r)
 
 QString clsBERECHNEN::anpassungMangel(const Schicht& w) const
 {
+    // The input check has refused any type but active and passive.
     const bool aktiv = E2.ETYP == QLatin1String("AE");
-    if (!aktiv && E2.ETYP != QLatin1String("PE"))
-        return {};
     // The minimum earth pressure is split along the inclination α + δ.
     if (aktiv && E2.MINE == 1 && null(std::cos(d(checked::add(w.AL, w.DE)))))
         return QStringLiteral("Der Nenner cos(α + δ) des Mindesterddrucks wird 0.");

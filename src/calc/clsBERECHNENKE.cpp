@@ -160,37 +160,32 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     const double ca = std::cos(al), cb = std::cos(be);
     const double s = aktiv ? std::sin(th - ph) : std::sin(th + ph); // sin(θ ∓ φ)
     const double c = aktiv ? std::cos(th - ph) : std::cos(th + ph); // cos(θ ∓ φ)
+    // On the plane along the terrain sin(ϑ ∓ φ) over sin(ϑ − β) is 1, on
+    // the wall's plane at the limit wall friction cos(ϑ − α) over
+    // cos(ϑ − A), as on every plane: the coefficients that divide by the
+    // other term alone have no finite value there.
     if (null(stb)) {
         if (!amGelaende || null(n))
             return ohne(QStringLiteral("Der Nenner sin(ϑ − β) der Erddruckbeiwerte wird 0."));
-        // There sin(ϑ ∓ φ) over sin(ϑ − β) is 1, as on every plane; the
-        // coefficients that divide by sin(ϑ − β) alone have no finite value.
-        k.KV = single(div(cb * cta, ca * n));
-        k.KVS = single(div(s, n));
-        k.KHS = single(div(-c, n));
-        k.KAA = single(-div(1.0, ca) * div(aktiv ? std::sin(th - ph - al) : std::sin(th + ph - al), n));
         k.grenze = Grenze::Gelaende;
-        return k;
-    }
-    if (null(n)) {
+        k.KV = single(div(cb * cta, ca * n));
+    } else if (null(n)) {
         if (!wandGrenze)
             return ohne(
                 QStringLiteral("Der Nenner cos(ϑ − (%1)) der Erddruckbeiwerte wird 0.").arg(winkelsumme(aktiv)));
-        // On the wall's plane at the limit wall friction cos(ϑ − α) over
-        // cos(ϑ − A) is 1, as on every plane; the coefficients that divide
-        // by cos(ϑ − A) alone have no finite value.
+        k.grenze = Grenze::Wand;
         k.KGX = single(aktiv ? div(-cab * c, ca * ca * stb) : div(cab * c, ca * ca * stb));
         k.KV = single(div(cb * s, ca * stb));
         k.KH = single(div(-cb * c, ca * stb));
-        k.grenze = Grenze::Wand;
         return k;
+    } else {
+        k.KGX = single(aktiv ? div(-cab * cta * c, ca * ca * stb * n) : div(cab * cta * c, ca * ca * stb * n));
+        k.KV = single(div(cb * cta * s, ca * stb * n));
+        k.KH = single(div(-cb * cta * c, ca * stb * n));
+        k.KC = single((aktiv ? -1.0 : 1.0) * div(cab * std::cos(ph), ca) * div(1.0, stb * n));
     }
-    k.KGX = single(aktiv ? div(-cab * cta * c, ca * ca * stb * n) : div(cab * cta * c, ca * ca * stb * n));
-    k.KV = single(div(cb * cta * s, ca * stb * n));
-    k.KH = single(div(-cb * cta * c, ca * stb * n));
     k.KVS = single(div(s, n));
     k.KHS = single(div(-c, n));
-    k.KC = single((aktiv ? -1.0 : 1.0) * div(cab * std::cos(ph), ca) * div(1.0, stb * n));
     k.KAA = single(-div(1.0, ca) * div(aktiv ? std::sin(th - ph - al) : std::sin(th + ph - al), n));
     return k;
 }
