@@ -250,15 +250,15 @@ bool clsBERECHNEN::eingabePruefen()
     } else {
         for (int j = 0; j <= IZMAX; ++j)
             if (missing(QStringLiteral("Z"), j))
-                report(QStringLiteral("Schichtgrenze %1").arg(j + 1), QStringLiteral("Z"));
+                report(QStringLiteral("Schichtgrenze %1").arg(j), QStringLiteral("Z"));
         // A wall of no height, or a layer of none, has nothing to compute.
         for (int j = 1; j <= IZMAX; ++j)
             if (!missing(QStringLiteral("Z"), j) && !missing(QStringLiteral("Z"), j - 1)
                 && !(E3_2.Z(j) > E3_2.Z(j - 1)))
                 problems << QStringLiteral("Schichtgrenze %1 (%2 m) muss tiefer liegen als Schichtgrenze %3 (%4 m)")
-                                .arg(j + 1)
-                                .arg(vb::singleToText(E3_2.Z(j) + E2.ZKORR))
                                 .arg(j)
+                                .arg(vb::singleToText(E3_2.Z(j) + E2.ZKORR))
+                                .arg(j - 1)
                                 .arg(vb::singleToText(E3_2.Z(j - 1) + E2.ZKORR));
     }
     // These methods take the wall foot from the second boundary and the soil
@@ -273,7 +273,7 @@ bool clsBERECHNEN::eingabePruefen()
         problems << QStringLiteral("Es ist keine Bodenschicht eingegeben");
     else
         for (int j = 0; j <= ISMAX; ++j) {
-            const QString layer = QStringLiteral("Bodenschicht %1").arg(j + 1);
+            const QString layer = QStringLiteral("Bodenschicht %1").arg(j);
             for (const QString& column : std::as_const(soil))
                 if (missing(column, j))
                     report(layer, column);
@@ -419,7 +419,7 @@ QStringList clsBERECHNEN::loesbarkeit()
         if (ruhedruck)
             problems << QStringLiteral("%1, Bodenschicht %2: Für %3 und %4 gibt es keine Lösung: %5")
                             .arg(verfahren.at(E2.BVERF))
-                            .arg(s + 1)
+                            .arg(s)
                             .arg(beta, phi, mangel);
         else
             problems << QStringLiteral("%1: Für α = %2°, %3, %4 und %5 gibt es keine Lösung: %6")

@@ -135,8 +135,8 @@ private:
         Grenze grenze = Grenze::keine;
         QString mangel;
     };
-    // The coefficients, by column, that have no finite value on the critical
-    // plane at that limit.
+    // The coefficients, by their column in A4, that have no finite value on
+    // the critical plane at that limit, in either theory.
     static QStringList ohneWert(Grenze grenze);
     static Coulomb coulomb(bool aktiv, float BE, float AL, float PH, float DE);
     // Coulomb's coefficients, slip angle and ordinate for a plane slip
@@ -282,9 +282,9 @@ private:
     struct {
         VbArray<float> EA, EAH, EAV, TH, KGZ, KGX, KV, KH, KVS, KHS, KC, KA;
         VbArray<bool> QZUG;
-        // The step's KVS, KHS, KC and KA have no finite value: its critical
-        // plane runs along the wall at the limit wall friction.
-        VbArray<bool> UNBEGRENZT;
+        // Whether the step's critical plane is at a limit, where the
+        // coefficients ohneWert names have no finite value.
+        VbArray<Grenze> GRENZE;
     } A7;
     struct {
         VbArray<float> THG, EG, QG, DRVF, DRHF;

@@ -189,7 +189,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                                       &A7.KVS, &A7.KHS, &A7.KC, &A7.KA})
                 a->ReDim(E2.NY);
             A7.QZUG.ReDim(E2.NY + 1);
-            A7.UNBEGRENZT.ReDim(E2.NY);
+            A7.GRENZE.ReDim(E2.NY);
         })
         && trap.step([&] {
                if (KRIECH == 1) {
@@ -330,8 +330,13 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                     A7.KC(J) = single(keil.kc);
                     A7.KA(J) = single(keil.ka);
                     // The plane along the wall at the limit wall friction,
+                    // or along the terrain at the friction angle's slope,
                     // within the search's resolution.
-                    A7.UNBEGRENZT(J) = std::abs(std::cos(d(PHDEAL) - d(THKR))) < kNullstelleGenau;
+                    A7.GRENZE(J) = Grenze::keine;
+                    if (std::abs(std::cos(d(PHDEAL) - d(THKR))) < kNullstelleGenau)
+                        A7.GRENZE(J) = Grenze::Wand;
+                    else if (null(d(PHRAD(0)) - d(BERAD)) && std::abs(std::sin(d(THKR) - d(BERAD))) < kNullstelleGenau)
+                        A7.GRENZE(J) = Grenze::Gelaende;
                 }
                 if (J == E2.NY) {
                     for (VbArray<float>* a : {&A8.THG, &A8.EG, &A8.QG, &A8.DRVF, &A8.DRHF})
@@ -399,7 +404,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                 A2AE.EV(j) = single(d(A2AE.E(j)) * dealSin);
                 A7.KGZ(j) = single(div(d(E4_2.KAHMIN), dealCos));
                 A7.TH(j) = A7.KGX(j) = A7.KV(j) = A7.KH(j) = A7.KVS(j) = A7.KHS(j) = A7.KC(j) = A7.KA(j) = 0;
-                A7.UNBEGRENZT(j) = false;
+                A7.GRENZE(j) = Grenze::keine;
                 bomin = true;
             };
             for (int j = 1; j <= static_cast<int>(IZUG) - 1; ++j)
@@ -488,17 +493,21 @@ void clsBERECHNEN::ergebnisseAE()
         a7.DVTS(QStringLiteral("EAH"), A7.EAH(j), keys);
         a7.DVTS(QStringLiteral("EAV"), A7.EAV(j), keys);
         a7.DVTS(QStringLiteral("TH"), grad(A7.TH(j)), keys);
-        a7.DVTS(QStringLiteral("KGZ"), A7.KGZ(j), keys);
-        a7.DVTS(QStringLiteral("KGX"), A7.KGX(j), keys);
-        a7.DVTS(QStringLiteral("KV"), A7.KV(j), keys);
-        a7.DVTS(QStringLiteral("KH"), A7.KH(j), keys);
-        const auto endlich = [&](float beiwert) {
-            return A7.UNBEGRENZT(j) ? std::nullopt : std::optional(beiwert);
+        // The adhesion's coefficient is KA here, KAA in the conventional
+        // theory's table.
+        const QStringList ohne = ohneWert(A7.GRENZE(j));
+        const auto beiwert = [&](const char* column, float wert, const char* name) {
+            a7.DVTS(QString::fromLatin1(column),
+                    ohne.contains(QLatin1String(name)) ? std::nullopt : std::optional(wert), keys);
         };
-        a7.DVTS(QStringLiteral("KVS"), endlich(A7.KVS(j)), keys);
-        a7.DVTS(QStringLiteral("KHS"), endlich(A7.KHS(j)), keys);
-        a7.DVTS(QStringLiteral("KC"), endlich(A7.KC(j)), keys);
-        a7.DVTS(QStringLiteral("KA"), endlich(A7.KA(j)), keys);
+        beiwert("KGZ", A7.KGZ(j), "KGZ");
+        beiwert("KGX", A7.KGX(j), "KGX");
+        beiwert("KV", A7.KV(j), "KV");
+        beiwert("KH", A7.KH(j), "KH");
+        beiwert("KVS", A7.KVS(j), "KVS");
+        beiwert("KHS", A7.KHS(j), "KHS");
+        beiwert("KC", A7.KC(j), "KC");
+        beiwert("KA", A7.KA(j), "KAA");
         a7.DVTB(QStringLiteral("QZUG"), A7.QZUG(j), keys);
     }
 

@@ -75,14 +75,15 @@ QString clsBERECHNEN::ruhedruckbeiwert(float BE, float PH, float& K0)
     }
     if (null(sp - sb * sb))
         return QStringLiteral("Der Nenner sin φ − sin²β des Ruhedruckbeiwerts K0 wird 0.");
-    const double nenner = (sb * sb + 1) * sp - sb * sb * (sp * sp + 1);
-    if (null(nenner))
-        return QStringLiteral("Der Nenner (sin²β + 1)·sin φ − sin²β·(sin²φ + 1) unter der Wurzel des "
-                              "Ruhedruckbeiwerts K0 wird 0.");
-    const double W = div((1 - sp) * sp, nenner);
-    if (W < 0)
-        return QStringLiteral("Unter der Wurzel des Ruhedruckbeiwerts K0 steht die negative Zahl "
-                              "(1 − sin φ)·sin φ / ((sin²β + 1)·sin φ − sin²β·(sin²φ + 1)).");
+    // Beyond it the formula turns its sign (or its root's): it holds for a
+    // slope the soil's friction can carry, undrained clay on none.
+    if (sp < sb * sb)
+        return QStringLiteral("Der Ruhedruckbeiwert K0 gilt nur für ein Gelände, das flacher ist, als der "
+                              "Reibungswinkel trägt (sin²β < sin φ); hier ist sin²β = %1 und sin φ = %2.")
+            .arg(vb::Format(sb * sb, QStringLiteral("0.0000")), vb::Format(sp, QStringLiteral("0.0000")));
+    // The root's denominator is sin φ − sin²β + sin²β·sin φ·(1 − sin φ),
+    // positive from here on, and so is its numerator.
+    const double W = div((1 - sp) * sp, (sb * sb + 1) * sp - sb * sb * (sp * sp + 1));
     K0 = single(div(cb * cb * (sp - sp * sp), sp - sb * sb));
     K0 = single(d(K0) * (1 + sb * checked::sqrt(W)));
     return {};

@@ -73,6 +73,23 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
         return ohne(QStringLiteral("Unter der Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl "
                                    "sin(%1 + δ)·sin(%1 − β) / (cos(α − β)·cos(α + δ)).")
                         .arg(phi));
+    // Beside the limit wall friction the radicand takes the sign of the
+    // terrain's factor: a slope steeper than the friction angle, which no
+    // wedge of soil stands on, has no earth pressure at the limit either.
+    if (wandGrenze && !gelaendeGrenze && (aktiv ? std::sin(ph - be) : std::sin(ph + be)) < 0)
+        return ohne(QStringLiteral("Das Gelände ist steiler geneigt als der Reibungswinkel (%1); eine so steile "
+                                   "Böschung steht nicht, es gibt keinen endlichen Erddruck.")
+                        .arg(aktiv ? QStringLiteral("β > φ") : QStringLiteral("β < −φ")));
+    // The passive wedge force divides by cos(ϑ − A), 0 on the plane at
+    // A + 90°. Where cos(α − φ − β + δ) = cos(β − A) < 0 that plane lies
+    // below the terrain, and every plane above it, where a wedge exists,
+    // lies beyond the pole: none gives a positive force with compression on
+    // the plane, and the soil fails under no finite passive earth pressure.
+    if (!aktiv && !null(std::cos(al - ph - be + de)) && std::cos(al - ph - be + de) < 0)
+        return ohne(QStringLiteral("Die Winkelsumme α − φ − β + δ (%1°) liegt jenseits von ±90°: Keine Gleitfläche "
+                                   "ergibt eine endliche Erdwiderstandskraft mit Druck in der Gleitfläche, der "
+                                   "passive Erddruck hat keinen endlichen Wert.")
+                        .arg(vb::singleToText(single(std::round((al - ph - be + de) / d(kRad) * 100) / 100))));
     const double root = checked::sqrt(radikand);
     if (!aktiv && null(1 - root)) {
         // 1 − root² = cos(α + φ)·cos(α − φ − β + δ) / (cos(α − β)·cos(α + δ)):
@@ -255,9 +272,15 @@ QString clsBERECHNEN::coulombMangel(const Schicht& w)
                       {"KC", E4_1.C(0), QStringLiteral("die Kohäsion c = %1 kN/m²")},
                       {"KAA", E4_1.AD(0), QStringLiteral("die Adhäsion a = %1 kN/m²")}};
         QStringList ohne;
+        // A load that pulls the active wedge back makes the force fall
+        // beyond every bound towards that plane: the greatest force lies on
+        // another plane, which the general theory finds by its search.
+        bool anderswo = aktiv;
         for (const auto& l : lasten)
-            if (l.last != 0 && beiwerte.contains(QLatin1String(l.beiwert)))
+            if (l.last != 0 && beiwerte.contains(QLatin1String(l.beiwert))) {
                 ohne << l.text.arg(vb::singleToText(l.last));
+                anderswo = anderswo && l.last > 0;
+            }
         if (k.grenze == Grenze::Gelaende)
             for (int j = 0; j < NSTR; ++j)
                 if (belastet(j)) {
@@ -269,10 +292,16 @@ QString clsBERECHNEN::coulombMangel(const Schicht& w)
                                      .arg(aktiv ? QStringLiteral("−φ") : QStringLiteral("φ"))
                                : QStringLiteral("Bei β = %1 ist die maßgebende Gleitfläche die Geländeoberfläche")
                                      .arg(aktiv ? QStringLiteral("φ") : QStringLiteral("−φ"));
-        if (!ohne.isEmpty())
-            return QStringLiteral("%1; dort wachsen Erddruckbeiwerte über alle Grenzen: Für %2 gibt es keinen "
-                                  "endlichen Erddruck.")
-                .arg(wo, ohne.join(QStringLiteral(" und ")));
+        if (!ohne.isEmpty()) {
+            QString text = QStringLiteral("%1; dort wachsen Erddruckbeiwerte über alle Grenzen: Für %2 gibt es auf "
+                                          "dieser Gleitfläche, der einzigen der Konventionellen Erddrucktheorie, "
+                                          "keinen endlichen Erddruck.")
+                               .arg(wo, ohne.join(QStringLiteral(" und ")));
+            if (anderswo && keilMangel(w).isEmpty())
+                text += QStringLiteral(" Die Allgemeine Erddrucktheorie sucht unter allen Gleitflächen die der größten "
+                                       "Erddruckkraft und berechnet ihn.");
+            return text;
+        }
     }
 
     // A loaded piece has its wedge through the far edge and its band, cut

@@ -27,22 +27,26 @@ struct Keil {
     double al, be, de;
     std::vector<Streifen> strips;
     double ph = rad(30), gamma = 18, c = 0;
+    // A horizontal unit weight, a vertical and a horizontal surcharge, the
+    // horizontal ones acting away from the wall.
+    double gx = 0, pv = 0, phl = 0;
 };
 
 // The earth pressure of the wedge between the wall and the plane rising at
 // th from the wall point at depth z, worked out from its geometry and the
 // equilibrium of its three forces, without the closed forms the program
-// uses: the wedge's weight plus the strip loads between the wall and the
-// plane's exit point, balanced by the wall's and the slip plane's
-// reactions and the cohesion along the slip plane, which holds the wedge
-// up the plane.
+// uses: the wedge's weight plus the surcharges and strip loads between the
+// wall and the plane's exit point, balanced by the wall's and the slip
+// plane's reactions and the cohesion along the slip plane, which holds the
+// wedge up the plane.
 double wedgeForce(const Keil& k, double z, double th)
 {
     const double px = z * std::tan(k.al), py = -z;
     // The slip plane meets the terrain y = x·tan be at s.
     const double t = (z + px * std::tan(k.be)) / (std::sin(th) - std::cos(th) * std::tan(k.be));
     const double sx = px + t * std::cos(th), sy = py + t * std::sin(th);
-    double load = k.gamma * (px * sy - py * sx) / 2;
+    const double area = (px * sy - py * sx) / 2;
+    double load = k.gamma * area + k.pv * sx;
     for (const Streifen& s : k.strips) {
         const double end = std::min(s.x1, sx);
         if (end > s.x0)
@@ -50,8 +54,8 @@ double wedgeForce(const Keil& k, double z, double th)
     }
     const double qx = std::sin(k.ph - th), qy = std::cos(th - k.ph);
     const double ex = std::cos(k.al + k.de), ey = std::sin(k.al + k.de);
-    // E·e + Q·q = (0, load) − c·t·(cos th, sin th)
-    const double rx = -k.c * t * std::cos(th), ry = load - k.c * t * std::sin(th);
+    // E·e + Q·q = (−horizontal load, vertical load) − c·t·(cos th, sin th)
+    const double rx = -k.gx * area - k.phl * sx - k.c * t * std::cos(th), ry = load - k.c * t * std::sin(th);
     return (rx * qy - ry * qx) / (ex * qy - ey * qx);
 }
 
@@ -243,17 +247,22 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
     // Where the closed form's terms vanish together, the force has its
     // limit: at δ = −φ it grows up to the plane along the wall, with the
     // terrain at φ it falls from the plane along the terrain, and undrained
-    // clay (φ = 0) stands on its cohesion.
+    // clay (φ = 0) stands on its cohesion. Cohesion takes the force beyond
+    // every bound below on either limit plane: the greatest lies on another.
+    enum Ebene { andere, Wand, Gelaende };
     const struct {
         const char* name;
         Keil k;
-        bool alongTheWall;
+        Ebene ebene;
     } cases[] = {
-        {"wall friction -φ", {0, 0, rad(-30), {}}, true},
-        {"wall friction -φ, inclined wall and terrain", {rad(10), rad(5), rad(-32.5), {}, rad(32.5)}, true},
-        {"terrain at the friction angle", {0, rad(30), 0, {}}, false},
-        {"undrained clay with cohesion", {0, 0, 0, {}, 0, 18, 10}, false},
-        {"undrained clay behind an inclined wall", {rad(15), 0, 0, {}, 0, 18, 10}, false},
+        {"wall friction -φ", {0, 0, rad(-30), {}}, Wand},
+        {"wall friction -φ, inclined wall and terrain", {rad(10), rad(5), rad(-32.5), {}, rad(32.5)}, Wand},
+        {"wall friction -φ with cohesion", {0, 0, rad(-30), {}, rad(30), 18, 10}, andere},
+        {"terrain at the friction angle", {0, rad(30), 0, {}}, Gelaende},
+        {"terrain at the friction angle, inclined wall", {rad(20), rad(30), rad(20), {}}, Gelaende},
+        {"terrain at the friction angle with cohesion", {0, rad(30), rad(20), {}, rad(30), 18, 10}, andere},
+        {"undrained clay with cohesion", {0, 0, 0, {}, 0, 18, 10}, andere},
+        {"undrained clay behind an inclined wall", {rad(15), 0, 0, {}, 0, 18, 10}, andere},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,11 +277,47 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
         EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=20")), greatest.e, 1e-3);
         EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A7 WHERE I1=20")), greatest.th * 180 / kPi, 0.05);
         // On the plane along the wall the coefficients of strip loads,
-        // cohesion and adhesion divide by 0: none is stored.
-        for (const char* column : {"KVS", "KHS", "KC", "KA"}) {
-            SCOPED_TRACE(column);
-            EXPECT_EQ(std::isnan(number(QStringLiteral("SELECT %1 FROM A7 WHERE I1=20").arg(QLatin1String(column)))),
-                      c.alongTheWall);
+        // cohesion and adhesion divide by 0, on the plane along the terrain
+        // those of the horizontal loads and cohesion: none is stored, at any
+        // depth step.
+        const struct {
+            const char* column;
+            bool none;
+        } coefficients[] = {{"KGZ", false},
+                            {"KGX", c.ebene == Gelaende},
+                            {"KV", false},
+                            {"KH", c.ebene == Gelaende},
+                            {"KVS", c.ebene == Wand},
+                            {"KHS", c.ebene == Wand},
+                            {"KC", c.ebene != andere},
+                            {"KA", c.ebene == Wand}};
+        for (const auto& k : coefficients) {
+            SCOPED_TRACE(k.column);
+            EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7 WHERE I1>0 AND %1 IS NULL")
+                                 .arg(QLatin1String(k.column))),
+                      k.none ? 20 : 0);
+        }
+        // The other loads' coefficients at the foot: the force of each load
+        // alone on the wedge of the greatest force, over γ·z²/2 for a unit
+        // weight, over p·z for a surcharge.
+        auto allein = [&](double gx, double pv, double phl) {
+            Keil l = c.k;
+            l.gamma = l.c = 0;
+            l.gx = gx;
+            l.pv = pv;
+            l.phl = phl;
+            return wedgeForce(l, 5, greatest.th);
+        };
+        const struct {
+            const char* column;
+            double expected;
+        } loads[] = {{"KGX", allein(1, 0, 0) / 12.5}, {"KV", allein(0, 1, 0) / 5}, {"KH", allein(0, 0, 1) / 5}};
+        for (const auto& l : loads) {
+            SCOPED_TRACE(l.column);
+            const double stored = number(QStringLiteral("SELECT %1 FROM A7 WHERE I1=20").arg(QLatin1String(l.column)));
+            if (!std::isnan(stored)) {
+                EXPECT_CLOSE(stored, l.expected, 2e-3);
+            }
         }
     }
     // The textbook figures: Coulomb's 0.866·γH²/2 at δ = −φ (φ 30°), Coulomb's

@@ -55,11 +55,11 @@ TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritte
         const char* sql; // applied after storing
         const char* says;
     } cases[] = {
-        {"friction angle left blank", {}, "UPDATE E4_1 SET PH=NULL", "Bodenschicht 1: Reibungswinkel fehlt"},
+        {"friction angle left blank", {}, "UPDATE E4_1 SET PH=NULL", "Bodenschicht 0: Reibungswinkel fehlt"},
         {"no soil layer", {}, "DELETE FROM E4_1", "keine Bodenschicht"},
         {"no layer boundary", {}, "DELETE FROM E3_2", "mindestens zwei Schichtgrenzen"},
         {"only the top boundary", [](DataSet& s) { s.Z = {0}; }, "", "mindestens zwei Schichtgrenzen"},
-        {"depth of the foot left blank", {}, "UPDATE E3_2 SET Z=NULL WHERE I1=1", "Schichtgrenze 2: Tiefe fehlt"},
+        {"depth of the foot left blank", {}, "UPDATE E3_2 SET Z=NULL WHERE I1=1", "Schichtgrenze 1: Tiefe fehlt"},
         {"friction angle above 90 degrees", [](DataSet& s) { s.PH = 95; }, "", "(95°) muss kleiner als 90°"},
         {"friction angle of 90 degrees, characteristics",
          [](DataSet& s) {
@@ -68,7 +68,7 @@ TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritte
          },
          "", "(90°) muss kleiner als 90°"},
         {"negative friction angle", [](DataSet& s) { s.PH = -5; }, "",
-         "Bodenschicht 1: Der Reibungswinkel (-5°) darf nicht negativ sein"},
+         "Bodenschicht 0: Der Reibungswinkel (-5°) darf nicht negativ sein"},
         {"negative friction angle, general theory",
          [](DataSet& s) {
              s.BVERF = QStringLiteral("AE");
@@ -95,7 +95,7 @@ TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritte
              s.Z = {0, 2, 3.5, 5};
              s.lowerLayers = {{18, 0, 0, 30, 0, 0}, {18, 0, 0, 30, 0, 0}};
          },
-         "DELETE FROM E4_1 WHERE I1=1", "Bodenschicht 2: vertikale Wichte fehlt"},
+         "DELETE FROM E4_1 WHERE I1=1", "Bodenschicht 1: vertikale Wichte fehlt"},
         {"gravity factor left blank", {}, "UPDATE E4_2 SET FGA=NULL", "Gravitationsfaktor fehlt"},
         {"partial safety factor left blank", {}, "UPDATE E6 SET GAPH=NULL",
          "Teilsicherheitsbeiwert für den Reibungswinkel fehlt"},
@@ -117,20 +117,20 @@ TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritte
          },
          "", "vertikale Wichte (-18 kN/m³) darf nicht negativ"},
         {"wall of no height", [](DataSet& s) { s.Z = {0, 0}; }, "",
-         "Schichtgrenze 2 (0 m) muss tiefer liegen als Schichtgrenze 1 (0 m)"},
+         "Schichtgrenze 1 (0 m) muss tiefer liegen als Schichtgrenze 0 (0 m)"},
         {"wall of no height, general theory",
          [](DataSet& s) {
              s.BVERF = QStringLiteral("AE");
              s.Z = {2, 2};
              s.ZKORR = 2;
          },
-         "", "Schichtgrenze 2 (2 m) muss tiefer liegen"},
+         "", "Schichtgrenze 1 (2 m) muss tiefer liegen"},
         {"wall of no height, characteristics",
          [](DataSet& s) {
              s.BVERF = QStringLiteral("CH");
              s.Z = {0, 0};
          },
-         "", "Schichtgrenze 2 (0 m) muss tiefer liegen"},
+         "", "Schichtgrenze 1 (0 m) muss tiefer liegen"},
         {"boundaries rising, at rest",
          [](DataSet& s) {
              s.BVERF = QStringLiteral("E0");
@@ -138,7 +138,7 @@ TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritte
              s.Z = {0, 3, 2};
              s.lowerLayers = {{18, 0, 0, 30, 0, 0}};
          },
-         "", "Schichtgrenze 3 (2 m) muss tiefer liegen als Schichtgrenze 2 (3 m)"},
+         "", "Schichtgrenze 2 (2 m) muss tiefer liegen als Schichtgrenze 1 (3 m)"},
         // Drawn 6 m high, the homogeneous methods would compute 2 m.
         {"homogeneous soil with a third boundary",
          [](DataSet& s) {
@@ -217,14 +217,26 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "Der Nenner sin(ϑ − β) der Erddruckbeiwerte"},
         // At δ = −φ the critical plane is the back of the wall, where the
         // coefficients of cohesion and adhesion divide by cos(ϑ − (α + δ + φ)) = 0.
+        // Cohesion lowers the force towards that plane: the greatest force
+        // lies on another, which the general theory searches for.
         {"wall friction -φ with cohesion", "KE", 0, 0, 30, -30,
          "Konventionelle Erddrucktheorie: Für α = 0°, β = 0°, φ = 30° und δ = -30° gibt es keine Lösung: Bei δ = −φ "
          "ist die maßgebende Gleitfläche die Wandrückseite; dort wachsen Erddruckbeiwerte über alle Grenzen: Für die "
-         "Kohäsion c = 10 kN/m² gibt es keinen endlichen Erddruck.",
+         "Kohäsion c = 10 kN/m² gibt es auf dieser Gleitfläche, der einzigen der Konventionellen Erddrucktheorie, "
+         "keinen endlichen Erddruck. Die Allgemeine Erddrucktheorie sucht unter allen Gleitflächen die der größten "
+         "Erddruckkraft und berechnet ihn.\nEs wurde nichts berechnet.",
          [](DataSet& s) { s.C = 10; }},
+        // A negative adhesion raises the force beyond every bound there: no
+        // method has a finite value.
+        {"wall friction -φ with negative adhesion", "KE", 0, 0, 30, -30,
+         "Für die Adhäsion a = -2 kN/m² gibt es auf dieser Gleitfläche, der einzigen der Konventionellen "
+         "Erddrucktheorie, keinen endlichen Erddruck.\nEs wurde nichts berechnet.",
+         [](DataSet& s) { s.AD = -2; }},
+        // The general theory computes no passive pressure.
         {"passive, wall friction φ with adhesion and cohesion", "KE", -15, 0, 20, 20,
          "Bei δ = φ ist die maßgebende Gleitfläche die Wandrückseite; dort wachsen Erddruckbeiwerte über alle "
-         "Grenzen: Für die Kohäsion c = 5 kN/m² und die Adhäsion a = 2,5 kN/m² gibt es keinen endlichen Erddruck.",
+         "Grenzen: Für die Kohäsion c = 5 kN/m² und die Adhäsion a = 2,5 kN/m² gibt es auf dieser Gleitfläche, der "
+         "einzigen der Konventionellen Erddrucktheorie, keinen endlichen Erddruck.\nEs wurde nichts berechnet.",
          [](DataSet& s) {
              s.ETYP = QStringLiteral("PE");
              s.C = 5;
@@ -235,15 +247,17 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         // sin(ϑ − β) = 0 and a strip's band shrinks to the top.
         {"terrain at the friction angle with horizontal loads", "KE", 0, 30, 30, 10,
          "Bei β = φ ist die maßgebende Gleitfläche die Geländeoberfläche; dort wachsen Erddruckbeiwerte über alle "
-         "Grenzen: Für die horizontale Wichte γx = 2 kN/m³ und die horizontale Flächenlast ph = 5 kN/m² gibt es keinen "
-         "endlichen Erddruck.",
+         "Grenzen: Für die horizontale Wichte γx = 2 kN/m³ und die horizontale Flächenlast ph = 5 kN/m² gibt es auf "
+         "dieser Gleitfläche, der einzigen der Konventionellen Erddrucktheorie, keinen endlichen Erddruck. Die "
+         "Allgemeine Erddrucktheorie sucht unter allen Gleitflächen die der größten Erddruckkraft und berechnet ihn.",
          [](DataSet& s) {
              s.GAX = 2;
              s.PHL = 5;
          }},
         {"passive, terrain at minus the friction angle with a strip load", "KE", 0, -30, 30, -10,
          "Bei β = −φ ist die maßgebende Gleitfläche die Geländeoberfläche; dort wachsen Erddruckbeiwerte über alle "
-         "Grenzen: Für die Streifenlasten gibt es keinen endlichen Erddruck.",
+         "Grenzen: Für die Streifenlasten gibt es auf dieser Gleitfläche, der einzigen der Konventionellen "
+         "Erddrucktheorie, keinen endlichen Erddruck.\nEs wurde nichts berechnet.",
          [](DataSet& s) {
              s.ETYP = QStringLiteral("PE");
              s.pieces = {{1, 2, 10, 10, 0, 0}};
@@ -296,19 +310,27 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         // At rest, layer by layer.
         // K0 = 1 − sin 0° = 1.
         {"at rest, compaction of undrained clay: 1 − K0² = 0", "E0", 0, 0, 0, 0,
-         "Ruhedruck nach Günther, Bodenschicht 1: Für β = 0° und φ = 0° gibt es keine Lösung: Der Nenner 1 − K0² der "
+         "Ruhedruck nach Günther, Bodenschicht 0: Für β = 0° und φ = 0° gibt es keine Lösung: Der Nenner 1 − K0² der "
          "Verdichtungstiefe wird 0 (K0 = 1).",
          [](DataSet& s) { s.P = 100; }},
         {"at rest, compaction of the lower of two layers", "E0", 0, 0, 30, 0,
-         "Ruhedruck nach Günther, Bodenschicht 2: Für β = 0° und φ = 0° gibt es keine Lösung",
+         "Ruhedruck nach Günther, Bodenschicht 1: Für β = 0° und φ = 0° gibt es keine Lösung",
          [](DataSet& s) {
              s.Z = {0, 2, 5};
              s.lowerLayers = {{18, 0, 0, 0, 0, 0}};
              s.P = 100;
          }},
-        // (sin²45° + 1)·sin 20° − sin²45°·(sin²20° + 1) = 0.513 − 0.558.
+        // sin²45° = 0.5 > sin 20° = 0.342.
         {"at rest, terrain far steeper than the friction angle", "E0", 0, 45, 20, 0,
-         "Unter der Wurzel des Ruhedruckbeiwerts K0 steht die negative Zahl"},
+         "Der Ruhedruckbeiwert K0 gilt nur für ein Gelände, das flacher ist, als der Reibungswinkel trägt "
+         "(sin²β < sin φ); hier ist sin²β = 0,5000 und sin φ = 0,3420."},
+        // Undrained clay stands on no slope: 1 − sin φ holds on horizontal
+        // terrain alone.
+        {"at rest, undrained clay on a slope", "E0", 0, -1, 0, 0,
+         "Ruhedruck nach Günther, Bodenschicht 0: Für β = -1° und φ = 0° gibt es keine Lösung: Der Ruhedruckbeiwert "
+         "K0 gilt nur für ein Gelände, das flacher ist, als der Reibungswinkel trägt (sin²β < sin φ); hier ist "
+         "sin²β = 0,0003 und sin φ = 0,0000.",
+         [](DataSet& s) { s.PV = 20; }},
         // K0 = 0.7217·(1 + sin 29°·√0.7723) = 1.029: 1 − K0² < 0.
         {"compaction with K0 above 1", "E0", 0, 29, 30, 0,
          "Unter der Wurzel der Verdichtungstiefe steht die negative Zahl",
@@ -356,8 +378,8 @@ TEST_F(BerechnungTest, EveryProblemOfADataSetIsNamedInItsOneBox)
     dialogs.expectMsgBox(Dialogs::OK, {}, QStringLiteral("Hinweis"));
     EXPECT_FALSE(clsBERECHNEN().BERECHNUNG());
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("Bodenschicht 1: Kohäsion fehlt")));
-    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("Bodenschicht 2: Der Reibungswinkel (120°)")));
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("Bodenschicht 0: Kohäsion fehlt")));
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("Bodenschicht 1: Der Reibungswinkel (120°)")));
 }
 
 TEST_F(BerechnungTest, ValuesAMethodDoesNotUseMayBeLeftBlank)

@@ -13,13 +13,21 @@ double rad(double degrees)
     return degrees * kPi / 180;
 }
 
+// The loads on Coulomb's wedge, per unit of its area (unit weights) or of
+// horizontal length along the terrain (surcharges): vertical downwards,
+// horizontal away from the wall.
+struct Lasten {
+    double gz = 1, gx = 0, pv = 0, ph = 0;
+};
+
 // Coulomb's wedge, worked out from its geometry and the equilibrium of its
 // three forces, without the closed forms the program uses: the earth
 // pressure on a wall of height 1 (back inclined by al, terrain by be) when
-// the slip plane rises at th from the wall foot; weight 1 per unit area and
-// a uniform surcharge `load` per unit of horizontal length. Nothing when the
-// plane bounds no wedge behind the wall or the forces can't balance.
-std::optional<double> wedgeForce(bool active, double al, double be, double ph, double de, double th, double load = 0)
+// the slip plane rises at th from the wall foot. Nothing when the plane
+// bounds no wedge behind the wall or the forces can't balance with
+// compression on the slip plane.
+std::optional<double> wedgeForce(bool active, double al, double be, double ph, double de, double th,
+                                 const Lasten& l = {})
 {
     const double fx = std::tan(al), fy = -1;                                  // wall foot
     const double t = (1 + std::tan(al) * std::tan(be)) / (std::sin(th) - std::cos(th) * std::tan(be));
@@ -32,27 +40,39 @@ std::optional<double> wedgeForce(bool active, double al, double be, double ph, d
     const double det = ex * qy - ey * qx;
     if (t <= 0 || twiceArea <= 0 || det <= 0)
         return std::nullopt;
-    // E·e + Q·q = (0, weight)
-    return -(0.5 * twiceArea + load * px) * qx / det;
+    // E·e + Q·q = −(the loads)
+    const double rx = -(l.gx * twiceArea / 2 + l.ph * px), ry = l.gz * twiceArea / 2 + l.pv * px;
+    return (rx * qy - ry * qx) / det;
 }
 
 // The critical slip plane: the greatest (active) or least (passive) wedge
 // force over all slip planes. Its angle, and twice its force, the
-// earth-pressure coefficient of self weight (with a surcharge, of the two).
+// earth-pressure coefficient of the loads. Nothing when no plane gives a
+// positive force, or when the force has no extreme there: it grows beyond
+// every bound towards a plane (active) or falls towards one without
+// reaching its bound (passive), so that a closer look changes it.
 struct SlipPlane {
     double th, k;
 };
-SlipPlane extremeSlipPlane(bool active, double al, double be, double ph, double de, double load = 0)
+std::optional<SlipPlane> extremeSlipPlane(bool active, double al, double be, double ph, double de,
+                                          const Lasten& l = {})
 {
-    double best = active ? -1e300 : 1e300, angle = 0;
-    for (double th = -rad(89); th < rad(179); th += 1e-5) {
-        const std::optional<double> e = wedgeForce(active, al, be, ph, de, th, load);
-        if (e && *e > 0 && (active ? *e > best : *e < best)) {
-            best = *e;
-            angle = th;
+    auto search = [&](double from, double to, double step) -> std::optional<SlipPlane> {
+        std::optional<SlipPlane> best;
+        for (double th = from; th < to; th += step) {
+            const std::optional<double> e = wedgeForce(active, al, be, ph, de, th, l);
+            if (e && *e > 0 && (!best || (active ? *e > best->k : *e < best->k)))
+                best = SlipPlane{th, *e};
         }
-    }
-    return {angle, 2 * best};
+        return best;
+    };
+    const std::optional<SlipPlane> coarse = search(-rad(89), rad(179), 1e-5);
+    if (!coarse)
+        return std::nullopt;
+    const std::optional<SlipPlane> fine = search(coarse->th - 1e-5, coarse->th + 1e-5, 1e-9);
+    if (!fine || std::abs(fine->k - coarse->k) > 1e-3 * coarse->k)
+        return std::nullopt;
+    return SlipPlane{coarse->th, 2 * coarse->k};
 }
 
 class KonventionellTest : public CalcFixture {};
@@ -115,6 +135,21 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
         // force falls (rises) from the plane along the terrain.
         {0, 30, 30, 10, aktiv}, {10, 25, 25, 0, aktiv}, {0, -30, 30, 10, passiv}, {-10, -20, 20, 5, passiv},
         {-30, -20, 20, 20, passiv},
+        // Both limits: every plane gives the same force.
+        {0, 30, 30, -30, aktiv}, {10, 25, 25, -25, aktiv}, {0, -30, 30, -30, passiv}, {-10, -20, 20, -20, passiv},
+        // Undrained clay, φ = δ = 0, is at the limit wall friction: terrain
+        // falling away from the wall (rising, passive) has a wedge of
+        // greatest (least) force, terrain the other way none.
+        {0, -10, 0, 0, aktiv}, {0, 10, 0, 0, passiv}, {0, 10, 0, 0, aktiv}, {0, -10, 0, 0, passiv},
+        // Terrain steeper than the friction angle at the limit wall friction:
+        // the force grows beyond every bound towards the plane along the
+        // terrain (passive: falls towards 0).
+        {0, 35, 30, -30, aktiv}, {0, -35, 30, -30, passiv},
+        // Passive pressure as the angle sum α − φ − β + δ nears −90°: the
+        // least force grows beyond every bound; beyond it no plane gives a
+        // positive force, also where the wall back leans out further than φ.
+        {0, 30, 35, 23.33, passiv}, {0, 31, 35, 23.33, passiv}, {0, 33, 35, 23.33, passiv},
+        {-10, 25, 35, 23.33, passiv}, {-40, 20, 20, 20, passiv},
     };
     const double gamma = 18, H = 5, pv = 20;
     for (bool active : {true, false}) {
@@ -139,35 +174,63 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             s.GAZ = gamma;
             s.Z = {0, H};
             s.PV = pv;
+            const double al = rad(g.al), be = rad(g.be), ph = rad(g.ph);
+            const std::optional<SlipPlane> extreme = extremeSlipPlane(active, al, be, ph, rad(de));
             // Every row is tried, so that one refused shows all that are.
+            if (!extreme) {
+                dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("gibt es keine Lösung"), QStringLiteral("Hinweis"));
+                EXPECT_FALSE(calculate(s));
+                dialogs.verifyConsumed();
+                continue;
+            }
             if (!calculate(s)) {
                 ADD_FAILURE() << "not calculated";
                 continue;
             }
-            const SlipPlane extreme = extremeSlipPlane(active, rad(g.al), rad(g.be), rad(g.ph), rad(de));
             const double kgz = number(QStringLiteral("SELECT KGZ FROM A4"));
-            EXPECT_CLOSE(kgz, extreme.k, 1e-3);
-            EXPECT_CLOSE(number(QStringLiteral("SELECT TH FROM A4")), extreme.th * 180 / kPi, 1e-3);
-            // The surcharge shows the slip plane the coefficients were taken on.
-            EXPECT_CLOSE(number(QStringLiteral("SELECT KV FROM A4")),
-                         kgz * std::cos(rad(g.al)) * std::cos(rad(g.be)) / std::cos(rad(g.al - g.be)), 1e-3);
-            const SlipPlane loaded =
-                extremeSlipPlane(active, rad(g.al), rad(g.be), rad(g.ph), rad(de), pv / (gamma * H));
-            EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), gamma * H * H * loaded.k / 2, 1e-3);
-            // On the plane along the wall the coefficients that divide by
-            // cos(ϑ − (α + δ ± φ)) alone have no finite value, on the plane
-            // along the terrain those that divide by sin(ϑ − β): none is
-            // stored.
-            const bool wall = std::abs(g.de + g.ph) < 1e-9;
-            const bool terrain = std::abs(g.be - (active ? g.ph : -g.ph)) < 1e-9;
+            EXPECT_CLOSE(kgz, extreme->k, 1e-3);
+            // Where every plane gives the same force the critical one is the
+            // limit of those of a friction angle just beyond the limit.
+            const bool wallFriction = std::abs(g.de + g.ph) < 1e-9;
+            const bool terrainAtPhi = std::abs(g.be - (active ? g.ph : -g.ph)) < 1e-9;
+            const double th = wallFriction && terrainAtPhi
+                                  ? extremeSlipPlane(active, al, be, rad(g.ph + 0.001), rad(de)).value().th
+                                  : extreme->th;
+            // The plane is the wall's or the terrain's at one limit alone.
+            const bool wall = wallFriction && !terrainAtPhi, terrain = terrainAtPhi && !wallFriction;
+            EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A4")), th * 180 / kPi, 0.01);
+            const std::optional<SlipPlane> loaded =
+                extremeSlipPlane(active, al, be, ph, rad(de), {1, 0, pv / (gamma * H), 0});
+            EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), gamma * H * H * loaded.value().k / 2, 1e-3);
+            // The coefficients of the other loads on that plane: twice the
+            // force of a unit weight, the force of a unit surcharge; the
+            // passive wedge takes its horizontal unit weight towards the
+            // wall, its horizontal surcharge away from it. On the
+            // plane along the wall those that divide by cos(ϑ − (α + δ ± φ))
+            // alone have no finite value, on the plane along the terrain
+            // those that divide by sin(ϑ − β): none is stored.
+            auto force = [&](const Lasten& l) { return wedgeForce(active, al, be, ph, rad(de), th, l).value(); };
             const struct {
                 const char* column;
                 bool none;
-            } coefficients[] = {{"KGX", terrain}, {"KH", terrain}, {"KVS", wall},          {"KHS", wall},
-                                {"KC", wall || terrain}, {"KAA", wall},   {"KV", false}, {"KGZ", false}};
+                double expected; // NaN: not compared
+            } coefficients[] = {
+                {"KGZ", false, NAN},
+                {"KGX", terrain, terrain ? NAN : 2 * force({0, active ? 1.0 : -1.0, 0, 0})},
+                {"KV", false, force({0, 0, 1, 0})},
+                {"KH", terrain, terrain ? NAN : force({0, 0, 0, 1})},
+                {"KVS", wall, NAN},
+                {"KHS", wall, NAN},
+                {"KC", wall || terrain, NAN},
+                {"KAA", wall, NAN},
+            };
             for (const auto& c : coefficients) {
                 SCOPED_TRACE(c.column);
-                EXPECT_EQ(std::isnan(number(QStringLiteral("SELECT %1 FROM A4").arg(QLatin1String(c.column)))), c.none);
+                const double stored = number(QStringLiteral("SELECT %1 FROM A4").arg(QLatin1String(c.column)));
+                EXPECT_EQ(std::isnan(stored), c.none);
+                if (!std::isnan(c.expected)) {
+                    EXPECT_CLOSE(stored, c.expected, 1e-3);
+                }
             }
         }
     }
@@ -310,13 +373,13 @@ TEST_F(KonventionellTest, StripBandIsCutWithTheBackOfTheWall)
         s.DE = c.de;
         s.pieces = {{0.5, 1.5, 20, 20, 0, 0}};
         ASSERT_TRUE(calculate(s));
-        const double th0 = extremeSlipPlane(true, rad(c.al), rad(c.be), rad(30), rad(c.de)).th;
+        const double th0 = extremeSlipPlane(true, rad(c.al), rad(c.be), rad(30), rad(c.de)).value().th;
         EXPECT_CLOSE(number(QStringLiteral("SELECT ZO FROM A6")), cut(rad(c.al), rad(c.be), 0.5, rad(30)), 1e-3);
         EXPECT_CLOSE(number(QStringLiteral("SELECT ZU FROM A6")),
                      std::min(5.0, cut(rad(c.al), rad(c.be), 1.5, th0)), 1e-3);
     }
     // A far edge whose line meets the back below the foot: cut there.
-    ASSERT_GT(cut(rad(10), 0, 4, extremeSlipPlane(true, rad(10), 0, rad(30), 0).th), 5);
+    ASSERT_GT(cut(rad(10), 0, 4, extremeSlipPlane(true, rad(10), 0, rad(30), 0).value().th), 5);
     DataSet s;
     s.AL = 10;
     s.pieces = {{0.5, 4, 20, 20, 0, 0}};
