@@ -138,8 +138,10 @@ public:
     // the cell, makes the cell the key leads to current; at the edge of the
     // grid the edited cell stays current. A refused value keeps the editor
     // open where it is. With no editor open the key moves on from the
-    // current cell the same way. False only when no editor was open and the
-    // key leads out of the grid: it is then the caller's to move the focus.
+    // current cell the same way. False when Tab leads past the last cell or
+    // Shift+Tab before the first, with or without an editor (its value then
+    // went into its cell): it is then the caller's to move the focus on.
+    // Up and Down stop at the edge and stay in the grid.
     bool VERLASSEN(Richtung RICHTUNG);
     // Inserts an empty row at the current row, or leaves the empty-table state.
     void ZEILEEINFUEGEN();

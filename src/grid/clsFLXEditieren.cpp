@@ -220,7 +220,9 @@ bool clsFLX::VERLASSEN(Richtung RICHTUNG)
     const bool editor = (ETXT_ && !ETXT_->isHidden()) || (ECBO_ && !ECBO_->isHidden());
     if (!UEBERNEHMEN())
         return true;
-    bool imGrid = editor;
+    // Up and Down stop at the edge of the grid; Tab and Shift+Tab lead out
+    // of it unless a cell lies ahead.
+    bool imGrid = RICHTUNG == Richtung::Hoch || RICHTUNG == Richtung::Runter;
     ErrorTrap trap = falle(QStringLiteral("MSFlexGrid / Einfügen"));
     trap.step([&] {
         FlexGrid& g = grid();
@@ -255,9 +257,12 @@ bool clsFLX::VERLASSEN(Richtung RICHTUNG)
             zeile = std::min(zeile + 1, letzteZeile);
             break;
         }
-        if (zeile == vonZeile && spalte == vonSpalte && !editor)
+        const bool amRand = zeile == vonZeile && spalte == vonSpalte;
+        imGrid = imGrid || !amRand;
+        // At the edge an editor's cell becomes current again, wherever the
+        // current cell has moved since; without an editor nothing moves.
+        if (amRand && !editor)
             return;
-        imGrid = true;
         g.Row(zeile);
         g.Col(spalte);
         g.ShowCurrentCell();

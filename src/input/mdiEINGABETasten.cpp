@@ -213,10 +213,10 @@ bool mdiEINGABE::gridTaste(int n, const QKeyEvent& key)
 {
     // Tab and Shift+Tab, which would move the focus on, go from cell to
     // cell as they do out of an editor, so that a cell can be skipped and
-    // the next value typed still lands in the grid; only from the last
-    // (first) cell do they go on to the next (previous) control. Up and
-    // Down are the grid's own moves, which stop at its edge alike; Ctrl+Tab
-    // stays the tab control's.
+    // the next value typed still lands in the grid; from the last (first)
+    // cell the grid's own Tab goes on to the next (previous) control. Up
+    // and Down are the grid's own moves, which stop at its edge alike;
+    // Ctrl+Tab stays the tab control's.
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     const std::optional<clsFLX::Richtung> richtung = zellwechsel(key);
@@ -226,12 +226,17 @@ bool mdiEINGABE::gridTaste(int n, const QKeyEvent& key)
 
 bool mdiEINGABE::editorTaste(int n, const QKeyEvent& key)
 {
-    // Tab, Shift+Tab, Up and Down leave the cell with its value and stay in
-    // the grid, so that the next value typed goes into the next cell and no
-    // value is left behind in an editor the focus has left.
+    // Tab, Shift+Tab, Up and Down leave the cell with its value, so that the
+    // next value typed goes into the next cell and no value is left behind
+    // in an editor the focus has left. Past the last (before the first)
+    // cell Tab (Shift+Tab) goes on to the next (previous) control as from
+    // the grid with no editor; the committed editor has handed the focus
+    // back to the grid, where the move starts.
     if (const std::optional<clsFLX::Richtung> richtung = zellwechsel(key)) {
-        FLX[n]->VERLASSEN(*richtung);
+        const bool imGrid = FLX[n]->VERLASSEN(*richtung);
         TABELLENANPASSEN();
+        if (!imGrid)
+            focusNextPrevChild(*richtung == clsFLX::Richtung::Weiter);
         return true;
     }
     // Enter commits and goes on with the tables' adjustment; Escape drops

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
+#include <QTabWidget>
 
 namespace {
 
@@ -413,6 +414,32 @@ TEST_F(EingabeBefehle, WhatIsStillTypedInAGridCellIsSavedWithTheForm)
     EXPECT_FALSE(form.txtFLX[3]->isHidden());
     EXPECT_EQ(form.txtFLX[3]->text(), QStringLiteral("150"));
     EXPECT_EQ(rows(QStringLiteral("SELECT PH FROM E4_1 WHERE ID = 1")), QStringList{"28"});
+}
+
+// Tab from the grid's last cell in the form as the frame hosts it: the
+// value goes with Ctrl+S into the data set, and the digit typed after Tab
+// reaches the row button after the grid, neither the cell nor the key.
+TEST_F(EingabeBefehle, TabFromTheLastCellGoesOnToTheNextControlOfTheHostedForm)
+{
+    run(projectDatabase(), "DELETE FROM E1;");
+    runScript(projectDatabase(), "demo.sql");
+    frmMAIN& main = start();
+    mdiEINGABE& form = demoOeffnen(main);
+    form.SSTab->setCurrentIndex(2);
+    runEventLoop();
+    FlexGrid& boden = *form.msgFLX[3];
+    ASSERT_EQ(boden.Rows() - boden.FixedRows(), 1);
+    eintippen(boden, 1, 6, QStringLiteral("15"));
+    input::key(QApplication::focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(QApplication::focusWidget(), form.cmdH[3]);
+    input::type(QApplication::focusWidget(), QStringLiteral("5"));
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+    input::key(QApplication::focusWidget(), Qt::Key_S, {}, Qt::ControlModifier);
+    dialogs.verifyConsumed();
+    expectInputMode(false);
+    EXPECT_EQ(rows(QStringLiteral("SELECT KEN FROM E1")), QStringList{"BSP1"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT I1, GAZ, GAX, C, PH, AD, DE FROM E4_1 WHERE ID = 1")),
+              QStringList{"0|18|0|0|30|0|15"});
 }
 
 // The hosted form has no control box: its close button, Ctrl+F4 and a close

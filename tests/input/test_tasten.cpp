@@ -56,11 +56,11 @@ TEST_F(TastenTest, CommandKeysTypeNothingIntoTheFocusedControl)
 }
 
 // Tab and Shift+Tab leave a cell's editor with its value for the next or
-// the one before in reading order, Up and Down for the row above or below;
-// at the edge of the grid the cell stays current. On a current cell with
-// no editor open the keys move alike, and only from the grid's last (first)
-// cell does Tab (Shift+Tab) go on to the next (previous) control. A refused
-// value keeps the editor where it is, whichever key and row.
+// the one before in reading order, Up and Down for the row above or below.
+// From the grid's last (first) cell Tab (Shift+Tab) goes on to the next
+// (previous) control; Up and Down stop at the edge and the cell stays
+// current. On a current cell with no editor open the keys move alike. A
+// refused value keeps the editor where it is, whichever key and row.
 TEST_F(TastenTest, KeysThatLeaveACellKeepItsValueAndMoveOn)
 {
     zeigen(2);
@@ -87,10 +87,10 @@ TEST_F(TastenTest, KeysThatLeaveACellKeepItsValueAndMoveOn)
         {0, 0, "3", Qt::Key_Up, {}, 1, 2, "3,00", imGrid},
         {1, 6, "20", Qt::Key_Tab, "\t", 2, 1, "20,0", imGrid},
         {0, 0, "17", Qt::Key_Backtab, {}, 1, 6, "17,00", imGrid},
-        {2, 6, "15", Qt::Key_Tab, "\t", 2, 6, "15,0", imGrid},
-        {1, 1, "16", Qt::Key_Backtab, {}, 1, 1, "16,00", imGrid},
+        {2, 6, "15", Qt::Key_Tab, "\t", 2, 6, "15,0", form->cmdH[3]},
+        {1, 1, "16", Qt::Key_Backtab, {}, 1, 1, "16,00", davor},
         // No editor open.
-        {0, 0, "", Qt::Key_Tab, "\t", 1, 2, "16,00", imGrid},
+        {1, 1, "", Qt::Key_Tab, "\t", 1, 2, "16,00", imGrid},
         {0, 0, "", Qt::Key_Tab, "\t", 1, 3, "3,00", imGrid},
         {0, 0, "", Qt::Key_Backtab, {}, 1, 2, "5,00", imGrid},
         {0, 0, "", Qt::Key_Down, {}, 2, 2, "3,00", imGrid},
@@ -101,9 +101,12 @@ TEST_F(TastenTest, KeysThatLeaveACellKeepItsValueAndMoveOn)
         {0, 0, "", Qt::Key_Backtab, {}, 1, 6, "17,00", imGrid},
         {2, 6, "", Qt::Key_Tab, "\t", 2, 6, "15,0", form->cmdH[3]},
         {1, 1, "", Qt::Key_Backtab, {}, 1, 1, "16,00", davor},
-        // The stop at the edge out of an editor, then on to the next control.
-        {2, 6, "14", Qt::Key_Tab, "\t", 2, 6, "14,0", imGrid},
+        // Down (Up) out of an editor stops at the cell Tab (Shift+Tab) leaves
+        // the grid from; the keys go on from there.
+        {2, 6, "14", Qt::Key_Down, {}, 2, 6, "14,0", imGrid},
         {0, 0, "", Qt::Key_Tab, "\t", 2, 6, "14,0", form->cmdH[3]},
+        {1, 1, "13", Qt::Key_Up, {}, 1, 1, "13,00", imGrid},
+        {0, 0, "", Qt::Key_Backtab, {}, 1, 1, "13,00", davor},
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(testing::Message() << "(" << s.row << ", " << s.col << ") " << s.typed << " then key " << s.key);
@@ -123,18 +126,20 @@ TEST_F(TastenTest, KeysThatLeaveACellKeepItsValueAndMoveOn)
     }
 
     // Refused in the second row too, where Up and Shift+Tab have a row to
-    // move to.
+    // move to, and at the cells where Tab and Shift+Tab leave the grid: the
+    // focus stays in the editor.
     const struct {
-        int row;
+        int row, col;
         int key;
         QString text;
     } verweigert[] = {
-        {1, Qt::Key_Tab, "\t"},  {1, Qt::Key_Down, {}}, {2, Qt::Key_Tab, "\t"},
-        {2, Qt::Key_Backtab, {}}, {2, Qt::Key_Up, {}},   {2, Qt::Key_Down, {}},
+        {1, 4, Qt::Key_Tab, "\t"},  {1, 4, Qt::Key_Down, {}}, {2, 4, Qt::Key_Tab, "\t"},
+        {2, 4, Qt::Key_Backtab, {}}, {2, 4, Qt::Key_Up, {}},   {2, 4, Qt::Key_Down, {}},
+        {2, 6, Qt::Key_Tab, "\t"},  {1, 1, Qt::Key_Backtab, {}},
     };
     for (const auto& v : verweigert) {
-        SCOPED_TRACE(testing::Message() << "row " << v.row << ", key " << v.key);
-        input::click(boden, input::centre(boden, v.row, 4));
+        SCOPED_TRACE(testing::Message() << "(" << v.row << ", " << v.col << "), key " << v.key);
+        input::click(boden, input::centre(boden, v.row, v.col));
         input::type(boden.focusProxy(), QStringLiteral("1"));
         input::type(&editor, QStringLiteral("50"));
         dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"));
@@ -144,7 +149,8 @@ TEST_F(TastenTest, KeysThatLeaveACellKeepItsValueAndMoveOn)
         EXPECT_FALSE(editor.isHidden());
         EXPECT_EQ(editor.text(), QStringLiteral("150"));
         EXPECT_EQ(boden.Row(), v.row);
-        EXPECT_EQ(boden.Col(), 4);
+        EXPECT_EQ(boden.Col(), v.col);
+        EXPECT_EQ(QApplication::focusWidget(), &editor);
         input::key(&editor, Qt::Key_Escape, QStringLiteral("\x1b"));
     }
 }
@@ -165,6 +171,57 @@ TEST_F(TastenTest, TabPastACellKeepsWhatIsTypedNext)
     EXPECT_TRUE(form->txtFLX[3]->isHidden());
     ASSERT_TRUE(form->OK(1));
     EXPECT_EQ(abfrage("SELECT GAZ, GAX, C, PH, AD, DE FROM E4_1 WHERE ID=1 ORDER BY I1"), "17:8:3:4:0:20");
+}
+
+// The user's own example on the last cell: a value, Tab, one more digit,
+// Ctrl+S. Tab takes the value into its cell and the focus on to the row
+// button after the grid, where the digit types nothing; the data set gets
+// the value.
+TEST_F(TastenTest, TabFromTheLastCellKeepsItsValueFromWhatIsTypedNext)
+{
+    zeigen(2);
+    fuellen(3, {{"0", "19,00", "10,00", "5,00", "30,0", "2,00", "20,0"}});
+    FlexGrid& boden = *form->msgFLX[3];
+    input::click(boden, input::centre(boden, 1, 6));
+    tippen(QStringLiteral("18\t5"));
+    EXPECT_EQ(QApplication::focusWidget(), form->cmdH[3]);
+    EXPECT_TRUE(form->txtFLX[3]->isHidden());
+    EXPECT_EQ(boden.Rows(), 2);
+    EXPECT_EQ(boden.TextMatrix(1, 6), QStringLiteral("18,0"));
+    input::key(QApplication::focusWidget(), Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+    EXPECT_EQ(frame.calls, QStringList{"panel 8"});
+    // What the panel does: what an editor still holds belongs to the save.
+    ASSERT_TRUE(form->EINGABEUEBERNEHMEN());
+    ASSERT_TRUE(form->OK(1));
+    EXPECT_EQ(abfrage("SELECT I1, GAZ, GAX, C, PH, AD, DE FROM E4_1 WHERE ID=1 ORDER BY I1"), "0:19:10:5:30:2:18");
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab on a grid are the tab control's: they turn
+// to the next or the previous page, and the grid's current cell and its
+// value stay as they are.
+TEST_F(TastenTest, CtrlTabOnAGridTurnsThePageAndLeavesTheCell)
+{
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } tasten[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 3},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+    };
+    for (const auto& t : tasten) {
+        SCOPED_TRACE(testing::Message() << "key " << t.key);
+        zeigen(2);
+        fuellen(3, {{"0", "19,00", "10,00", "5,00", "30,0", "2,00", "20,0"}});
+        FlexGrid& boden = *form->msgFLX[3];
+        input::click(boden, input::centre(boden, 1, 3));
+        input::key(boden.focusProxy(), t.key, QStringLiteral("\t"), t.modifiers);
+        EXPECT_EQ(form->SSTab->currentIndex(), t.page);
+        EXPECT_TRUE(form->txtFLX[3]->isHidden());
+        EXPECT_EQ(boden.Row(), 1);
+        EXPECT_EQ(boden.Col(), 3);
+        EXPECT_EQ(boden.TextMatrix(1, 3), QStringLiteral("5,00"));
+    }
 }
 
 TEST_F(TastenTest, KeypadDecimalKeyTypesTheUsersSeparator)
