@@ -147,12 +147,14 @@ private:
     // Counts the strip pieces of E5_3 into NSTR and reads them.
     void stueckeLesen();
     // The coefficients on the plane through a strip piece's far edge, which
-    // rises from the wall foot at TH; `mangel` as for Coulomb.
+    // rises from the wall foot at TH, the cohesion's only for soil that has
+    // cohesion; `mangel` as for Coulomb.
     struct Streifenkeil {
         double KGZ = 0, KGX = 0, KV = 0, KH = 0, KVS = 0, KHS = 0, KAA = 0, KC = 0;
         QString mangel;
     };
-    static Streifenkeil streifenkeil(bool aktiv, double TH, double AL, double BE, double PH, double A);
+    static Streifenkeil streifenkeil(bool aktiv, double TH, double AL, double BE, double PH, double A,
+                                     bool kohaesion);
     // The angle from the horizontal of the line from the wall foot, H below
     // the top, to the terrain point X from the top.
     static double fernwinkel(double X, double H, double AL, double BE);
@@ -213,7 +215,8 @@ private:
     // The general earth-pressure theory.
     // The range of slip angles searched: from just below the friction angle
     // PH (just above it when the wedge's terrain BE has its slope) to just
-    // beyond the plane parallel to the wall AL.
+    // beyond the plane parallel to the wall AL; just below that plane when
+    // the friction angle lies beyond it.
     static void suchbereich(float PH, float AL, float BE, float& thu, float& tho);
     void NULLSTELLE(float bound1, float bound2);
     void STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH);

@@ -116,6 +116,13 @@ void clsBERECHNEN::suchbereich(float PH, float AL, float BE, float& thu, float& 
     // the terrain, where it exists.
     thu = null(d(PH) - d(BE)) ? PH + 0.0001f * kRad : PH - 0.0001f * kRad;
     tho = 90 * kRad + AL + 0.0001f * kRad;
+    // A wall back flatter than the friction angle leaves no plane between
+    // the two: every wedge below the wall's plane has a force below 0, and
+    // the search looks at those just below it.
+    if (thu > tho - 0.0002f * kRad) {
+        tho = 90 * kRad + AL - 0.0001f * kRad;
+        thu = tho - 0.0001f * kRad;
+    }
 }
 
 QString clsBERECHNEN::keilMangel(const Schicht& w)
@@ -167,6 +174,20 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
         return QStringLiteral("Der Nenner sin(ϑ − β) des Gewichts des Erdkeils wird im Suchbereich der "
                               "Gleitflächenwinkel %1 0; die Erddruckkraft hat kein Maximum.")
             .arg(bereich());
+    // The search reaches the plane along the terrain at the friction angle's
+    // slope and the plane along the wall at the limit wall friction. There
+    // the coefficients of the horizontal surcharge and of adhesion fall
+    // beyond every bound: a surcharge towards the wall or an adhesion
+    // against the wedge raises the force beyond it.
+    if (null(ph - be) && E5_1.PH < 0)
+        return QStringLiteral("Bei β = φ beginnt der Suchbereich an der Geländeoberfläche; zu ihr hin wächst die "
+                              "Erddruckkraft der horizontalen Flächenlast ph = %1 kN/m² über alle Grenzen, sie hat "
+                              "kein Maximum.")
+            .arg(vb::singleToText(E5_1.PH));
+    if (hebbar && E4_1.AD(0) < 0)
+        return QStringLiteral("Bei δ = −φ endet der Suchbereich an der Wandrückseite; zu ihr hin wächst die "
+                              "Erddruckkraft der Adhäsion a = %1 kN/m² über alle Grenzen, sie hat kein Maximum.")
+            .arg(vb::singleToText(E4_1.AD(0)));
     return {};
 }
 

@@ -40,46 +40,57 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
         return k;
     };
     const double be = d(BE), al = d(AL), ph = d(PH), de = d(DE);
-    // The passive wedge slides the other way: friction enters with the
-    // opposite sign here as in every other term.
-    const QString phi = aktiv ? QStringLiteral("φ") : QStringLiteral("−φ");
     k.OM = single(al + de);
     k.A = single(aktiv ? d(k.OM) + ph : d(k.OM) - ph);
     const double a = d(k.A);
 
-    // Two limits of the angles make a factor of the roots below 0, which
-    // rounding may put on either side of it: the wall friction at which the
-    // force's denominator cos(ϑ − A) is the wall's own cos(ϑ − α)
-    // (δ = −φ, passive δ = φ), and the terrain at the friction angle
-    // (β = φ, passive β = −φ).
-    const bool wandGrenze = null(aktiv ? std::sin(ph + de) : std::sin(de - ph));
-    const bool gelaendeGrenze = null(aktiv ? std::sin(ph - be) : std::sin(-ph - be));
-    // With the terrain at the friction angle the force falls (active) or
-    // rises (passive) from the plane along the terrain, when the wall
-    // friction lies within its limit: that plane is the critical one.
-    const bool amGelaende = gelaendeGrenze && (aktiv ? std::sin(ph + de) > 0 : std::sin(de - ph) < 0);
-
+    // The root of Kgz is taken of the wall friction's factor times the
+    // terrain's over cos(α − β)·cos(α + δ); the passive wedge slides the
+    // other way, friction enters with the opposite sign. Each factor below 0
+    // leaves no wedge, whatever the sign of the product: a wall friction
+    // beyond the friction angle, a slope steeper than it, the wall pushing
+    // the wedge at more than 90° from the horizontal, the terrain and the
+    // back of the wall enclosing no wedge (the angle 90° − α + β between
+    // them outside 0° to 180°).
+    const double wandFaktor = aktiv ? std::sin(ph + de) : std::sin(ph - de);
+    const double gelaendeFaktor = aktiv ? std::sin(ph - be) : std::sin(ph + be);
     const double cab = std::cos(al - be), cade = std::cos(al + de);
-    if (null(cab * cade))
-        return ohne(
-            QStringLiteral("Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel des Erddruckbeiwerts Kgz wird 0."));
-    double radikand = aktiv ? div(std::sin(ph + de) * std::sin(ph - be), cab * cade)
-                            : div(std::sin(de - ph) * std::sin(-ph - be), cab * cade);
-    // At either limit the numerator is 0; a negative denominator leaves the
-    // radicand below 0 on both sides of it.
-    if (wandGrenze || gelaendeGrenze)
-        radikand = 0;
-    if (radikand < 0 || (radikand == 0 && cab * cade < 0))
-        return ohne(QStringLiteral("Unter der Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl "
-                                   "sin(%1 + δ)·sin(%1 − β) / (cos(α − β)·cos(α + δ)).")
-                        .arg(phi));
-    // Beside the limit wall friction the radicand takes the sign of the
-    // terrain's factor: a slope steeper than the friction angle, which no
-    // wedge of soil stands on, has no earth pressure at the limit either.
-    if (wandGrenze && !gelaendeGrenze && (aktiv ? std::sin(ph - be) : std::sin(ph + be)) < 0)
+    // Two limits of the angles make a factor 0, which rounding may put on
+    // either side of it: the wall friction at which the force's denominator
+    // cos(ϑ − A) is the wall's own cos(ϑ − α) (δ = −φ, passive δ = φ), and
+    // the terrain at the friction angle (β = φ, passive β = −φ).
+    const bool wandGrenze = null(wandFaktor), gelaendeGrenze = null(gelaendeFaktor);
+    if (wandFaktor < 0 && !wandGrenze)
+        return ohne(QStringLiteral("Die Wandreibung ist größer als der Reibungswinkel (%1); kein Erdkeil ist im "
+                                   "Gleichgewicht, es gibt keinen endlichen Erddruck.")
+                        .arg(aktiv ? QStringLiteral("δ < −φ") : QStringLiteral("δ > φ")));
+    if (gelaendeFaktor < 0 && !gelaendeGrenze)
         return ohne(QStringLiteral("Das Gelände ist steiler geneigt als der Reibungswinkel (%1); eine so steile "
                                    "Böschung steht nicht, es gibt keinen endlichen Erddruck.")
                         .arg(aktiv ? QStringLiteral("β > φ") : QStringLiteral("β < −φ")));
+    // A wall back as flat as the friction angle or flatter (active, φ − α
+    // of 90° or more) carries the soil on its friction alone, whatever the
+    // inclination of the earth pressure: every wedge's force is below 0 and
+    // rises to 0 as the plane nears the back of the wall, the greatest. The
+    // textbook form would square the negative cos(φ − α).
+    const bool traegt = aktiv && (std::cos(ph - al) < 0 || null(std::cos(ph - al)));
+    if (!traegt) {
+        if (null(cab * cade))
+            return ohne(QStringLiteral(
+                "Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel des Erddruckbeiwerts Kgz wird 0."));
+        if (cade < 0)
+            return ohne(QStringLiteral("Der Erddruck ist über die Lotrechte hinaus geneigt (|α + δ| > 90°); kein "
+                                       "Erdkeil ist mit ihm im Gleichgewicht."));
+        if (cab < 0)
+            return ohne(QStringLiteral("Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein: Der "
+                                       "Winkel 90° − α + β zwischen ihnen liegt nicht zwischen 0° und 180°."));
+    }
+    // With the terrain at the friction angle alone the force falls (active)
+    // or rises (passive) from the plane along the terrain: that plane is the
+    // critical one.
+    const bool amGelaende = gelaendeGrenze && !wandGrenze;
+    const double radikand =
+        wandGrenze || gelaendeGrenze || traegt ? 0 : div(wandFaktor * gelaendeFaktor, cab * cade);
     // The passive wedge force divides by cos(ϑ − A), 0 on the plane at
     // A + 90°. Where cos(α − φ − β + δ) = cos(β − A) < 0 that plane lies
     // below the terrain, and every plane above it, where a wedge exists,
@@ -91,7 +102,9 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
                                    "passive Erddruck hat keinen endlichen Wert.")
                         .arg(vb::singleToText(single(std::round((al - ph - be + de) / d(kRad) * 100) / 100))));
     const double root = checked::sqrt(radikand);
-    if (!aktiv && null(1 - root)) {
+    if (traegt) {
+        k.KGZ = 0;
+    } else if (!aktiv && null(1 - root)) {
         // 1 − root² = cos(α + φ)·cos(α − φ − β + δ) / (cos(α − β)·cos(α + δ)):
         // a wall back at 90° − φ makes the numerator cos(φ + α) 0 together
         // with 1 − root, and Kgz is that of the form multiplied through by
@@ -106,7 +119,9 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
                       : single(div(checked::pow(div(std::cos(ph + al), (1 - root) * std::cos(al)), 2.0), cade));
     }
 
-    if (wandGrenze && gelaendeGrenze) {
+    if (traegt) {
+        k.TH = single(90 * d(kRad) + al);
+    } else if (wandGrenze && gelaendeGrenze) {
         // Every slip plane gives the same force: the critical one is the
         // limit of the planes of a friction angle growing beyond the limit,
         // 45° + (α ± φ)/2, Rankine's plane of undrained clay.
@@ -173,7 +188,9 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     }
     const double th = d(k.TH);
 
-    const double cta = std::cos(th - al), stb = std::sin(th - be), n = std::cos(th - a);
+    // Where the wall carries the soil no load on the terrain presses: the
+    // wedge along the wall has neither weight nor surcharge.
+    const double cta = traegt ? 0 : std::cos(th - al), stb = std::sin(th - be), n = std::cos(th - a);
     const double ca = std::cos(al), cb = std::cos(be);
     const double s = aktiv ? std::sin(th - ph) : std::sin(th + ph); // sin(θ ∓ φ)
     const double c = aktiv ? std::cos(th - ph) : std::cos(th + ph); // cos(θ ∓ φ)
@@ -191,9 +208,11 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
             return ohne(
                 QStringLiteral("Der Nenner cos(ϑ − (%1)) der Erddruckbeiwerte wird 0.").arg(winkelsumme(aktiv)));
         k.grenze = Grenze::Wand;
-        k.KGX = single(aktiv ? div(-cab * c, ca * ca * stb) : div(cab * c, ca * ca * stb));
-        k.KV = single(div(cb * s, ca * stb));
-        k.KH = single(div(-cb * c, ca * stb));
+        if (!traegt) {
+            k.KGX = single(aktiv ? div(-cab * c, ca * ca * stb) : div(cab * c, ca * ca * stb));
+            k.KV = single(div(cb * s, ca * stb));
+            k.KH = single(div(-cb * c, ca * stb));
+        }
         return k;
     } else {
         k.KGX = single(aktiv ? div(-cab * cta * c, ca * ca * stb * n) : div(cab * cta * c, ca * ca * stb * n));
@@ -314,7 +333,8 @@ QString clsBERECHNEN::coulombMangel(const Schicht& w)
         const QString stueck = QStringLiteral("Streifenlast-Abschnitt %1 (x = %2 m bis %3 m): ")
                                    .arg(j + 1)
                                    .arg(vb::singleToText(XPS(0, j)), vb::singleToText(XPS(1, j)));
-        const Streifenkeil keil = streifenkeil(aktiv, fernwinkel(d(XPS(1, j)), H, al, be), al, be, ph, d(k.A));
+        const Streifenkeil keil =
+            streifenkeil(aktiv, fernwinkel(d(XPS(1, j)), H, al, be), al, be, ph, d(k.A), E4_1.C(0) != 0);
         if (!keil.mangel.isEmpty())
             return stueck + keil.mangel;
         if (!wandtiefe(d(XPS(0, j)), ph, al, be))
@@ -525,7 +545,7 @@ double clsBERECHNEN::fernwinkel(double X, double H, double AL, double BE)
 }
 
 clsBERECHNEN::Streifenkeil clsBERECHNEN::streifenkeil(bool aktiv, double TH, double AL, double BE, double PH,
-                                                      double A)
+                                                      double A, bool kohaesion)
 {
     Streifenkeil k;
     const double cab = std::cos(AL - BE), cta = std::cos(TH - AL), stb = std::sin(TH - BE);
@@ -541,7 +561,9 @@ clsBERECHNEN::Streifenkeil clsBERECHNEN::streifenkeil(bool aktiv, double TH, dou
                        .arg(winkelsumme(aktiv));
         return k;
     }
-    if (null(1 + std::sin(A - BE))) {
+    // Without cohesion its coefficient does not enter the wedge's force.
+    const bool ohneKC = null(1 + std::sin(A - BE));
+    if (ohneKC && kohaesion) {
         k.mangel = QStringLiteral("Der Nenner 1 + sin(%1 − β) des Kohäsionsbeiwerts der Streifenlasten wird 0.")
                        .arg(winkelsumme(aktiv));
         return k;
@@ -555,7 +577,7 @@ clsBERECHNEN::Streifenkeil clsBERECHNEN::streifenkeil(bool aktiv, double TH, dou
     k.KVS = div(s, n);
     k.KHS = div(-c, n);
     k.KAA = -div(aktiv ? std::sin(TH - PH - AL) : std::sin(TH + PH - AL), ca * n);
-    k.KC = (aktiv ? -2.0 : 2.0) * div(cab * std::cos(PH), (1 + std::sin(A - BE)) * ca);
+    k.KC = ohneKC ? 0 : (aktiv ? -2.0 : 2.0) * div(cab * std::cos(PH), (1 + std::sin(A - BE)) * ca);
     return k;
 }
 
@@ -590,7 +612,7 @@ void clsBERECHNEN::streifenfigur(int j)
         return;
 
     // 3. The coefficients on the plane through the far edge.
-    const Streifenkeil k = streifenkeil(E2.ETYP == QLatin1String("AE"), theta, al, be, ph, a);
+    const Streifenkeil k = streifenkeil(E2.ETYP == QLatin1String("AE"), theta, al, be, ph, a, E4_1.C(0) != 0);
     ohneLoesung(k.mangel);
 
     // 4. The wedge through the far edge over the whole wall.

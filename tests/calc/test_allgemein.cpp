@@ -341,19 +341,31 @@ TEST_F(AllgemeinTest, SoilThatPressesNowhereGivesAResultantOfZeroAndSaysSo)
 {
     // The cohesion carries the soil: the wedge force is nowhere positive.
     EXPECT_LE(greatestWedge({rad(-15), 0, rad(20), {}, rad(30), 18, 10}, 5).e, 0);
+    // So does the friction on a wall back flatter than the friction angle:
+    // no plane lies between the two, every wedge below the wall's plane has
+    // a force below 0. Where the terrain rises steeper than the wall's
+    // plane, no plane below it reaches the terrain: each wedge grows
+    // without bound, its force falls without bound.
+    for (double th = 1e-4; th < rad(30); th += 1e-4)
+        ASSERT_LT(wedgeForce({rad(-60), 0, 0, {}, rad(40)}, 5, th), 0);
     // The other methods integrate a diagram of zeros: soil without weight.
     const struct {
         const char* method;
-        double c, gamma;
-    } cases[] = {{"AE", 10, 18}, {"KE", 0, 0}, {"CH", 0, 0}};
+        double c, gamma, al = -15, ph = 30, be = 0;
+    } cases[] = {{"AE", 10, 18},          {"KE", 0, 0},
+                 {"CH", 0, 0},            {"AE", 0, 18, -60, 40},
+                 {"KE", 0, 18, -60, 40},  {"AE", 0, 18, -60, 40, 35},
+                 {"KE", 0, 18, -60, 40, 35}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.method);
+        SCOPED_TRACE(testing::Message() << c.method << " al " << c.al << " be " << c.be);
         DataSet s;
         s.BVERF = QString::fromLatin1(c.method);
         s.DE = 20;
         s.C = c.c;
         s.GAZ = c.gamma;
-        s.AL = -15;
+        s.AL = c.al;
+        s.PH = c.ph;
+        s.BE = c.be;
         store(s);
         cnn.execute(QStringLiteral("UPDATE E2 SET NY=20, MAXDETH=180"));
         dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck auf die Wand aus"),
@@ -364,6 +376,8 @@ TEST_F(AllgemeinTest, SoilThatPressesNowhereGivesAResultantOfZeroAndSaysSo)
             SCOPED_TRACE(column);
             EXPECT_EQ(number(QStringLiteral("SELECT %1 FROM A3").arg(QLatin1String(column))), 0);
         }
+        // No wedge force is stored where none is positive.
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7 WHERE EA <> 0")), 0);
     }
 }
 

@@ -104,6 +104,7 @@ TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritte
         {"negative unit weight", [](DataSet& s) { s.GAZ = -18; }, "", "vertikale Wichte (-18 kN/m³) darf nicht negativ"},
         {"negative horizontal unit weight", [](DataSet& s) { s.GAX = -1; }, "",
          "horizontale Wichte (-1 kN/m³) darf nicht negativ"},
+
         {"negative cohesion, characteristics",
          [](DataSet& s) {
              s.BVERF = QStringLiteral("CH");
@@ -196,25 +197,51 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         // Conventional theory. α + δ = 100°: cos(α + δ) < 0 under the root
         // of Kgz, sin(φ + δ), sin(φ − β) and cos(α − β) > 0.
         {"earth pressure inclined beyond the vertical", "KE", 80, 0, 30, 20,
-         "Konventionelle Erddrucktheorie: Für α = 80°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Unter der "
-         "Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl sin(φ + δ)·sin(φ − β)"},
-        // At the limit wall friction the numerator is 0, the denominator
-        // cos(α + δ) = cos 100° below 0: negative on both sides of the limit.
+         "Konventionelle Erddrucktheorie: Für α = 80°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Der "
+         "Erddruck ist über die Lotrechte hinaus geneigt (|α + δ| > 90°); kein Erdkeil ist mit ihm im "
+         "Gleichgewicht."},
+        // The terrain steeper than φ makes the radicand's numerator negative
+        // too, its value positive: each factor is refused on its own.
+        {"earth pressure inclined beyond the vertical, terrain steeper than φ", "KE", 60, 45, 40, 40,
+         "Das Gelände ist steiler geneigt als der Reibungswinkel (β > φ)"},
         {"passive, wall friction φ inclined beyond the vertical", "KE", 60, 0, 40, 40,
-         "Unter der Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl",
+         "Der Erddruck ist über die Lotrechte hinaus geneigt (|α + δ| > 90°)",
          [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
+        // At the limit wall friction Kgz's root is 0, beside it below 0.
+        {"terrain steeper than the friction angle at the limit wall friction", "KE", 0, 35, 30, -30,
+         "Für α = 0°, β = 35°, φ = 30° und δ = -30° gibt es keine Lösung: Das Gelände ist steiler geneigt als der "
+         "Reibungswinkel (β > φ); eine so steile Böschung steht nicht, es gibt keinen endlichen Erddruck."},
+        {"passive, terrain falling steeper than the friction angle at the limit wall friction", "KE", 0, -35, 30, 30,
+         "Das Gelände ist steiler geneigt als der Reibungswinkel (β < −φ)",
+         [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
+        // 0° − 35° − 33° − 23,33° = −91,33°.
+        {"passive, angle sum beyond -90°", "KE", 0, 33, 35, -23.33,
+         "Die Winkelsumme α − φ − β + δ (-91,33°) liegt jenseits von ±90°: Keine Gleitfläche ergibt eine endliche "
+         "Erdwiderstandskraft mit Druck in der Gleitfläche, der passive Erddruck hat keinen endlichen Wert.",
+         [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
+        // α − β = 100°: the terrain falls beneath the back of the wall.
+        {"terrain beneath the back of the wall: cos(α − β) < 0", "KE", 60, -40, 40, 0,
+         "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein: Der Winkel 90° − α + β zwischen ihnen "
+         "liegt nicht zwischen 0° und 180°."},
         {"earth pressure inclined vertically: cos(α + δ) = 0", "KE", 70, 0, 30, 20,
          "Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel"},
         {"terrain steeper than the friction angle: sin(φ − β) < 0", "KE", 0, 40, 30, 0,
-         "Unter der Wurzel des Erddruckbeiwerts Kgz"},
+         "Das Gelände ist steiler geneigt als der Reibungswinkel (β > φ)"},
         // atan(tan 30° / 1.25) = 24.79° < β.
         {"design friction angle below the terrain", "KE", 0, 28, 30, 0,
-         "Für α = 0°, β = 28°, φ = 30° (Bemessungswert 24,79°) und δ = 0° gibt es keine Lösung: Unter der Wurzel",
+         "Für α = 0°, β = 28°, φ = 30° (Bemessungswert 24,79°) und δ = 0° gibt es keine Lösung: Das Gelände ist "
+         "steiler geneigt als der Reibungswinkel",
          [](DataSet& s) { s.GAPH = 1.25; }},
-        // Kgz's root is 0, so ϑ = φ = β; beyond the limit wall friction the
-        // force has no extreme there.
-        {"terrain at the friction angle, wall friction below -φ: sin(ϑ − β) = 0", "KE", 0, 30, 30, -35,
-         "Der Nenner sin(ϑ − β) der Erddruckbeiwerte"},
+        // sin(φ + δ) < 0: the wall friction beyond the friction angle, on any
+        // terrain.
+        {"wall friction below -φ", "KE", 0, 0, 30, -35,
+         "Die Wandreibung ist größer als der Reibungswinkel (δ < −φ); kein Erdkeil ist im Gleichgewicht, es gibt "
+         "keinen endlichen Erddruck."},
+        {"terrain at the friction angle, wall friction below -φ", "KE", 0, 30, 30, -35,
+         "Die Wandreibung ist größer als der Reibungswinkel (δ < −φ)"},
+        {"passive, wall friction above φ", "KE", 0, 0, 30, 35,
+         "Die Wandreibung ist größer als der Reibungswinkel (δ > φ)",
+         [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
         // At δ = −φ the critical plane is the back of the wall, where the
         // coefficients of cohesion and adhesion divide by cos(ϑ − (α + δ + φ)) = 0.
         // Cohesion lowers the force towards that plane: the greatest force
@@ -226,11 +253,15 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "keinen endlichen Erddruck. Die Allgemeine Erddrucktheorie sucht unter allen Gleitflächen die der größten "
          "Erddruckkraft und berechnet ihn.\nEs wurde nichts berechnet.",
          [](DataSet& s) { s.C = 10; }},
-        // A negative adhesion raises the force beyond every bound there: no
-        // method has a finite value.
-        {"wall friction -φ with negative adhesion", "KE", 0, 0, 30, -30,
+        // An adhesion against the wedge raises the force beyond every bound
+        // there: no method has a finite value.
+        {"wall friction -φ with an adhesion against the wedge", "KE", 0, 0, 30, -30,
          "Für die Adhäsion a = -2 kN/m² gibt es auf dieser Gleitfläche, der einzigen der Konventionellen "
          "Erddrucktheorie, keinen endlichen Erddruck.\nEs wurde nichts berechnet.",
+         [](DataSet& s) { s.AD = -2; }},
+        {"general theory, wall friction -φ with an adhesion against the wedge", "AE", 0, 0, 30, -30,
+         "Bei δ = −φ endet der Suchbereich an der Wandrückseite; zu ihr hin wächst die Erddruckkraft der Adhäsion "
+         "a = -2 kN/m² über alle Grenzen, sie hat kein Maximum.",
          [](DataSet& s) { s.AD = -2; }},
         // The general theory computes no passive pressure.
         {"passive, wall friction φ with adhesion and cohesion", "KE", -15, 0, 20, 20,
@@ -254,6 +285,18 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
              s.GAX = 2;
              s.PHL = 5;
          }},
+        // A horizontal surcharge towards the wall raises the force beyond
+        // every bound there: no method has a finite value.
+        {"terrain at the friction angle with a horizontal surcharge towards the wall", "KE", 0, 30, 30, 10,
+         "Für die horizontale Flächenlast ph = -5 kN/m² gibt es auf dieser Gleitfläche, der einzigen der "
+         "Konventionellen Erddrucktheorie, keinen endlichen Erddruck.\nEs wurde nichts berechnet.",
+         [](DataSet& s) { s.PHL = -5; }},
+        {"general theory, terrain at the friction angle with a horizontal surcharge towards the wall", "AE", 0, 30,
+         30, 10,
+         "Allgemeine Erddrucktheorie: Für α = 0°, β = 30°, φ = 30° und δ = 10° gibt es keine Lösung: Bei β = φ "
+         "beginnt der Suchbereich an der Geländeoberfläche; zu ihr hin wächst die Erddruckkraft der horizontalen "
+         "Flächenlast ph = -5 kN/m² über alle Grenzen, sie hat kein Maximum.",
+         [](DataSet& s) { s.PHL = -5; }},
         {"passive, terrain at minus the friction angle with a strip load", "KE", 0, -30, 30, -10,
          "Bei β = −φ ist die maßgebende Gleitfläche die Geländeoberfläche; dort wachsen Erddruckbeiwerte über alle "
          "Grenzen: Für die Streifenlasten gibt es auf dieser Gleitfläche, der einzigen der Konventionellen "
@@ -262,18 +305,21 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
              s.ETYP = QStringLiteral("PE");
              s.pieces = {{1, 2, 10, 10, 0, 0}};
          }},
-        // (1/tan(φ − α) + tan(φ − β))·tan(δ + α) + 1 = (0 + tan 30°)·tan(-60°) + 1 = 0.
-        {"wall back parallel to the friction angle", "KE", -60, 0, 30, 0,
-         "Der Nenner der Formel des Gleitflächenwinkels ϑ wird 0"},
         // sin(δ − φ)·sin(−φ − β) / (cos(α − β)·cos(α + δ)) = sin 30°·sin 90° / cos 60° = 1.
         {"passive, terrain at 60°: 1 − √1", "KE", 0, 60, 30, 0,
          "Der Nenner 1 − √(sin(−φ + δ)·sin(−φ − β) / (cos(α − β)·cos(α + δ))) des Erddruckbeiwerts Kgz",
          [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
-        // α + δ + φ − β = 270°, for every loaded piece.
-        {"cohesion of the strip figures: 1 + sin(α + δ + φ − β) = 0", "KE", 75, -35, 80, 80,
-         "Streifenlast-Abschnitt 1 (x = 1 m bis 2 m): Der Nenner 1 + sin(α + δ + φ − β) des Kohäsionsbeiwerts der "
+        // α + δ − φ − β = −89.99°: 1 + sin of it lies within the rounding
+        // of 0, for every loaded piece, while the wedge's own pole at −90°
+        // does not; without cohesion (below) the coefficient is not needed.
+        {"passive, cohesion of the strip figures: 1 + sin(α + δ − φ − β) = 0", "KE", 0, 0, 45, -44.99,
+         "Streifenlast-Abschnitt 1 (x = 1 m bis 2 m): Der Nenner 1 + sin(α + δ − φ − β) des Kohäsionsbeiwerts der "
          "Streifenlasten",
-         [](DataSet& s) { s.pieces = {{1, 2, 10, 10, 0, 0}}; }},
+         [](DataSet& s) {
+             s.ETYP = QStringLiteral("PE");
+             s.C = 10;
+             s.pieces = {{1, 2, 10, 10, 0, 0}};
+         }},
         // 1 + tan(-60°)·tan 30° = 0: the line at φ from the near edge runs
         // along the wall. Without the strip the angles compute (below).
         {"loaded strip whose band has no top", "KE", -60, 0, 30, 10,
@@ -357,15 +403,25 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A9")), 0);
     }
 
-    // The band's angles without a strip: cos(φ − α) = cos 90° makes Kgz,
-    // and with it the pressure, 0.
+    // The band's angles without a strip: the wall back at the friction
+    // angle, φ − α = 90°, carries the soil; the pressure is 0.
     DataSet s;
     s.AL = -60;
     s.DE = 10;
     dialogs.shown.clear();
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck"), QStringLiteral("Hinweis"));
     ASSERT_TRUE(calculate(s));
+    dialogs.verifyConsumed();
+    EXPECT_EQ(number(QStringLiteral("SELECT ER FROM A3")), 0);
+    dialogs.shown.clear();
+    // The strip figures' angles without cohesion.
+    DataSet ohneKohaesion;
+    ohneKohaesion.ETYP = QStringLiteral("PE");
+    ohneKohaesion.PH = 45;
+    ohneKohaesion.DE = -44.99;
+    ohneKohaesion.pieces = {{1, 2, 10, 10, 0, 0}};
+    ASSERT_TRUE(calculate(ohneKohaesion));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_NEAR(number(QStringLiteral("SELECT ER FROM A3")), 0, 1e-6);
 }
 
 TEST_F(BerechnungTest, EveryProblemOfADataSetIsNamedInItsOneBox)

@@ -24,7 +24,7 @@ struct Lasten {
 // three forces, without the closed forms the program uses: the earth
 // pressure on a wall of height 1 (back inclined by al, terrain by be) when
 // the slip plane rises at th from the wall foot. Nothing when the plane
-// bounds no wedge behind the wall or the forces can't balance with
+// bounds no wedge of soil behind the wall or the forces can't balance with
 // compression on the slip plane.
 std::optional<double> wedgeForce(bool active, double al, double be, double ph, double de, double th,
                                  const Lasten& l = {})
@@ -38,19 +38,23 @@ std::optional<double> wedgeForce(bool active, double al, double be, double ph, d
     const double qy = active ? std::cos(th - ph) : std::cos(th + ph);
     const double ex = std::cos(al + de), ey = std::sin(al + de);
     const double det = ex * qy - ey * qx;
-    if (t <= 0 || twiceArea <= 0 || det <= 0)
+    // A plane at or beyond the wall's own passes above the top of the wall;
+    // the terrain starts at the top.
+    if (t <= 0 || px <= 0 || twiceArea <= 0 || det <= 0 || th >= rad(90) + al)
         return std::nullopt;
     // E·e + Q·q = −(the loads)
     const double rx = -(l.gx * twiceArea / 2 + l.ph * px), ry = l.gz * twiceArea / 2 + l.pv * px;
     return (rx * qy - ry * qx) / det;
 }
 
-// The critical slip plane: the greatest (active) or least (passive) wedge
-// force over all slip planes. Its angle, and twice its force, the
-// earth-pressure coefficient of the loads. Nothing when no plane gives a
-// positive force, or when the force has no extreme there: it grows beyond
-// every bound towards a plane (active) or falls towards one without
-// reaching its bound (passive), so that a closer look changes it.
+// The critical slip plane: the greatest (active) or least positive
+// (passive) wedge force over all slip planes. Its angle, and twice its
+// force, the earth-pressure coefficient of the loads; 0 where every active
+// wedge's force is below 0: the soil stands without the wall. Nothing when
+// no plane gives a wedge (passive: a positive force), or when the force has
+// no extreme: it grows beyond every bound towards a plane (active) or falls
+// towards one without reaching its bound (passive), so that a closer look
+// changes it.
 struct SlipPlane {
     double th, k;
 };
@@ -61,7 +65,7 @@ std::optional<SlipPlane> extremeSlipPlane(bool active, double al, double be, dou
         std::optional<SlipPlane> best;
         for (double th = from; th < to; th += step) {
             const std::optional<double> e = wedgeForce(active, al, be, ph, de, th, l);
-            if (e && *e > 0 && (!best || (active ? *e > best->k : *e < best->k)))
+            if (e && (active || *e > 0) && (!best || (active ? *e > best->k : *e < best->k)))
                 best = SlipPlane{th, *e};
         }
         return best;
@@ -69,6 +73,8 @@ std::optional<SlipPlane> extremeSlipPlane(bool active, double al, double be, dou
     const std::optional<SlipPlane> coarse = search(-rad(89), rad(179), 1e-5);
     if (!coarse)
         return std::nullopt;
+    if (coarse->k <= 0)
+        return SlipPlane{coarse->th, 0};
     const std::optional<SlipPlane> fine = search(coarse->th - 1e-5, coarse->th + 1e-5, 1e-9);
     if (!fine || std::abs(fine->k - coarse->k) > 1e-3 * coarse->k)
         return std::nullopt;
@@ -150,6 +156,21 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
         // positive force, also where the wall back leans out further than φ.
         {0, 30, 35, 23.33, passiv}, {0, 31, 35, 23.33, passiv}, {0, 33, 35, 23.33, passiv},
         {-10, 25, 35, 23.33, passiv}, {-40, 20, 20, 20, passiv},
+        // Wall friction beyond the friction angle: no wedge, on any terrain.
+        {0, 0, 30, -35}, {0, 20, 30, -35, aktiv}, {0, -20, 30, -35, passiv},
+        // No wedge either where the root of Kgz takes two factors below 0
+        // for a positive value: the wall friction beyond and the terrain
+        // steeper than the friction angle, the terrain falling beneath the
+        // back of the wall, the earth pressure inclined beyond the vertical.
+        {0, 40, 20, -25, aktiv}, {0, -40, 20, -25, passiv}, {60, -40, 40, 40, aktiv}, {60, 45, 40, 40, aktiv},
+        {60, -35, 30, 30, passiv},
+        // A wall back flatter than the friction angle carries the soil: no
+        // active wedge presses on it, the force rising to 0 towards the
+        // plane along the wall.
+        // At the friction angle too, whatever the inclination of the earth
+        // pressure.
+        {-60, 0, 40, 0, aktiv}, {-60, 20, 40, -26.67, aktiv}, {-55, -10, 40, 20, aktiv}, {-60, 0, 30, 0, aktiv},
+        {-60, -20, 40, -20, aktiv}, {-55, 0, 40, -40, aktiv},
     };
     const double gamma = 18, H = 5, pv = 20;
     for (bool active : {true, false}) {
@@ -183,10 +204,17 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
                 dialogs.verifyConsumed();
                 continue;
             }
+            const std::optional<SlipPlane> loaded =
+                extremeSlipPlane(active, al, be, ph, rad(de), {1, 0, pv / (gamma * H), 0});
+            // A resultant of 0 is a result the user is told of.
+            if (loaded && loaded->k == 0)
+                dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck"),
+                                     QStringLiteral("Hinweis"));
             if (!calculate(s)) {
                 ADD_FAILURE() << "not calculated";
                 continue;
             }
+            dialogs.verifyConsumed();
             const double kgz = number(QStringLiteral("SELECT KGZ FROM A4"));
             EXPECT_CLOSE(kgz, extreme->k, 1e-3);
             // Where every plane gives the same force the critical one is the
@@ -199,8 +227,6 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             // The plane is the wall's or the terrain's at one limit alone.
             const bool wall = wallFriction && !terrainAtPhi, terrain = terrainAtPhi && !wallFriction;
             EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A4")), th * 180 / kPi, 0.01);
-            const std::optional<SlipPlane> loaded =
-                extremeSlipPlane(active, al, be, ph, rad(de), {1, 0, pv / (gamma * H), 0});
             EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), gamma * H * H * loaded.value().k / 2, 1e-3);
             // The coefficients of the other loads on that plane: twice the
             // force of a unit weight, the force of a unit surcharge; the
@@ -208,8 +234,11 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             // wall, its horizontal surcharge away from it. On the
             // plane along the wall those that divide by cos(ϑ − (α + δ ± φ))
             // alone have no finite value, on the plane along the terrain
-            // those that divide by sin(ϑ − β): none is stored.
-            auto force = [&](const Lasten& l) { return wedgeForce(active, al, be, ph, rad(de), th, l).value(); };
+            // those that divide by sin(ϑ − β): none is stored. Where the wall
+            // carries the soil no load on the terrain presses either.
+            auto force = [&](const Lasten& l) {
+                return extreme->k == 0 ? 0 : wedgeForce(active, al, be, ph, rad(de), th, l).value();
+            };
             const struct {
                 const char* column;
                 bool none;

@@ -100,14 +100,13 @@ TEST_F(OxaCalcTest, AWallInclinationWithoutASolutionIsRefusedWithAHinweisAndStor
 {
     // The wall in sand of the fixture with δ = 20°: at 90° the back lies
     // flat; at 80° the earth pressure would be inclined by α + δ = 100°,
-    // where cos(α + δ) < 0 leaves Coulomb's Kgz a negative number under its
-    // root.
+    // beyond the vertical.
     const struct {
         double al;
         const char* says;
     } cases[] = {
         {90, "Die Wandneigung α (90°) muss größer als -90° und kleiner als 90° sein"},
-        {80, "Unter der Wurzel des Erddruckbeiwerts Kgz steht die negative Zahl"},
+        {80, "Der Erddruck ist über die Lotrechte hinaus geneigt (|α + δ| > 90°)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.al);
