@@ -73,7 +73,8 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     // inclination of the earth pressure: every wedge's force is below 0 and
     // rises to 0 as the plane nears the back of the wall, the greatest. The
     // textbook form would square the negative cos(φ − α).
-    const bool traegt = aktiv && (std::cos(ph - al) < 0 || null(std::cos(ph - al)));
+    const double cphal = std::cos(ph - al);
+    const bool traegt = aktiv && (cphal < 0 || null(cphal));
     if (!traegt) {
         if (null(cab * cade))
             return ohne(QStringLiteral(
@@ -96,7 +97,8 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     // below the terrain, and every plane above it, where a wedge exists,
     // lies beyond the pole: none gives a positive force with compression on
     // the plane, and the soil fails under no finite passive earth pressure.
-    if (!aktiv && !null(std::cos(al - ph - be + de)) && std::cos(al - ph - be + de) < 0)
+    const double cosWinkelsumme = std::cos(al - ph - be + de);
+    if (!aktiv && !null(cosWinkelsumme) && cosWinkelsumme < 0)
         return ohne(QStringLiteral("Die Winkelsumme α − φ − β + δ (%1°) liegt jenseits von ±90°: Keine Gleitfläche "
                                    "ergibt eine endliche Erdwiderstandskraft mit Druck in der Gleitfläche, der "
                                    "passive Erddruck hat keinen endlichen Wert.")
@@ -109,13 +111,12 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
         // a wall back at 90° − φ makes the numerator cos(φ + α) 0 together
         // with 1 − root, and Kgz is that of the form multiplied through by
         // 1 + root; otherwise it has no finite value.
-        const double n = std::cos(al - ph - be + de);
-        if (null(n))
+        if (null(cosWinkelsumme))
             return ohne(QStringLiteral("Der Nenner 1 − √(sin(−φ + δ)·sin(−φ − β) / (cos(α − β)·cos(α + δ))) des "
                                        "Erddruckbeiwerts Kgz wird 0."));
-        k.KGZ = single(checked::pow(div((1 + root) * cab, n * std::cos(al)), 2.0) * cade);
+        k.KGZ = single(checked::pow(div((1 + root) * cab, cosWinkelsumme * std::cos(al)), 2.0) * cade);
     } else {
-        k.KGZ = aktiv ? single(div(checked::pow(div(std::cos(ph - al), (1 + root) * std::cos(al)), 2.0), cade))
+        k.KGZ = aktiv ? single(div(checked::pow(div(cphal, (1 + root) * std::cos(al)), 2.0), cade))
                       : single(div(checked::pow(div(std::cos(ph + al), (1 - root) * std::cos(al)), 2.0), cade));
     }
 
