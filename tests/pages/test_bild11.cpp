@@ -146,8 +146,9 @@ TEST_F(Bild11Test, TwoSidedDiagramWithTensionAtTheTopIsInclinedByItsAngle)
         const mdiSEITE1& page = laden(s);
         const double tiefster = number(QStringLiteral("SELECT MIN(EH) FROM A2"));
         const double hoechster = number(QStringLiteral("SELECT MAX(EH) FROM A2"));
-        if (s.BVERF == QLatin1String("KE"))
+        if (s.BVERF == QLatin1String("KE")) {
             EXPECT_LT(tiefster, 0);
+        }
         erwarteBereich(page, std::min(tiefster, 0.0), std::max(hoechster, 0.0));
 
         // The ordinates just below the top and just above the foot,
@@ -178,8 +179,9 @@ TEST_F(Bild11Test, GeneralTheoryDrawsEveryStepsOrdinate)
     int schritte = 0;
     for (; !rs.eof(); rs.MoveNext(), ++schritte) {
         const double z = rs.value(0).toDouble(), eh = rs.value(1).toDouble(), ev = rs.value(2).toDouble();
-        if (eh * k > 3 * page.MX())
+        if (eh * k > 3 * page.MX()) {
             EXPECT_TRUE(zeigt(page, eh * k / 2, z - ev * k / 2, QColor(0, 128, 0))) << z;
+        }
         // Nothing of it left of the wall.
         EXPECT_FALSE(zeigt(page, -eh * k / 2, z - ev * k / 2, QColor(0, 128, 0))) << z;
     }
@@ -197,13 +199,13 @@ TEST_F(Bild11Test, AtRestResultIsStoredInPlaceOfAnEarlierOne)
     const mdiSEITE1& page = seiteLaden();
     const auto& R = page.ruhedruck().resultierend;
     ASSERT_GT(R.size(), 3u);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A11 WHERE ID = 1")), 2.0 * R.size());
-    EXPECT_EQ(number(QStringLiteral("SELECT MAX(I1) FROM A11 WHERE ID = 1")), R.size() - 1.0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A11 WHERE ID = 1")), 2.0 * static_cast<double>(R.size()));
+    EXPECT_EQ(number(QStringLiteral("SELECT MAX(I1) FROM A11 WHERE ID = 1")), static_cast<double>(R.size()) - 1.0);
     for (std::size_t i = 0; i < R.size(); ++i)
         for (int j = 0; j < 2; ++j) {
             const QString wo = QStringLiteral("WHERE ID = 1 AND I1 = %1 AND OUE = %2").arg(i).arg(j);
-            EXPECT_FLOAT_EQ(number(QStringLiteral("SELECT ZE0S FROM A11 ") + wo), R[i].z[j]);
-            EXPECT_FLOAT_EQ(number(QStringLiteral("SELECT E0S FROM A11 ") + wo), R[i].wert[j]);
+            EXPECT_FLOAT_EQ(static_cast<float>(number(QStringLiteral("SELECT ZE0S FROM A11 ") + wo)), R[i].z[j]);
+            EXPECT_FLOAT_EQ(static_cast<float>(number(QStringLiteral("SELECT E0S FROM A11 ") + wo)), R[i].wert[j]);
         }
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A11 WHERE ID = 2")), 1);
 
@@ -340,8 +342,9 @@ TEST_F(Bild11Test, ScaleTableShowsTheScalesAndTheLoadsOnlyWithLoads)
         EXPECT_TRUE(w.contains(QStringLiteral("Erddrücke")));
         EXPECT_TRUE(w.contains(zahl(10 * g0(11, "MSP"), 1))) << w.join(' ').toStdString();
         EXPECT_EQ(w.contains(QStringLiteral("Lasten")), f.lasten);
-        if (f.lasten)
+        if (f.lasten) {
             EXPECT_TRUE(w.contains(zahl(10 * g0(10, "MSP"), 1)));
+        }
         // The row after a calculation: millimetres from the corner.
         EXPECT_EQ(g0(12, "OX"), 1);
         EXPECT_EQ(g0(12, "MX"), 1);
@@ -378,8 +381,9 @@ TEST_F(Bild11Test, ResultantBoxShowsTheResultantOfEachMethod)
             EXPECT_TRUE(w.contains(zahl(number(QStringLiteral("SELECT %1 FROM A3").arg(QLatin1String(spalte))), 1)))
                 << spalte;
         EXPECT_TRUE(w.contains(zahl(number(QStringLiteral("SELECT ZR FROM A3")), 2)));
-        if (f.winkel)
+        if (f.winkel) {
             EXPECT_TRUE(w.contains(zahl(number(QString::fromLatin1(f.winkel)), 1)));
+        }
     }
 }
 
@@ -458,7 +462,7 @@ TEST_F(Bild11Test, AtRestSetWithoutStripLoadsIsItsSelfWeightFromTheTopOfTheWall)
     s.PV = 10;
     s.ZKORR = 2;
     s.Z = {2, 7};
-    for (std::int16_t STLE0 : {0, 1}) {
+    for (const std::int16_t STLE0 : {std::int16_t{0}, std::int16_t{1}}) {
         SCOPED_TRACE(STLE0);
         s.STLE0 = STLE0;
         const mdiSEITE1& page = laden(s);

@@ -102,7 +102,7 @@ TEST(RuhedruckFigurenTest, ResultantOfATriangleLiesAtTwoThirdsOfItsDepth)
 
 TEST(RuhedruckFigurenTest, NoStripGivesStripFiguresOfZeroAndTheAtRestFigureAsResult)
 {
-    for (std::int16_t STLE0 : {0, 1}) {
+    for (const std::int16_t STLE0 : {std::int16_t{0}, std::int16_t{1}}) {
         SCOPED_TRACE(STLE0);
         RuhedruckFiguren r = eigengewicht();
         r.ZKORR = 0;

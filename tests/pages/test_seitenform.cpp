@@ -348,8 +348,7 @@ TEST_F(SeitenformTest, AWallFarBelowTheReferenceZeroIsHatchedAndTheLoadEnds)
     DataSet s = konventionell();
     s.ZKORR = 9e6;
     s.Z = {9e6, 9e6 + 5};
-    const mdiSEITE1& seite = laden(s);
-    EXPECT_NE(seite.GRAFIK10(), nullptr);
+    EXPECT_NE(laden(s).GRAFIK10(), nullptr);
     EXPECT_EQ(Seitenform::schraffurStriche(5), 11);
     EXPECT_EQ(Seitenform::schraffurStriche(4.99f), 10);
     EXPECT_EQ(Seitenform::schraffurStriche(0), 1);
