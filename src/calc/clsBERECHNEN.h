@@ -59,9 +59,9 @@ private:
     // the wall's and the terrain's, the friction and wall-friction angles
     // (design values where the partial safety factors apply) and the sum of
     // the three that the driver forms before those factors; the design unit
-    // weight.
+    // weight and cohesion.
     struct Schicht {
-        float AL = 0, BE = 0, PH = 0, DE = 0, PHDEAL = 0, GAZ = 0;
+        float AL = 0, BE = 0, PH = 0, DE = 0, PHDEAL = 0, GAZ = 0, C = 0;
     };
     // Soil layer s as the driver will hand it to the method; a value or
     // factor the driver can't apply raises its error.
@@ -79,6 +79,10 @@ private:
     QString coulombMangel(const Schicht& w);
     QString keilMangel(const Schicht& w);
     QString anpassungMangel(const Schicht& w) const;
+    // Why the characteristics have no stress field behind a slope steeper
+    // than the friction angle: none without cohesion, none below the depth
+    // to which cohesion holds the slope when the wall reaches deeper.
+    QString boeschungMangel(bool aktiv, const Schicht& w) const;
     QString ruhedruckMangel(const Schicht& w);
     // Ends the computation at a closed form without real value, named by
     // mangel; the input check refuses such input before it gets there.
@@ -233,7 +237,7 @@ private:
     // The at-rest coefficient of a layer with the friction angle PH behind
     // terrain of slope BE, and the compaction depth and pressure a roller
     // of equivalent weight P makes in it with the unit weight GAZ; each
-    // gives the first term without real value, or empty.
+    // gives why it has no finite value, or empty.
     static QString ruhedruckbeiwert(float BE, float PH, float& K0);
     static QString verdichtung(float P, float K0, float GAZ, float& ZCR, float& EC);
     // Linear inter- or extrapolation through (x1, y1) and (x2, y2) at x; 0

@@ -8,6 +8,7 @@
 #include "Einheiten.h"
 #include "ErrorBox.h"
 #include "Rechentabelle.h"
+#include "vb.h"
 
 #include <cmath>
 
@@ -108,6 +109,36 @@ double faktorOhneReibung(bool aktiv, double r)
 
 } // namespace
 
+QString clsBERECHNEN::boeschungMangel(bool aktiv, const Schicht& w) const
+{
+    // The fits were made of stress fields that exist; behind a slope steeper
+    // than φ (active rising, passive falling) there is none below the depth
+    // to which cohesion holds the infinite slope. At β = ±φ itself, within
+    // the rounding, the slope stands.
+    const double be = d(w.BE), ph = d(w.PH);
+    const double gelaende = aktiv ? std::sin(ph - be) : std::sin(ph + be);
+    if (!(gelaende < 0) || null(gelaende))
+        return {};
+    const QString steiler = aktiv ? QStringLiteral("β > φ") : QStringLiteral("β < −φ");
+    if (!(w.C > 0))
+        return QStringLiteral("Das Gelände ist steiler geneigt als der Reibungswinkel (%1); ohne Kohäsion steht eine "
+                              "so steile Böschung nicht, es gibt kein Spannungsfeld und keinen endlichen Erddruck.")
+            .arg(steiler);
+    // Without weight the cohesion holds the slope at any depth.
+    if (!(w.GAZ > 0))
+        return {};
+    const double cb = std::cos(be);
+    const double tiefe = div(d(w.C), d(w.GAZ) * cb * cb * (std::tan(std::abs(be)) - std::tan(ph)));
+    const float hoehe = checked::sub(E3_2.Z(1), E3_2.Z(0));
+    if (!(tiefe < d(hoehe)))
+        return {};
+    return QStringLiteral("Das Gelände ist steiler geneigt als der Reibungswinkel (%1); die Kohäsion hält eine so "
+                          "steile Böschung nur bis in die Tiefe c / (γ·cos²β·(tan |β| − tan φ)) = %2 m, weniger als "
+                          "die Wandhöhe von %3 m. Darunter steht sie nicht, es gibt kein Spannungsfeld und keinen "
+                          "endlichen Erddruck.")
+        .arg(steiler, vb::Format(tiefe, QStringLiteral("0.00")), vb::singleToText(hoehe));
+}
+
 QString clsBERECHNEN::anpassungMangel(const Schicht& w) const
 {
     // The input check has refused any type but active and passive.
@@ -115,7 +146,12 @@ QString clsBERECHNEN::anpassungMangel(const Schicht& w) const
     // The minimum earth pressure is split along the inclination α + δ.
     if (aktiv && E2.MINE == 1 && null(std::cos(d(checked::add(w.AL, w.DE)))))
         return QStringLiteral("Der Nenner cos(α + δ) des Mindesterddrucks wird 0.");
-    if (!(E4_1.PH(0) > 0))
+    // A negative friction angle computes no coefficients.
+    if (E4_1.PH(0) < 0)
+        return {};
+    if (const QString steil = boeschungMangel(aktiv, w); !steil.isEmpty())
+        return steil;
+    if (E4_1.PH(0) == 0)
         return {};
     // A fit has no real value where it raises a negative number to a
     // fractional power (or 0 to a negative one), or overflows.

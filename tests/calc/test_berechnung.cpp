@@ -366,16 +366,14 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
              s.lowerLayers = {{18, 0, 0, 0, 0, 0}};
              s.P = 100;
          }},
-        // sin²45° = 0.5 > sin 20° = 0.342.
         {"at rest, terrain far steeper than the friction angle", "E0", 0, 45, 20, 0,
-         "Der Ruhedruckbeiwert K0 gilt nur für ein Gelände, das flacher ist, als der Reibungswinkel trägt "
-         "(sin²β < sin φ); hier ist sin²β = 0,5000 und sin φ = 0,3420."},
+         "Ruhedruck nach Günther, Bodenschicht 0: Für β = 45° und φ = 20° gibt es keine Lösung: Das Gelände ist "
+         "steiler geneigt als der Reibungswinkel (β > φ)"},
         // Undrained clay stands on no slope: 1 − sin φ holds on horizontal
         // terrain alone.
         {"at rest, undrained clay on a slope", "E0", 0, -1, 0, 0,
-         "Ruhedruck nach Günther, Bodenschicht 0: Für β = -1° und φ = 0° gibt es keine Lösung: Der Ruhedruckbeiwert "
-         "K0 gilt nur für ein Gelände, das flacher ist, als der Reibungswinkel trägt (sin²β < sin φ); hier ist "
-         "sin²β = 0,0003 und sin φ = 0,0000.",
+         "Ruhedruck nach Günther, Bodenschicht 0: Für β = -1° und φ = 0° gibt es keine Lösung: Ohne Reibung (φ = 0) "
+         "gilt der Ruhedruckbeiwert K0 nur für horizontales Gelände",
          [](DataSet& s) { s.PV = 20; }},
         // K0 = 0.7217·(1 + sin 29°·√0.7723) = 1.029: 1 − K0² < 0.
         {"compaction with K0 above 1", "E0", 0, 29, 30, 0,

@@ -73,7 +73,8 @@ TEST_F(CharakteristikenTest, CoefficientsOfAPlainWallAreTheTextbookValues)
         {"active, phi 0, full adhesion", "AE", 0, 10, 10, 1, 0, 0, 1, 1, -2 * 1.265},
         {"passive, phi 0, adhesion +c", "PE", 0, 10, 10, 1, 0, 0, 1, 1, 0},
         {"passive, phi 0, adhesion -c", "PE", 0, 10, -10, 1, 0, 0, 1, 1, 2 * 1.265},
-        {"active, phi 0, slope and inclination", "AE", 0, 10, 0, 1, 10, 5, 1, 1,
+        // c 20 holds the slope of 10° to 6.5 m, below the foot.
+        {"active, phi 0, slope and inclination", "AE", 0, 20, 0, 1, 10, 5, 1, 1,
          -2 * (1 + rad(10)) * (1 - rad(5)) / std::cos(rad(5))},
     };
     for (const auto& c : cases) {
@@ -289,6 +290,92 @@ TEST_F(CharakteristikenTest, RowsOfAnEarlierRunDoNotStayBehind)
     s.MINE = 0;
     ASSERT_TRUE(calculate(s));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A2")), 4);
+}
+
+TEST_F(CharakteristikenTest, SlopeSteeperThanTheFrictionAngleStandsOnlyWhereCohesionHoldsIt)
+{
+    // Behind an infinite slope steeper than φ (active rising, passive
+    // falling) the shear on the planes parallel to it, γ·z·sin β·cos β,
+    // exceeds their strength c + γ·z·cos²β·tan φ below the depth
+    // z = c / (γ·cos²β·(tan |β| − tan φ)): no stress field, no earth
+    // pressure there. H 5 m, γ 18 kN/m³ unless named.
+    const struct {
+        const char* name;
+        const char* type;
+        double ph, be, c;
+        std::function<void(DataSet&)> more;
+        const char* says; // nullptr: computed
+        double er = 0;
+    } cases[] = {
+        {"active, phi 20, slope 25", "AE", 20, 25, 0, {},
+         "Charakteristikenverfahren: Für α = 0°, β = 25°, φ = 20° und δ = 0° gibt es keine Lösung: Das Gelände ist "
+         "steiler geneigt als der Reibungswinkel (β > φ); ohne Kohäsion steht eine so steile Böschung nicht, es gibt "
+         "kein Spannungsfeld und keinen endlichen Erddruck."},
+        {"active, phi 30, slope 35", "AE", 30, 35, 0, {},
+         "Für α = 0°, β = 35°, φ = 30° und δ = 0° gibt es keine Lösung: Das Gelände ist steiler geneigt als der "
+         "Reibungswinkel (β > φ); ohne Kohäsion steht"},
+        {"active, phi 0 without cohesion: the pressure of a liquid", "AE", 0, 10, 0, {},
+         "Für α = 0°, β = 10°, φ = 0° und δ = 0° gibt es keine Lösung: Das Gelände ist steiler geneigt als der "
+         "Reibungswinkel (β > φ); ohne Kohäsion steht"},
+        {"passive, phi 20, slope -25", "PE", 20, -25, 0, {},
+         "Für α = 0°, β = -25°, φ = 20° und δ = 0° gibt es keine Lösung: Das Gelände ist steiler geneigt als der "
+         "Reibungswinkel (β < −φ); ohne Kohäsion steht"},
+        // 10 / (18·cos²10°·tan 10°) = 3.25 m.
+        {"active, phi 0, cohesion holds the slope above the foot only", "AE", 0, 10, 10, {},
+         "Für α = 0°, β = 10°, φ = 0° und δ = 0° gibt es keine Lösung: Das Gelände ist steiler geneigt als der "
+         "Reibungswinkel (β > φ); die Kohäsion hält eine so steile Böschung nur bis in die Tiefe "
+         "c / (γ·cos²β·(tan |β| − tan φ)) = 3,25 m, weniger als die Wandhöhe von 5 m. Darunter steht sie nicht, es "
+         "gibt kein Spannungsfeld und keinen endlichen Erddruck."},
+        // 20 / (18·cos²10°·tan 10°) = 6.50 m, the wall 7 m below its top.
+        {"active, phi 0, cohesion holds the slope above the foot of a deeper wall", "AE", 0, 10, 20,
+         [](DataSet& s) {
+             s.ZKORR = 2;
+             s.Z = {2, 9};
+         },
+         "Böschung nur bis in die Tiefe c / (γ·cos²β·(tan |β| − tan φ)) = 6,50 m, weniger als die Wandhöhe von 7 m."},
+        // The design cohesion 20 / 1.5: 4.33 m.
+        {"active, phi 0, design cohesion", "AE", 0, 10, 20, [](DataSet& s) { s.GAC = 1.5; },
+         "Böschung nur bis in die Tiefe c / (γ·cos²β·(tan |β| − tan φ)) = 4,33 m, weniger als die Wandhöhe von 5 m."},
+        // The design unit weight 18·1.5: 4.33 m.
+        {"active, phi 0, design unit weight", "AE", 0, 10, 20, [](DataSet& s) { s.GAGAZ = 1.5; },
+         "Böschung nur bis in die Tiefe c / (γ·cos²β·(tan |β| − tan φ)) = 4,33 m"},
+        // 5 / (18·cos²25°·(tan 25° − tan 20°)) = 3.30 m.
+        {"passive, phi 20, slope -25, cohesion 5", "PE", 20, -25, 5, {},
+         "Reibungswinkel (β < −φ); die Kohäsion hält eine so steile Böschung nur bis in die Tiefe "
+         "c / (γ·cos²β·(tan |β| − tan φ)) = 3,30 m, weniger als die Wandhöhe von 5 m."},
+        // What stands keeps its fitted value.
+        {"active, phi 20, slope 15", "AE", 20, 15, 0, {}, nullptr, 158.22},
+        {"active, phi 0, cohesion holds the slope to 6.50 m", "AE", 0, 10, 20, {}, nullptr, -9.91},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(calculate(ch()));
+        const double before = number(QStringLiteral("SELECT ER FROM A3"));
+        DataSet s = ch();
+        s.ETYP = QString::fromLatin1(c.type);
+        s.PH = c.ph;
+        s.BE = c.be;
+        s.C = c.c;
+        if (c.more)
+            c.more(s);
+        context.progress.clear();
+        dialogs.shown.clear();
+        if (!c.says) {
+            ASSERT_TRUE(calculate(s));
+            EXPECT_TRUE(dialogs.shown.empty());
+            EXPECT_NEAR(number(QStringLiteral("SELECT ER FROM A3")), c.er, 0.005);
+            continue;
+        }
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.says), QStringLiteral("Hinweis"));
+        EXPECT_FALSE(calculate(s));
+        dialogs.verifyConsumed();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Exclamation);
+        EXPECT_EQ(dialogs.shown[0].buttons, Dialogs::OKOnly);
+        EXPECT_EQ(context.progress, (std::vector<int>{0}));
+        EXPECT_EQ(number(QStringLiteral("SELECT ER FROM A3")), before);
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A2")), 4);
+    }
 }
 
 TEST_F(CharakteristikenTest, WallWithoutFootIsRefusedAndKeepsTheLastResults)

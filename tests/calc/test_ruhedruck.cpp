@@ -13,6 +13,16 @@ double sinDeg(double degrees)
     return std::sin(degrees * kPi / 180);
 }
 
+// Günther's at-rest coefficient as the textbook writes it:
+// cos²β·(sin φ − sin²φ) / (sin φ − sin²β) · (1 + sin β·√W),
+// W = (1 − sin φ)·sin φ / ((sin²β + 1)·sin φ − sin²β·(sin²φ + 1)).
+double textbookK0(double ph, double be)
+{
+    const double s = sinDeg(ph), b = sinDeg(be), c2 = 1 - b * b;
+    const double w = (1 - s) * s / ((b * b + 1) * s - b * b * (s * s + 1));
+    return c2 * (s - s * s) / (s - b * b) * (1 + b * std::sqrt(w));
+}
+
 // Simpson's rule with n (even) intervals.
 double simpson(const std::function<double(double)>& f, double a, double b, int n = 4000)
 {
@@ -107,7 +117,21 @@ TEST_F(RuhedruckTest, AtRestCoefficientFollowsFrictionAndTerrain)
         // Inclined terrain, by hand: cos²β (sin φ − sin²φ) / (sin φ − sin²β)
         // = 0.576352, times 1 + sin β √W with W = 0.606405.
         {30, 20, 0.729856},
+        // Falling terrain where sin²β = sin φ: sin β·√W = −1 makes the
+        // textbook form 0/0. W = 1 / sin φ there, and the form multiplied
+        // through by 1 − sin β·√W, cos²β·(sin φ − sin²φ) / (N·(1 − sin β·√W))
+        // with N = sin²φ·(1 − sin φ) the root's denominator, gives the limit
+        // cos²β / (2 sin φ) = (1 − sin φ) / (2 sin φ); sin²45° = sin 30°.
+        {30, -45, (1 - sinDeg(30)) / (2 * sinDeg(30))},
+        // Beyond that point the textbook form holds again.
+        {30, -46, textbookK0(30, -46)},
+        {20, -36, textbookK0(20, -36)},
+        {40, -60, textbookK0(40, -60)},
     };
+    // The limit is the value the textbook form takes on either side of the
+    // point.
+    for (double beside : {-44.999, -45.001})
+        EXPECT_NEAR(textbookK0(30, beside), 0.5, 1e-4) << beside;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "phi " << c.ph << " beta " << c.be);
         DataSet s = ruhedruck();
@@ -303,6 +327,68 @@ TEST_F(RuhedruckTest, InclinedTerrainWithoutStripLoadIsComputed)
     s.STLE0 = 0;
     ASSERT_TRUE(calculate(s)) << "the form's strip of zeros must not count as a strip on inclined terrain";
     EXPECT_CLOSE(a9("EEGH", 1, 0), 10 * 0.729856, 1e-3);
+}
+
+TEST_F(RuhedruckTest, SlopeWithoutAtRestPressureIsRefusedBeforeAnythingIsWritten)
+{
+    // Short of its pole the textbook form has values for a rising slope
+    // steeper than φ (φ 30°, β 40°: 2.935); such a slope is at rest nowhere.
+    // Falling terrain has K0 up to N = 0, where it grows without bound:
+    // sin²β = sin φ / (1 − sin φ + sin²φ), 0.6667 for φ = 30°.
+    const struct {
+        const char* name;
+        double ph, be;
+        const char* says;
+        double gaph = 1;
+    } cases[] = {
+        {"rising slope steeper than the friction angle", 30, 40,
+         "Ruhedruck nach Günther, Bodenschicht 0: Für β = 40° und φ = 30° gibt es keine Lösung: Das Gelände ist "
+         "steiler geneigt als der Reibungswinkel (β > φ); ohne Kohäsion, die der Ruhedruck nach Günther nicht "
+         "ansetzt, ist eine so steile Böschung nirgends in Ruhe, es gibt keinen Ruhedruck."},
+        {"rising slope just steeper than the friction angle", 20, 20.5,
+         "Für β = 20,5° und φ = 20° gibt es keine Lösung: Das Gelände ist steiler geneigt als der Reibungswinkel"},
+        // tan φd = tan 30° / 1.25: φd = 24.79° < β.
+        {"rising slope steeper than the design friction angle", 30, 28,
+         "Für β = 28° und φ = 30° (Bemessungswert 24,79°) gibt es keine Lösung: Das Gelände ist steiler geneigt als "
+         "der Reibungswinkel (β > φ)",
+         1.25},
+        {"falling terrain at the pole", 30, -54.7356,
+         "Für β = -54,7356° und φ = 30° gibt es keine Lösung: Das Gelände fällt so steil ab, dass der "
+         "Ruhedruckbeiwert K0 keinen endlichen Wert hat"},
+        {"falling terrain beyond the pole", 30, -60,
+         "Für β = -60° und φ = 30° gibt es keine Lösung: Das Gelände fällt so steil ab, dass der Ruhedruckbeiwert K0 "
+         "keinen endlichen Wert hat: Zu sin²β = sin φ / (1 − sin φ + sin²φ) hin wächst er über alle Grenzen, "
+         "darüber hinaus ist die Zahl unter seiner Wurzel negativ; hier ist sin²β = 0,7500 und "
+         "sin φ / (1 − sin φ + sin²φ) = 0,6667."},
+        {"undrained clay on a rising slope", 0, 10,
+         "Für β = 10° und φ = 0° gibt es keine Lösung: Ohne Reibung (φ = 0) gilt der Ruhedruckbeiwert K0 nur für "
+         "horizontales Gelände (K0 = 1): Auf geneigtem Gelände ergäbe seine Formel K0 = 0, und eine Böschung stünde "
+         "nur durch Kohäsion, die der Ruhedruck nach Günther nicht ansetzt."},
+        {"undrained clay on a falling slope", 0, -10,
+         "Für β = -10° und φ = 0° gibt es keine Lösung: Ohne Reibung (φ = 0) gilt der Ruhedruckbeiwert K0 nur"},
+    };
+    ASSERT_TRUE(calculate(ruhedruck()));
+    const QString all = QStringLiteral("SELECT group_concat(printf('%g', EEGH)) FROM A9");
+    const QStringList a9 = column(all);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s = ruhedruck();
+        s.PH = c.ph;
+        s.BE = c.be;
+        s.GAPH = c.gaph;
+        s.C = 20;
+        context.progress.clear();
+        dialogs.shown.clear();
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.says), QStringLiteral("Hinweis"));
+        EXPECT_FALSE(calculate(s));
+        dialogs.verifyConsumed();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Exclamation);
+        EXPECT_EQ(dialogs.shown[0].buttons, Dialogs::OKOnly);
+        EXPECT_TRUE(dialogs.shown[0].text.endsWith(QStringLiteral("Es wurde nichts berechnet.")));
+        EXPECT_EQ(context.progress, (std::vector<int>{0}));
+        EXPECT_EQ(column(all), a9);
+    }
 }
 
 TEST_F(RuhedruckTest, RefusedDataSetSaysWhyAndLeavesTheResultsAlone)
