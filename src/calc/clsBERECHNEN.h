@@ -59,9 +59,9 @@ private:
     // the wall's and the terrain's, the friction and wall-friction angles
     // (design values where the partial safety factors apply) and the sum of
     // the three that the driver forms before those factors; the design unit
-    // weight and cohesion.
+    // weights, vertical and horizontal, and the design cohesion.
     struct Schicht {
-        float AL = 0, BE = 0, PH = 0, DE = 0, PHDEAL = 0, GAZ = 0, C = 0;
+        float AL = 0, BE = 0, PH = 0, DE = 0, PHDEAL = 0, GAZ = 0, GAX = 0, C = 0;
     };
     // Soil layer s as the driver will hand it to the method; a value or
     // factor the driver can't apply raises its error.
@@ -132,11 +132,17 @@ private:
     // the values from there on stay 0. `grenze` says whether the critical
     // plane is the back of the wall (at the limit wall friction) or the
     // terrain (at the friction angle's slope), where some coefficients grow
-    // beyond every bound; those stay 0 and are stored as none.
+    // beyond every bound; those stay 0 and are stored as none. `steil`
+    // says that `mangel` is the terrain steeper than the friction angle,
+    // whether the slope stands then depending on the cohesion and the loads;
+    // `traegt` that the wall back, as flat as the friction angle or flatter,
+    // carries the soil off the limit wall friction: the weight and the
+    // surcharges give no force on the critical plane along it.
     enum class Grenze { keine, Wand, Gelaende };
     struct Coulomb {
         float OM = 0, A = 0, KGZ = 0, TH = 0, KGX = 0, KV = 0, KH = 0, KVS = 0, KHS = 0, KC = 0, KAA = 0;
         Grenze grenze = Grenze::keine;
+        bool steil = false, traegt = false;
         QString mangel;
     };
     // The coefficients, by their column in A4, that have no finite value on
@@ -166,8 +172,10 @@ private:
     // OMEGA from the terrain point X meets the back of the wall; none when
     // it runs along the wall.
     static std::optional<float> wandtiefe(double X, double OMEGA, double AL, double BE);
-    // Why a loaded strip piece has no band: its top line runs along the wall.
-    static QString ohneBandOberkante();
+    // Why a loaded strip piece has no band, or empty: the line at the
+    // friction angle from its near edge, the band's top, runs along the wall
+    // or (active pressure) meets it only above its top.
+    static QString bandOberkanteMangel(const std::optional<float>& oben, bool aktiv);
     // The pressure figure of strip piece j on the wall.
     void streifenfigur(int j);
     // Adds the figure of strip piece j to the total diagram.

@@ -64,34 +64,45 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
         return ohne(QStringLiteral("Die Wandreibung ist größer als der Reibungswinkel (%1); kein Erdkeil ist im "
                                    "Gleichgewicht, es gibt keinen endlichen Erddruck.")
                         .arg(aktiv ? QStringLiteral("δ < −φ") : QStringLiteral("δ > φ")));
-    if (gelaendeFaktor < 0 && !gelaendeGrenze)
-        return ohne(QStringLiteral("Das Gelände ist steiler geneigt als der Reibungswinkel (%1); eine so steile "
-                                   "Böschung steht nicht, es gibt keinen endlichen Erddruck.")
-                        .arg(aktiv ? QStringLiteral("β > φ") : QStringLiteral("β < −φ")));
-    // A wall back as flat as the friction angle or flatter (active, φ − α
-    // of 90° or more) carries the soil on its friction alone, whatever the
-    // inclination of the earth pressure: every wedge's force is below 0 and
-    // rises to 0 as the plane nears the back of the wall, the greatest. The
-    // textbook form would square the negative cos(φ − α).
-    const double cphal = std::cos(ph - al);
-    const bool traegt = aktiv && (cphal < 0 || null(cphal));
-    if (!traegt) {
-        if (null(cab * cade))
-            return ohne(QStringLiteral(
-                "Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel des Erddruckbeiwerts Kgz wird 0."));
-        if (cade < 0)
-            return ohne(QStringLiteral("Der Erddruck ist über die Lotrechte hinaus geneigt (|α + δ| > 90°); kein "
-                                       "Erdkeil ist mit ihm im Gleichgewicht."));
-        if (cab < 0)
-            return ohne(QStringLiteral("Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein: Der "
-                                       "Winkel 90° − α + β zwischen ihnen liegt nicht zwischen 0° und 180°."));
+    if (gelaendeFaktor < 0 && !gelaendeGrenze) {
+        // The force grows (active) beyond every bound towards the plane along
+        // the terrain, or falls (passive) towards 0 without reaching it;
+        // whether such a slope stands, the cohesion and the loads decide.
+        k.steil = true;
+        return ohne(QStringLiteral("Das Gelände ist steiler geneigt als der Reibungswinkel (%1); der "
+                                   "Erddruckbeiwert Kgz des Eigengewichts hat keinen %2Wert.")
+                        .arg(aktiv ? QStringLiteral("β > φ") : QStringLiteral("β < −φ"),
+                             aktiv ? QStringLiteral("endlichen ") : QString()));
     }
+    // A wall back as flat as the friction angle or flatter (active, φ − α
+    // of 90° or more) lies above the soil. Off the limit wall friction it
+    // carries the soil on its friction alone, whatever the inclination of
+    // the earth pressure: every wedge's force of the weight and the
+    // surcharges is below 0 and rises to 0 as the plane nears the back of
+    // the wall, the greatest. At the limit, where cos(ϑ − A) is the wedge's
+    // cos(ϑ − α), it rises to the finite force on the plane along the wall.
+    // The textbook form would square the negative cos(φ − α). Its earth
+    // pressure may be inclined beyond the vertical, |α + δ| ≥ 90°: the
+    // wedges below the back of the wall still balance with it, and the
+    // closed form that divides by cos(α + δ) is not taken.
+    const double cphal = std::cos(ph - al);
+    const bool flach = aktiv && (cphal < 0 || null(cphal));
+    k.traegt = flach && !wandGrenze;
+    if (!flach && null(cab * cade))
+        return ohne(
+            QStringLiteral("Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel des Erddruckbeiwerts Kgz wird 0."));
+    if (!flach && cade < 0)
+        return ohne(QStringLiteral("Der Erddruck ist über die Lotrechte hinaus geneigt (|α + δ| > 90°); kein "
+                                   "Erdkeil ist mit ihm im Gleichgewicht."));
+    if (cab < 0 || null(cab))
+        return ohne(QStringLiteral("Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein: Der "
+                                   "Winkel 90° − α + β zwischen ihnen liegt nicht zwischen 0° und 180°."));
     // With the terrain at the friction angle alone the force falls (active)
     // or rises (passive) from the plane along the terrain: that plane is the
     // critical one.
     const bool amGelaende = gelaendeGrenze && !wandGrenze;
     const double radikand =
-        wandGrenze || gelaendeGrenze || traegt ? 0 : div(wandFaktor * gelaendeFaktor, cab * cade);
+        wandGrenze || gelaendeGrenze || k.traegt ? 0 : div(wandFaktor * gelaendeFaktor, cab * cade);
     // The passive wedge force divides by cos(ϑ − A), 0 on the plane at
     // A + 90°. Where cos(α − φ − β + δ) = cos(β − A) < 0 that plane lies
     // below the terrain, and every plane above it, where a wedge exists,
@@ -104,7 +115,13 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
                                    "passive Erddruck hat keinen endlichen Wert.")
                         .arg(vb::singleToText(single(std::round((al - ph - be + de) / d(kRad) * 100) / 100))));
     const double root = checked::sqrt(radikand);
-    if (traegt) {
+    const double ca = std::cos(al);
+    if (wandGrenze) {
+        // The root is 0 and cos(α + δ) is the numerator's cos(φ ∓ α): Kgz is
+        // cos(φ ∓ α) / cos²α, the force on the plane along the wall, below
+        // 0 where the back of the wall is flatter than the friction angle.
+        k.KGZ = single(div(aktiv ? cphal : std::cos(ph + al), ca * ca));
+    } else if (k.traegt) {
         k.KGZ = 0;
     } else if (!aktiv && null(1 - root)) {
         // 1 − root² = cos(α + φ)·cos(α − φ − β + δ) / (cos(α − β)·cos(α + δ)):
@@ -114,13 +131,13 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
         if (null(cosWinkelsumme))
             return ohne(QStringLiteral("Der Nenner 1 − √(sin(−φ + δ)·sin(−φ − β) / (cos(α − β)·cos(α + δ))) des "
                                        "Erddruckbeiwerts Kgz wird 0."));
-        k.KGZ = single(checked::pow(div((1 + root) * cab, cosWinkelsumme * std::cos(al)), 2.0) * cade);
+        k.KGZ = single(checked::pow(div((1 + root) * cab, cosWinkelsumme * ca), 2.0) * cade);
     } else {
-        k.KGZ = aktiv ? single(div(checked::pow(div(cphal, (1 + root) * std::cos(al)), 2.0), cade))
-                      : single(div(checked::pow(div(std::cos(ph + al), (1 - root) * std::cos(al)), 2.0), cade));
+        k.KGZ = aktiv ? single(div(checked::pow(div(cphal, (1 + root) * ca), 2.0), cade))
+                      : single(div(checked::pow(div(std::cos(ph + al), (1 - root) * ca), 2.0), cade));
     }
 
-    if (traegt) {
+    if (k.traegt) {
         k.TH = single(90 * d(kRad) + al);
     } else if (wandGrenze && gelaendeGrenze) {
         // Every slip plane gives the same force: the critical one is the
@@ -191,8 +208,8 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
 
     // Where the wall carries the soil no load on the terrain presses: the
     // wedge along the wall has neither weight nor surcharge.
-    const double cta = traegt ? 0 : std::cos(th - al), stb = std::sin(th - be), n = std::cos(th - a);
-    const double ca = std::cos(al), cb = std::cos(be);
+    const double cta = k.traegt ? 0 : std::cos(th - al), stb = std::sin(th - be), n = std::cos(th - a);
+    const double cb = std::cos(be);
     const double s = aktiv ? std::sin(th - ph) : std::sin(th + ph); // sin(θ ∓ φ)
     const double c = aktiv ? std::cos(th - ph) : std::cos(th + ph); // cos(θ ∓ φ)
     // On the plane along the terrain sin(ϑ ∓ φ) over sin(ϑ − β) is 1, on
@@ -209,11 +226,9 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
             return ohne(
                 QStringLiteral("Der Nenner cos(ϑ − (%1)) der Erddruckbeiwerte wird 0.").arg(winkelsumme(aktiv)));
         k.grenze = Grenze::Wand;
-        if (!traegt) {
-            k.KGX = single(aktiv ? div(-cab * c, ca * ca * stb) : div(cab * c, ca * ca * stb));
-            k.KV = single(div(cb * s, ca * stb));
-            k.KH = single(div(-cb * c, ca * stb));
-        }
+        k.KGX = single(aktiv ? div(-cab * c, ca * ca * stb) : div(cab * c, ca * ca * stb));
+        k.KV = single(div(cb * s, ca * stb));
+        k.KH = single(div(-cb * c, ca * stb));
         return k;
     } else {
         k.KGX = single(aktiv ? div(-cab * cta * c, ca * ca * stb * n) : div(cab * cta * c, ca * ca * stb * n));
@@ -269,6 +284,19 @@ QString clsBERECHNEN::coulombMangel(const Schicht& w)
 {
     const bool aktiv = E2.ETYP == QLatin1String("AE");
     const Coulomb k = coulomb(aktiv, w.BE, w.AL, w.PH, w.DE);
+    if (k.steil) {
+        // Cohesion holds a slope steeper than the friction angle down to a
+        // depth, as a load pulling the wedge back may: only the general
+        // theory weighs them against the weight.
+        if (aktiv && keilMangel(w).isEmpty())
+            return k.mangel + QStringLiteral(" Die Allgemeine Erddrucktheorie sucht unter allen Gleitflächen die der "
+                                             "größten Erddruckkraft und berechnet den Erddruck.");
+        if (E4_1.C(0) != 0)
+            return k.mangel + QStringLiteral(" Die Kohäsion c = %1 kN/m² hält eine so steile Böschung nur bis zu "
+                                             "einer begrenzten Tiefe.")
+                                  .arg(vb::singleToText(E4_1.C(0)));
+        return k.mangel + QStringLiteral(" Eine so steile Böschung steht nicht, es gibt keinen endlichen Erddruck.");
+    }
     if (!k.mangel.isEmpty())
         return k.mangel;
 
@@ -324,10 +352,55 @@ QString clsBERECHNEN::coulombMangel(const Schicht& w)
         }
     }
 
+    const double H = d(E3_2.Z(1)), al = d(w.AL), be = d(w.BE), ph = d(w.PH);
+    if (aktiv) {
+        // The weight and the surcharges press the wedge of a plane ϑ between
+        // terrain and wall against the wall with a force of the sign of
+        // P·sin(ϑ − φ) − Q·cos(ϑ − φ); its other factor,
+        // cos(ϑ − α) / (sin(ϑ − β)·cos(ϑ − A)), is positive there.
+        const double ca = std::cos(al), cab = std::cos(al - be), cb = std::cos(be);
+        const double P = d(w.GAZ) * H * cab / (2 * ca) + d(E5_1.PV) * cb;
+        const double Q = d(w.GAX) * H * cab / (2 * ca) + d(E5_1.PH) * cb;
+        const auto drueckt = [&](double th) {
+            return P * std::sin(th - ph) - Q * std::cos(th - ph) > 1e-6 * (std::abs(P) + std::abs(Q));
+        };
+        // Only a load towards the wall or lifting the wedge outweighs the
+        // weight.
+        QStringList treibend;
+        if (E5_1.PH < 0)
+            treibend << QStringLiteral("die horizontale Flächenlast ph = %1 kN/m²").arg(vb::singleToText(E5_1.PH));
+        if (E5_1.PV < 0)
+            treibend << QStringLiteral("die Flächenlast pv = %1 kN/m²").arg(vb::singleToText(E5_1.PV));
+        const QString lasten = treibend.join(QStringLiteral(" und "));
+        // At the limit wall friction that factor is 1 / sin(ϑ − β) on every
+        // plane, and the force changes the same way from the terrain to the
+        // wall: it is greatest on the plane along the wall, the critical
+        // one, unless it grows beyond every bound towards the terrain.
+        if (null(d(k.A) - al) && drueckt(be))
+            return QStringLiteral("Bei δ = −φ wächst die Erddruckkraft zur Geländeoberfläche hin über alle Grenzen: "
+                                  "Dort %1 %2 das Eigengewicht der Erdkeile; es gibt keinen endlichen Erddruck.")
+                .arg(treibend.size() > 1 ? QStringLiteral("überwiegen") : QStringLiteral("überwiegt"), lasten);
+        // Where the wall carries the soil that factor is 0 on the critical
+        // plane along the wall alone: pressed against the wall, the wedges
+        // below it give a greater force, on a plane that depends on the
+        // loads.
+        if (k.traegt && drueckt(d(k.TH))) {
+            QString text = QStringLiteral("Die Wandrückseite ist so flach wie der Reibungswinkel oder flacher "
+                                          "(φ − α ≥ 90°): Auf der Gleitfläche längs der Wandrückseite, der einzigen "
+                                          "der Konventionellen Erddrucktheorie, erzeugen Eigengewicht und "
+                                          "Flächenlasten keinen Erddruck; %1 %2 aber die Erdkeile flacherer "
+                                          "Gleitflächen gegen die Wand.")
+                               .arg(lasten, treibend.size() > 1 ? QStringLiteral("drücken") : QStringLiteral("drückt"));
+            if (keilMangel(w).isEmpty())
+                text += QStringLiteral(" Die Allgemeine Erddrucktheorie sucht unter allen Gleitflächen die der "
+                                       "größten Erddruckkraft und berechnet den Erddruck.");
+            return text;
+        }
+    }
+
     // A loaded piece has its wedge through the far edge and its band, cut
     // with the wall along φ and the critical ϑ; its bottom is at the foot
     // where the critical plane runs along the wall.
-    const double H = d(E3_2.Z(1)), al = d(w.AL), be = d(w.BE), ph = d(w.PH);
     for (int j = 0; j < NSTR; ++j) {
         if (!belastet(j))
             continue;
@@ -338,8 +411,8 @@ QString clsBERECHNEN::coulombMangel(const Schicht& w)
             streifenkeil(aktiv, fernwinkel(d(XPS(1, j)), H, al, be), al, be, ph, d(k.A), E4_1.C(0) != 0);
         if (!keil.mangel.isEmpty())
             return stueck + keil.mangel;
-        if (!wandtiefe(d(XPS(0, j)), ph, al, be))
-            return stueck + ohneBandOberkante();
+        if (const QString oben = bandOberkanteMangel(wandtiefe(d(XPS(0, j)), ph, al, be), aktiv); !oben.isEmpty())
+            return stueck + oben;
     }
     return {};
 }
@@ -590,10 +663,18 @@ std::optional<float> clsBERECHNEN::wandtiefe(double X, double OMEGA, double AL, 
     return single(div(X * (std::tan(OMEGA) - std::tan(BE)), 1 + std::tan(AL) * std::tan(OMEGA)));
 }
 
-QString clsBERECHNEN::ohneBandOberkante()
+QString clsBERECHNEN::bandOberkanteMangel(const std::optional<float>& oben, bool aktiv)
 {
-    return QStringLiteral("Die Linie unter φ vom Rand der Streifenlast verläuft parallel zur Wand und trifft sie "
-                          "nicht (der Nenner 1 + tan α·tan φ wird 0).");
+    if (!oben)
+        return QStringLiteral("Die Linie unter φ vom Rand der Streifenlast verläuft parallel zur Wand und trifft sie "
+                              "nicht (der Nenner 1 + tan α·tan φ wird 0).");
+    // The active wedge's terrain is no steeper than φ: the line falls from
+    // the terrain and meets the wall above its top only where the back of
+    // the wall is flatter still.
+    if (aktiv && *oben < 0)
+        return QStringLiteral("Die Linie unter φ vom Rand der Streifenlast trifft die Wand erst oberhalb ihrer "
+                              "Oberkante: Die Wandrückseite ist flacher als der Reibungswinkel (φ − α > 90°).");
+    return {};
 }
 
 void clsBERECHNEN::streifenfigur(int j)
@@ -645,8 +726,7 @@ void clsBERECHNEN::streifenfigur(int j)
     // the near edge at φ to the line from the far edge at θ0, each cut with
     // the back of the wall.
     const std::optional<float> oben = wandtiefe(xs0, ph, al, be);
-    if (!oben)
-        ohneLoesung(ohneBandOberkante());
+    ohneLoesung(bandOberkanteMangel(oben, E2.ETYP == QLatin1String("AE")));
     A6.ZO(j) = *oben;
     // The critical plane along the wall (at the limit wall friction) takes
     // the band down to the foot.

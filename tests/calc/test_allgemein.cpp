@@ -354,8 +354,7 @@ TEST_F(AllgemeinTest, SoilThatPressesNowhereGivesAResultantOfZeroAndSaysSo)
         double c, gamma, al = -15, ph = 30, be = 0;
     } cases[] = {{"AE", 10, 18},          {"KE", 0, 0},
                  {"CH", 0, 0},            {"AE", 0, 18, -60, 40},
-                 {"KE", 0, 18, -60, 40},  {"AE", 0, 18, -60, 40, 35},
-                 {"KE", 0, 18, -60, 40, 35}};
+                 {"KE", 0, 18, -60, 40},  {"AE", 0, 18, -60, 40, 35}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.method << " al " << c.al << " be " << c.be);
         DataSet s;

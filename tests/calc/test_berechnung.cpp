@@ -210,7 +210,8 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         // At the limit wall friction Kgz's root is 0, beside it below 0.
         {"terrain steeper than the friction angle at the limit wall friction", "KE", 0, 35, 30, -30,
          "Für α = 0°, β = 35°, φ = 30° und δ = -30° gibt es keine Lösung: Das Gelände ist steiler geneigt als der "
-         "Reibungswinkel (β > φ); eine so steile Böschung steht nicht, es gibt keinen endlichen Erddruck."},
+         "Reibungswinkel (β > φ); der Erddruckbeiwert Kgz des Eigengewichts hat keinen endlichen Wert. Eine so steile "
+         "Böschung steht nicht, es gibt keinen endlichen Erddruck."},
         {"passive, terrain falling steeper than the friction angle at the limit wall friction", "KE", 0, -35, 30, 30,
          "Das Gelände ist steiler geneigt als der Reibungswinkel (β < −φ)",
          [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
@@ -326,6 +327,11 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "Streifenlast-Abschnitt 1 (x = 1 m bis 3 m): Die Linie unter φ vom Rand der Streifenlast verläuft parallel "
          "zur Wand",
          [](DataSet& s) { s.pieces = {{1, 3, 20, 20, 0, 0}}; }},
+        // 1 + tan(-65°)·tan 30° < 0: it meets the wall's plane above the top.
+        {"loaded strip whose band starts above the top of the wall", "KE", -65, 0, 30, 10,
+         "Streifenlast-Abschnitt 1 (x = 1 m bis 3 m): Die Linie unter φ vom Rand der Streifenlast trifft die Wand "
+         "erst oberhalb ihrer Oberkante: Die Wandrückseite ist flacher als der Reibungswinkel (φ − α > 90°).",
+         [](DataSet& s) { s.pieces = {{1, 3, 0, 0, -20, -20}}; }},
 
         // General theory: ϑ is searched from φ = 30° to 90° + α.
         // cos(α + δ + φ − ϑ) = 0 at ϑ = 40°.

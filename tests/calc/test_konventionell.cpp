@@ -13,19 +13,21 @@ double rad(double degrees)
     return degrees * kPi / 180;
 }
 
-// The loads on Coulomb's wedge, per unit of its area (unit weights) or of
-// horizontal length along the terrain (surcharges): vertical downwards,
+// The loads on Coulomb's wedge, per unit of its area (unit weights), of
+// horizontal length along the terrain (surcharges), of the slip plane's
+// length (cohesion) or of the wall's (adhesion): vertical downwards,
 // horizontal away from the wall.
 struct Lasten {
-    double gz = 1, gx = 0, pv = 0, ph = 0;
+    double gz = 1, gx = 0, pv = 0, ph = 0, c = 0, a = 0;
 };
 
 // Coulomb's wedge, worked out from its geometry and the equilibrium of its
-// three forces, without the closed forms the program uses: the earth
-// pressure on a wall of height 1 (back inclined by al, terrain by be) when
-// the slip plane rises at th from the wall foot. Nothing when the plane
-// bounds no wedge of soil behind the wall or the forces can't balance with
-// compression on the slip plane.
+// forces, without the closed forms the program uses: the earth pressure on
+// a wall of height 1 (back inclined by al, terrain by be) when the slip
+// plane rises at th from the wall foot. Cohesion and adhesion act against
+// the wedge's sliding, along the slip plane and up (passive: down) the
+// back of the wall. Nothing when the plane bounds no wedge of soil behind
+// the wall or the forces can't balance with compression on the slip plane.
 std::optional<double> wedgeForce(bool active, double al, double be, double ph, double de, double th,
                                  const Lasten& l = {})
 {
@@ -42,17 +44,23 @@ std::optional<double> wedgeForce(bool active, double al, double be, double ph, d
     // the terrain starts at the top.
     if (t <= 0 || px <= 0 || twiceArea <= 0 || det <= 0 || th >= rad(90) + al)
         return std::nullopt;
+    // The active wedge slides down the slip plane towards the foot and down
+    // the back of the wall, whose length is 1 / cos α.
+    const double gegen = active ? 1 : -1;
+    const double cx = gegen * (l.c * t * std::cos(th) - l.a * std::sin(al) / std::cos(al));
+    const double cy = gegen * (l.c * t * std::sin(th) + l.a);
     // E·e + Q·q = −(the loads)
-    const double rx = -(l.gx * twiceArea / 2 + l.ph * px), ry = l.gz * twiceArea / 2 + l.pv * px;
+    const double rx = -(l.gx * twiceArea / 2 + l.ph * px + cx), ry = l.gz * twiceArea / 2 + l.pv * px - cy;
     return (rx * qy - ry * qx) / det;
 }
 
 // The critical slip plane: the greatest (active) or least positive
 // (passive) wedge force over all slip planes. Its angle, and twice its
-// force, the earth-pressure coefficient of the loads; 0 where every active
-// wedge's force is below 0: the soil stands without the wall. Nothing when
-// no plane gives a wedge (passive: a positive force), or when the force has
-// no extreme: it grows beyond every bound towards a plane (active) or falls
+// force, the earth-pressure coefficient of the loads; an active force below
+// 0 where the soil stands without the wall, 0 where the greatest force is
+// the limit towards the wall's plane of wedges that vanish. Nothing when no
+// plane gives a wedge (passive: a positive force), or when the force has no
+// extreme: it grows beyond every bound towards a plane (active) or falls
 // towards one without reaching its bound (passive), so that a closer look
 // changes it.
 struct SlipPlane {
@@ -73,12 +81,13 @@ std::optional<SlipPlane> extremeSlipPlane(bool active, double al, double be, dou
     const std::optional<SlipPlane> coarse = search(-rad(89), rad(179), 1e-5);
     if (!coarse)
         return std::nullopt;
-    if (coarse->k <= 0)
-        return SlipPlane{coarse->th, 0};
+    // An active force that nears 0 as its wedge vanishes changes by little,
+    // one that grows beyond every bound by much; a passive one that falls
+    // towards 0 changes by much of itself.
     const std::optional<SlipPlane> fine = search(coarse->th - 1e-5, coarse->th + 1e-5, 1e-9);
-    if (!fine || std::abs(fine->k - coarse->k) > 1e-3 * coarse->k)
+    if (!fine || std::abs(fine->k - coarse->k) > 1e-3 * (active ? std::max(1.0, std::abs(coarse->k)) : coarse->k))
         return std::nullopt;
-    return SlipPlane{coarse->th, 2 * coarse->k};
+    return SlipPlane{fine->th, 2 * fine->k};
 }
 
 class KonventionellTest : public CalcFixture {};
@@ -118,6 +127,15 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
     const struct {
         double al, be, ph, de;
         Seite seite = beide;
+        // More loads than the weight and the vertical surcharge: the
+        // horizontal surcharge (below 0 towards the wall), cohesion,
+        // adhesion, a strip.
+        double phl = 0, c = 0, ad = 0;
+        bool streifen = false;
+        // What a refusal says where its cause is checked, and whether the
+        // search finds a greatest force of all the loads.
+        const char* says = nullptr;
+        bool endlich = false;
     } geometries[] = {
         {0, 0, 30, 20}, {10, 0, 32.5, 15}, {-10, 15, 35, 20}, {5, -10, 27.5, 0}, {0, 20, 30, 10},
         // A wall back as steep as the friction angle or steeper: the active
@@ -146,7 +164,27 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
         // Undrained clay, φ = δ = 0, is at the limit wall friction: terrain
         // falling away from the wall (rising, passive) has a wedge of
         // greatest (least) force, terrain the other way none.
-        {0, -10, 0, 0, aktiv}, {0, 10, 0, 0, passiv}, {0, 10, 0, 0, aktiv}, {0, -10, 0, 0, passiv},
+        // Kgz has no value on terrain steeper than the friction angle. No
+        // such slope stands without cohesion. With it, one stands down to a
+        // depth: with c = 20 kN/m² beyond the foot, where the general theory
+        // finds the greatest force, with 5 kN/m² not so far. The passive
+        // wedge's least force with cohesion is no multiple of its weight.
+        {0, -10, 0, 0, aktiv}, {0, 10, 0, 0, passiv},
+        {0, 10, 0, 0, aktiv, 0, 0, 0, false,
+         "der Erddruckbeiwert Kgz des Eigengewichts hat keinen endlichen Wert. Eine so steile Böschung steht nicht, es "
+         "gibt keinen endlichen Erddruck."},
+        {0, -10, 0, 0, passiv, 0, 0, 0, false,
+         "der Erddruckbeiwert Kgz des Eigengewichts hat keinen Wert. Eine so steile Böschung steht nicht"},
+        {0, 10, 0, 0, aktiv, 0, 20, 0, false,
+         "der Erddruckbeiwert Kgz des Eigengewichts hat keinen endlichen Wert. Die Allgemeine Erddrucktheorie sucht "
+         "unter allen Gleitflächen die der größten Erddruckkraft und berechnet den Erddruck.",
+         true},
+        {0, 10, 0, 0, aktiv, 0, 5, 0, false,
+         "hat keinen endlichen Wert. Die Kohäsion c = 5 kN/m² hält eine so steile Böschung nur bis zu einer begrenzten "
+         "Tiefe."},
+        {0, -10, 0, 0, passiv, 0, 20, 0, false,
+         "hat keinen Wert. Die Kohäsion c = 20 kN/m² hält eine so steile Böschung nur bis zu einer begrenzten Tiefe.",
+         true},
         // Terrain steeper than the friction angle at the limit wall friction:
         // the force grows beyond every bound towards the plane along the
         // terrain (passive: falls towards 0).
@@ -170,7 +208,31 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
         // At the friction angle too, whatever the inclination of the earth
         // pressure.
         {-60, 0, 40, 0, aktiv}, {-60, 20, 40, -26.67, aktiv}, {-55, -10, 40, 20, aktiv}, {-60, 0, 30, 0, aktiv},
-        {-60, -20, 40, -20, aktiv}, {-55, 0, 40, -40, aktiv},
+        {-60, -20, 40, -20, aktiv},
+        // A horizontal surcharge towards the wall presses the wedges below
+        // the back of the wall against it: the greatest force lies on a
+        // plane that depends on the loads, for which the closed form has no
+        // coefficients.
+        {-61, 0, 30, 0, aktiv, -5, 0, 0, false, "drückt aber die Erdkeile flacherer Gleitflächen gegen die Wand",
+         true},
+        // At the limit wall friction the force of the weight and the
+        // surcharges changes the same way on every plane from the terrain to
+        // the wall: it rises to the finite force on the plane along the
+        // wall, below 0 from the weight where the back is flatter than φ,
+        // above it with a horizontal surcharge towards the wall; or, where
+        // that surcharge outweighs the weight, it grows beyond every bound
+        // towards the terrain, whatever the wall's inclination.
+        {-55, 0, 40, -40, aktiv}, {-60, 0, 30, -30, aktiv, -5}, {-61, 0, 30, -30, aktiv, -5},
+        {-75, 10, 20, -20, aktiv, -5},
+        {-62, 25, 30, -30, aktiv, -5, 0, 0, false, "zur Geländeoberfläche hin über alle Grenzen"},
+        {0, 0, 30, -30, aktiv, -50, 0, 0, false, "Dort überwiegt die horizontale Flächenlast ph = -50 kN/m² das"},
+        {0, 30, 30, -30, aktiv, -5, 0, 0, false, "zur Geländeoberfläche hin über alle Grenzen"},
+        // Terrain rising above the plane of the back of the wall, or along
+        // it, encloses no wedge with it, strips or not.
+        {-60, 31, 40, -40, aktiv, 0, 0, 0, true, "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein"},
+        {-60, 35, 40, -35, aktiv, 0, 0, 0, true, "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein"},
+        {-60, 35, 40, 0, aktiv, 0, 0, 0, true, "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein"},
+        {-60, 30, 30, 0, aktiv},
     };
     const double gamma = 18, H = 5, pv = 20;
     for (bool active : {true, false}) {
@@ -179,12 +241,16 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
                 continue;
             // Passive wall friction acts the other way round: it is entered negative.
             const double de = active ? g.de : -g.de;
-            SCOPED_TRACE(QStringLiteral("%1 al=%2 be=%3 ph=%4 de=%5")
+            SCOPED_TRACE(QStringLiteral("%1 al=%2 be=%3 ph=%4 de=%5 phl=%6 c=%7 a=%8%9")
                              .arg(active ? "active" : "passive")
                              .arg(g.al)
                              .arg(g.be)
                              .arg(g.ph)
                              .arg(de)
+                             .arg(g.phl)
+                             .arg(g.c)
+                             .arg(g.ad)
+                             .arg(g.streifen ? " strip" : "")
                              .toStdString());
             DataSet s;
             s.ETYP = QString::fromLatin1(active ? "AE" : "PE");
@@ -195,19 +261,35 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             s.GAZ = gamma;
             s.Z = {0, H};
             s.PV = pv;
+            s.PHL = g.phl;
+            s.C = g.c;
+            s.AD = g.ad;
+            if (g.streifen)
+                s.pieces = {{1, 2, 20, 20, 0, 0}};
             const double al = rad(g.al), be = rad(g.be), ph = rad(g.ph);
             const std::optional<SlipPlane> extreme = extremeSlipPlane(active, al, be, ph, rad(de));
+            const double unit = gamma * H;
+            const std::optional<SlipPlane> loaded =
+                extremeSlipPlane(active, al, be, ph, rad(de), {1, 0, pv / unit, g.phl / unit, g.c / unit, g.ad / unit});
             // Every row is tried, so that one refused shows all that are.
-            if (!extreme) {
-                dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("gibt es keine Lösung"), QStringLiteral("Hinweis"));
+            if (!extreme || !loaded || g.says) {
+                dialogs.shown.clear();
+                dialogs.expectMsgBox(Dialogs::OK,
+                                     g.says ? QString::fromUtf8(g.says) : QStringLiteral("gibt es keine Lösung"),
+                                     QStringLiteral("Hinweis"));
                 EXPECT_FALSE(calculate(s));
                 dialogs.verifyConsumed();
+                if (g.says) {
+                    EXPECT_EQ(loaded.has_value(), g.endlich);
+                    // Cohesion holds a slope to some depth.
+                    if (g.c != 0 && !dialogs.shown.empty()) {
+                        EXPECT_FALSE(dialogs.shown.back().text.contains(QStringLiteral("steht nicht")));
+                    }
+                }
                 continue;
             }
-            const std::optional<SlipPlane> loaded =
-                extremeSlipPlane(active, al, be, ph, rad(de), {1, 0, pv / (gamma * H), 0});
             // A resultant of 0 is a result the user is told of.
-            if (loaded && loaded->k == 0)
+            if (std::abs(loaded->k) < 1e-6)
                 dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck"),
                                      QStringLiteral("Hinweis"));
             if (!calculate(s)) {
@@ -236,9 +318,7 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             // alone have no finite value, on the plane along the terrain
             // those that divide by sin(ϑ − β): none is stored. Where the wall
             // carries the soil no load on the terrain presses either.
-            auto force = [&](const Lasten& l) {
-                return extreme->k == 0 ? 0 : wedgeForce(active, al, be, ph, rad(de), th, l).value();
-            };
+            auto force = [&](const Lasten& l) { return wedgeForce(active, al, be, ph, rad(de), th, l).value(); };
             const struct {
                 const char* column;
                 bool none;
