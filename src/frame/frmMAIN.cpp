@@ -41,7 +41,7 @@ frmMAIN::frmMAIN(const QString& programFolder, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(QStringLiteral("Montrax"));
-    mdiClient = new QMdiArea(this);
+    mdiClient = new Fensterbereich(this);
     setCentralWidget(mdiClient);
     createMenus();
     createStatusBar();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "Fensterbereich.h"
 #include "FrameServices.h"
 #include "RunContext.h"
 
@@ -15,7 +16,6 @@ class Connection;
 class ErrorTrap;
 class QAction;
 class QLockFile;
-class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
@@ -108,7 +108,7 @@ public:
     StatusPanel* Panels(int index) const;
     mdiAUTOSTART* startScreen() const { return startScreen_; }
 
-    QMdiArea* mdiClient;
+    Fensterbereich* mdiClient;
     QStatusBar* stbMAIN;
     QMenu* mnuDATEI;
     QAction* mnuNEU;

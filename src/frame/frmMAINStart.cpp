@@ -216,6 +216,7 @@ void frmMAIN::showStartScreen()
     startScreen_ = new mdiAUTOSTART;
     startWindow_ = mdiClient->addSubWindow(startScreen_, Qt::FramelessWindowHint);
     startWindow_->setObjectName(QStringLiteral("mdiAUTOSTART"));
+    mdiClient->startfenster(startWindow_);
     startWindow_->installEventFilter(this);
     const QSize inner = mdiClient->viewport()->size();
     const double dpi = logicalDpiX();

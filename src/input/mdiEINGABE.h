@@ -141,6 +141,7 @@ public:
     QPushButton* cmdFLX2;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -184,6 +185,9 @@ private:
     // The grid whose control (grid or its view) is watched; -1 for none.
     int gridIndex(const QObject* watched) const;
     bool tasteGedrueckt(QObject* watched, class QKeyEvent* key);
+    // Turns to the next (forward) or the previous page that is enabled,
+    // round the end, as the tab control does by itself.
+    void blaettern(bool forward);
     // A key typed in the edit box of grid n, or in grid n itself; true when
     // it ends there.
     bool editorTaste(int n, const QKeyEvent& key);
@@ -193,8 +197,8 @@ private:
     // The same for the action a click or key in a grid starts: none while
     // the key check has just refused the focus's move out of txtKEN.
     void aktion(const std::function<void()>& handler) const;
-    // Set from the key check's refusal until the focus is back in txtKEN:
-    // the click that moved it does nothing.
+    // Set from the key check's refusal until the event loop has its turn
+    // again: the click that moved the focus out of txtKEN does nothing.
     bool kenVerweigert_ = false;
 
     std::array<std::unique_ptr<clsFLX>, 5> FLX;

@@ -154,6 +154,30 @@ bool mdiEINGABE::EINGABEUEBERNEHMEN()
     return true;
 }
 
+bool mdiEINGABE::event(QEvent* event)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the form's page wherever the focus
+    // is in it, instead of going to another child window of the frame.
+    if (event->type() == QEvent::ShortcutOverride
+        && FrameServices::windowSwitchKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void mdiEINGABE::blaettern(bool forward)
+{
+    const int seiten = SSTab->count();
+    for (int schritt = 1; schritt < seiten; ++schritt) {
+        const int seite = (SSTab->currentIndex() + (forward ? schritt : seiten - schritt)) % seiten;
+        if (SSTab->isTabEnabled(seite)) {
+            SSTab->setCurrentIndex(seite);
+            return;
+        }
+    }
+}
+
 bool mdiEINGABE::tasteGedrueckt(QObject* watched, QKeyEvent* key)
 {
     const Qt::KeyboardModifiers modifiers = key->modifiers();
@@ -188,6 +212,14 @@ bool mdiEINGABE::tasteGedrueckt(QObject* watched, QKeyEvent* key)
         FLX[n]->EINFUEGEN(-1);
         return true;
     }
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the page from any control. What an
+    // editor still holds goes into its cell first; a value its check
+    // refuses keeps the editor and the page.
+    if (FrameServices::windowSwitchKey(*key)) {
+        if (EINGABEUEBERNEHMEN())
+            blaettern(key->key() == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier));
+        return true;
+    }
     return false;
 }
 
@@ -216,7 +248,7 @@ bool mdiEINGABE::gridTaste(int n, const QKeyEvent& key)
     // the next value typed still lands in the grid; from the last (first)
     // cell the grid's own Tab goes on to the next (previous) control. Up
     // and Down are the grid's own moves, which stop at its edge alike;
-    // Ctrl+Tab stays the tab control's.
+    // Ctrl+Tab has turned the page before.
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     const std::optional<clsFLX::Richtung> richtung = zellwechsel(key);
@@ -290,10 +322,6 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
             // check does nothing where it landed.
             consumed = kenVerweigert_ && watched != txtKEN;
             break;
-        case QEvent::FocusIn:
-            if (watched == txtKEN)
-                kenVerweigert_ = false;
-            break;
         case QEvent::FocusOut: {
             // The key check, when the focus moves on within the window; the
             // focus stays in txtKEN while the key is empty. A form that is
@@ -301,8 +329,20 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (watched == txtKEN && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
                 && isAncestorOf(QApplication::focusWidget()) && !KENPRUEFEN()) {
+                // The click that moved the focus is still on its way to
+                // where it landed: refused until the event loop has its
+                // turn again, then the focus goes back to txtKEN. No focus
+                // event ends the refusal, as the window system need not
+                // send one: after a box the window may not be active
+                // again yet, and a focus moved there comes in silently.
                 kenVerweigert_ = true;
-                QMetaObject::invokeMethod(txtKEN, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        kenVerweigert_ = false;
+                        txtKEN->setFocus();
+                    },
+                    Qt::QueuedConnection);
             }
             break;
         }

@@ -2,6 +2,8 @@
 
 #include "RuntimeError.h"
 
+#include <QKeyEvent>
+
 namespace {
 FrameServices* installedServices = nullptr;
 }
@@ -21,4 +23,9 @@ bool FrameServices::installed()
 void FrameServices::install(FrameServices* services)
 {
     installedServices = services;
+}
+
+bool FrameServices::windowSwitchKey(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && key.modifiers().testFlag(Qt::ControlModifier);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 // What the windows the main window hosts (the input form, the output pages
@@ -30,6 +31,11 @@ public:
     // Makes a new window a child window of the main window, shown; the main
     // window owns it from then on.
     virtual void host(QWidget* form) = 0;
+
+    // Ctrl+Tab and Ctrl+Shift+Tab: the keys with which the main window goes
+    // from child window to child window. A child window that takes them as
+    // its own command accepts their shortcut override and then gets them.
+    static bool windowSwitchKey(const QKeyEvent& key);
 
     // The installed services; throws a run-time error when none is installed,
     // which is a programming fault.

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTabWidget>
+#include <optional>
 
 namespace {
 
@@ -672,6 +673,173 @@ TEST_F(EingabeBefehle, EscapeLeavesTheCellAsItWas)
     input::click(boden, input::centre(boden, 1, 1));
     EXPECT_EQ(boden.TextMatrix(1, 4), vorher);
     EXPECT_TRUE(form.txtFLX[3]->isHidden());
+}
+
+// Scripted dialogs after whose message boxes no window is active again: the
+// window system gives the activation back to none, as the offscreen
+// platform does after a real box. The main window's controls still get
+// the keys and clicks sent to them, but no focus event comes.
+class DialogsLeavingNoWindowActive : public ScriptedDialogs {
+public:
+    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        const Result result = ScriptedDialogs::msgBox(text, buttons, icon, title);
+        QApplication::setActiveWindow(nullptr);
+        return result;
+    }
+};
+
+// The user's sequence around the warning of an empty key: the click that
+// would leave the empty key box is refused and does nothing where it
+// landed; every key and click after it acts as usual, and Ctrl+S stores
+// what they did under the key typed after the warning. So whether the box
+// gives the main window its activation back or not.
+TEST_F(EingabeBefehle, AfterTheEmptyKeyWarningEveryKeyAndClickActsAsUsual)
+{
+    run(projectDatabase(), "DELETE FROM E1;");
+    runScript(projectDatabase(), "demo.sql");
+    frmMAIN& main = start();
+    // Where the user's keys go: the main window's focus widget, whether the
+    // window is active or not.
+    const auto tastatur = [&main] { return main.focusWidget(); };
+    const auto zelle = [](mdiEINGABE& f) {
+        FlexGrid& boden = *f.msgFLX[3];
+        input::click(boden, input::centre(boden, 1, 1));
+    };
+    const auto einfuegen = [](mdiEINGABE& f) { input::click(f.cmdH[3]); };
+    const struct {
+        const char* name;
+        std::function<void(mdiEINGABE&)> verweigert; // the click the warning refuses
+        std::function<void(mdiEINGABE&)> dann;       // what the user does after typing the key
+        const char* schichten; // the rows of I1, GAZ, GAX, C, PH, AD, DE stored for W2
+    } faelle[] = {
+        {"γz typed into its cell", zelle,
+         [&](mdiEINGABE& f) {
+             FlexGrid& boden = *f.msgFLX[3];
+             input::doubleClick(boden, input::centre(boden, 1, 1));
+             ASSERT_FALSE(f.txtFLX[3]->isHidden());
+             input::type(tastatur(), QStringLiteral("19"));
+             input::enter(tastatur());
+         },
+         "0|19|0|0|30|0|20"},
+        {"Zeile einfügen", zelle, einfuegen, "0|||||| 1|18|0|0|30|0|20"},
+        {"Zeile einfügen refused, then clicked", einfuegen, einfuegen, "0|||||| 1|18|0|0|30|0|20"},
+        {"Zeile einfügen, Zeile entfernen of the old layer", zelle,
+         [&](mdiEINGABE& f) {
+             einfuegen(f);
+             FlexGrid& boden = *f.msgFLX[3];
+             ASSERT_EQ(boden.Rows() - boden.FixedRows(), 2);
+             input::click(boden, input::centre(boden, 2, 1));
+             input::click(f.cmdW[3]);
+         },
+         "0||||||"},
+    };
+    for (const bool aktivDanach : {true, false}) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(testing::Message() << fall.name << (aktivDanach ? "" : ", no window active after the box"));
+            run(workCopy(), "DELETE FROM E1 WHERE KEN = 'W2';");
+            mdiEINGABE& form = demoOeffnen(main);
+            form.SSTab->setCurrentIndex(2);
+            runEventLoop();
+            FlexGrid& boden = *form.msgFLX[3];
+            input::click(form.txtKEN);
+            input::key(tastatur(), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+            input::key(tastatur(), Qt::Key_Backspace, QStringLiteral("\b"));
+            ASSERT_EQ(form.txtKEN->text(), QString());
+
+            std::optional<DialogsLeavingNoWindowActive> ohneAktivierung;
+            ScriptedDialogs& boxes = aktivDanach ? dialogs : ohneAktivierung.emplace();
+            boxes.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"),
+                               QStringLiteral("Datenfehler"));
+            fall.verweigert(form);
+            runEventLoop();
+            boxes.verifyConsumed();
+            EXPECT_EQ(tastatur(), form.txtKEN);
+            EXPECT_TRUE(form.txtFLX[3]->isHidden());
+            EXPECT_EQ(boden.Rows() - boden.FixedRows(), 1);
+
+            input::type(tastatur(), QStringLiteral("W2"));
+            EXPECT_EQ(form.txtKEN->text(), QStringLiteral("W2"));
+            fall.dann(form);
+            input::key(tastatur(), Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+            expectInputMode(false);
+            EXPECT_EQ(rows(QStringLiteral("SELECT I1, GAZ, GAX, C, PH, AD, DE FROM E4_1 WHERE ID = "
+                                          "(SELECT ID FROM E1 WHERE KEN = 'W2') ORDER BY I1"))
+                          .join(u' ')
+                          .toStdString(),
+                      fall.schichten);
+            if (eingabe())
+                main.stbMAIN_PanelClick(9);
+            // The user comes back to the program.
+            QApplication::setActiveWindow(&main);
+        }
+    }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the page of the form as the frame hosts
+// it, from whatever control has the focus, and the form stays in front: a
+// value still in a cell's editor goes into its cell first, so that Ctrl+S
+// stores it.
+TEST_F(EingabeBefehle, CtrlTabTurnsThePageOfTheHostedFormAndKeepsItInFront)
+{
+    run(projectDatabase(), "DELETE FROM E1;");
+    runScript(projectDatabase(), "demo.sql");
+    frmMAIN& main = start();
+    const auto gamma19 = [](mdiEINGABE& f) { eintippen(*f.msgFLX[3], 1, 1, QStringLiteral("19")); };
+    const struct {
+        const char* name;
+        int seite;                              // the page the user is on
+        std::function<void(mdiEINGABE&)> zuvor; // where the user puts the focus, what he types
+        int taste;
+        int danach;      // the page afterwards
+        const char* gaz; // γz stored by Ctrl+S afterwards
+    } faelle[] = {
+        {"γz typed into its cell", 2, gamma19, Qt::Key_Tab, 3, "19"},
+        {"γz typed into its cell, Ctrl+Shift+Tab", 2, gamma19, Qt::Key_Backtab, 1, "19"},
+        {"grid cell", 2, [](mdiEINGABE& f) { input::click(*f.msgFLX[3], input::centre(*f.msgFLX[3], 1, 4)); },
+         Qt::Key_Tab, 3, "18"},
+        {"list box", 0, [](mdiEINGABE& f) { f.cboETYP->setFocus(Qt::TabFocusReason); }, Qt::Key_Tab, 1, "18"},
+        {"text box", 2, [](mdiEINGABE& f) { f.txtFGA->setFocus(Qt::TabFocusReason); }, Qt::Key_Backtab, 1, "18"},
+        {"key box", 1, [](mdiEINGABE& f) { f.txtKEN->setFocus(Qt::TabFocusReason); }, Qt::Key_Tab, 2, "18"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        mdiEINGABE& form = demoOeffnen(main);
+        form.SSTab->setCurrentIndex(fall.seite);
+        runEventLoop();
+        fall.zuvor(form);
+        const bool zurueck = fall.taste == Qt::Key_Backtab;
+        input::withCtrl(fall.taste, zurueck ? QString() : QStringLiteral("\t"),
+                        zurueck ? Qt::ShiftModifier : Qt::NoModifier);
+        runEventLoop();
+        EXPECT_EQ(form.SSTab->currentIndex(), fall.danach);
+        EXPECT_EQ(main.ActiveForm(), &form);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.txtFLX[3]->isHidden());
+        EXPECT_TRUE(form.isAncestorOf(QApplication::focusWidget()));
+
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+        input::key(QApplication::focusWidget(), Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+        dialogs.verifyConsumed();
+        expectInputMode(false);
+        EXPECT_EQ(rows(QStringLiteral("SELECT GAZ FROM E4_1 WHERE ID = 1")), QStringList{fall.gaz});
+        run(workCopy(), "UPDATE E4_1 SET GAZ = 18 WHERE ID = 1;");
+    }
+
+    // 150° is no friction angle: the check's warning, and the page and the
+    // editor stay.
+    mdiEINGABE& form = demoOeffnen(main);
+    form.SSTab->setCurrentIndex(2);
+    runEventLoop();
+    eintippen(*form.msgFLX[3], 1, 4, QStringLiteral("150"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"));
+    input::withCtrl(Qt::Key_Tab, QStringLiteral("\t"));
+    runEventLoop();
+    dialogs.verifyConsumed();
+    EXPECT_EQ(form.SSTab->currentIndex(), 2);
+    EXPECT_EQ(main.ActiveForm(), &form);
+    EXPECT_FALSE(form.txtFLX[3]->isHidden());
+    EXPECT_EQ(form.txtFLX[3]->text(), QStringLiteral("150"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "PdfText.h"
 #include "Seitenform.h"
 #include "StatusPanel.h"
+#include "UserInput.h"
 #include "frmANZEIGEN.h"
 #include "mdiAUTOSTART.h"
 
@@ -250,6 +251,49 @@ TEST_F(Seitenausgabe, ChooserEnterWithZeroShowsTheFirstPageAndOkWithoutNumberToo
     again.cmdOK->click();
     EXPECT_EQ(shownWindows(), (QStringList{QStringLiteral("mdiAUTOSTART"), QStringLiteral("mdiSEITE1")}));
     EXPECT_TRUE(chooserGone());
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab on the output pages switch among the shown
+// pages, in the order they were opened, and never bring the start screen,
+// which is no document, to the front: a page the chooser shows alone stays
+// in front.
+TEST_F(Seitenausgabe, CtrlTabSwitchesAmongTheShownPagesAndNeverToTheStartScreen)
+{
+    frmMAIN& main = started();
+    QMdiSubWindow* seite1 = open(QStringLiteral("mdiSEITE1"));
+    QMdiSubWindow* seite2 = open(QStringLiteral("mdiSEITE2"));
+    QMdiSubWindow* seite3 = open(QStringLiteral("mdiSEITE3"));
+    activate(seite1);
+    main.activateWindow();
+    runEventLoop();
+    const auto taste = [](bool zurueck) {
+        if (zurueck)
+            input::withCtrl(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        else
+            input::withCtrl(Qt::Key_Tab, QStringLiteral("\t"));
+        runEventLoop();
+    };
+    const auto vorn = [&main] {
+        const QMdiSubWindow* window = main.mdiClient->activeSubWindow();
+        return window ? window->objectName().toStdString() : std::string("<none>");
+    };
+    const struct {
+        bool zurueck;
+        const char* vorn;
+    } schritte[] = {{false, "mdiSEITE2"}, {false, "mdiSEITE3"}, {false, "mdiSEITE1"},
+                    {true, "mdiSEITE3"},  {true, "mdiSEITE2"},  {true, "mdiSEITE1"}};
+    for (const auto& schritt : schritte) {
+        taste(schritt.zurueck);
+        EXPECT_EQ(vorn(), schritt.vorn);
+    }
+
+    seite1->hide();
+    seite3->hide();
+    activate(seite2);
+    for (const bool zurueck : {false, true}) {
+        taste(zurueck);
+        EXPECT_EQ(vorn(), "mdiSEITE2");
+    }
 }
 
 TEST_F(Seitenausgabe, ChooserCancelAndEscChangeNothing)

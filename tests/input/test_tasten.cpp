@@ -260,16 +260,6 @@ TEST_F(TastenTest, EmptyKeyKeepsTheFocusAndIsRefusedInBothLanguages)
     EXPECT_FALSE(form->KENPRUEFEN());
 }
 
-// A click as the window system delivers it: the clicked control takes the
-// focus first, then gets the press and the release.
-void klick(QWidget* ziel, QWidget* fokus, QPoint wo)
-{
-    if (fokus->focusPolicy() & Qt::ClickFocus)
-        fokus->setFocus(Qt::MouseFocusReason);
-    input::mouse(ziel, QEvent::MouseButtonPress, wo, Qt::LeftButton, Qt::LeftButton);
-    input::mouse(ziel, QEvent::MouseButtonRelease, wo, Qt::LeftButton, Qt::NoButton);
-}
-
 // With an empty key, a click elsewhere in the form is refused by the key
 // check: the focus stays in the key box and the click does nothing where it
 // landed (no editor, no row, no paste).
@@ -280,7 +270,6 @@ TEST_F(TastenTest, AClickTheKeyCheckRefusesDoesNothingWhereItLanded)
     form->SSTab->setCurrentIndex(1);
     QApplication::processEvents();
     FlexGrid& grenzen = *form->msgFLX[0];
-    QWidget* ansicht = input::viewport(grenzen);
     const int zeilen = grenzen.Rows();
     const auto zurueckImSchluessel = [&] {
         QApplication::processEvents();
@@ -296,19 +285,16 @@ TEST_F(TastenTest, AClickTheKeyCheckRefusesDoesNothingWhereItLanded)
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"), QStringLiteral("Datenfehler"));
     // A cell other than the current one: it does not become current.
     ASSERT_EQ(grenzen.Row(), 1);
-    const QPoint zelle = input::inView(grenzen, input::centre(grenzen, 2, 1));
-    klick(ansicht, grenzen.focusProxy(), zelle);
-    input::mouse(ansicht, QEvent::MouseButtonDblClick, zelle, Qt::LeftButton, Qt::LeftButton);
-    input::mouse(ansicht, QEvent::MouseButtonRelease, zelle, Qt::LeftButton, Qt::NoButton);
+    input::doubleClick(grenzen, input::centre(grenzen, 2, 1));
     zurueckImSchluessel();
 
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"));
-    klick(form->cmdH[0], form->cmdH[0], form->cmdH[0]->rect().center());
+    input::click(form->cmdH[0]);
     zurueckImSchluessel();
 
     // With a key the same clicks do what they are for.
     form->txtKEN->setText(QStringLiteral("K1"));
-    klick(form->cmdH[0], form->cmdH[0], form->cmdH[0]->rect().center());
+    input::click(form->cmdH[0]);
     EXPECT_EQ(grenzen.Rows(), zeilen + 1);
 }
 

@@ -2,9 +2,10 @@
 
 #include "RuntimeError.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDialog>
-#include <QGuiApplication>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +37,30 @@ Dialogs::Result firstButton(Dialogs::Buttons buttons)
     }
     return Dialogs::OK;
 }
+
+// A box from its opening to its closing, as far as the focus goes: a real
+// modal box activates itself, so the window that was active loses it and its
+// focused widget gets FocusOut with ActiveWindowFocusReason; when the box
+// closes, that window is active again and its focus widget gets FocusIn
+// with the same reason, before the caller of the box goes on.
+class OpenBox {
+public:
+    OpenBox() : window_(QApplication::activeWindow())
+    {
+        if (window_)
+            QApplication::setActiveWindow(nullptr);
+    }
+    ~OpenBox()
+    {
+        if (window_ && window_->isVisible())
+            QApplication::setActiveWindow(window_);
+    }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
 
 } // namespace
 
@@ -159,18 +184,21 @@ std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(const Box& box)
 
 Dialogs::Result ScriptedDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
+    const OpenBox open;
     const auto answer = take(Box{Kind::MsgBox, text, title, buttons, icon});
     return answer ? answer->result : Cancel;
 }
 
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString&)
 {
+    const OpenBox open;
     const auto answer = take(Box{Kind::Input, prompt, title, OKOnly, NoIcon});
     return answer ? answer->answerText : std::nullopt;
 }
 
 std::optional<QString> ScriptedDialogs::answerPath(Kind kind, const QString& title, const QString& folder)
 {
+    const OpenBox open;
     const auto answer = take(Box{kind, folder, title, OKOnly, NoIcon});
     return answer ? answer->answerText : std::nullopt;
 }
@@ -192,6 +220,7 @@ std::optional<QString> ScriptedDialogs::chooseFolder(const QString& title, const
 
 std::optional<QColor> ScriptedDialogs::chooseColor(const QString& title, const QColor&)
 {
+    const OpenBox open;
     const auto answer = take(Box{Kind::Color, {}, title, OKOnly, NoIcon});
     return answer ? answer->color : std::nullopt;
 }
@@ -203,12 +232,14 @@ std::optional<Dialogs::PrintChoice> ScriptedDialogs::choosePrinter(const QString
     QString pages = QStringLiteral("%1-%2:%3").arg(minPage).arg(maxPage).arg(currentPage);
     if (last)
         pages += u' ' + (last->pdfFile.isEmpty() ? last->printer : last->pdfFile);
+    const OpenBox open;
     const auto answer = take(Box{Kind::Printer, pages, title, OKOnly, NoIcon});
     return answer ? answer->print : std::nullopt;
 }
 
 int ScriptedDialogs::exec(QDialog& dialog)
 {
+    const OpenBox open;
     const auto answer = take(Box{Kind::Form, dialog.objectName(), dialog.windowTitle(), OKOnly, NoIcon});
     return answer && answer->form ? answer->form(dialog) : QDialog::Rejected;
 }

@@ -10,7 +10,9 @@
 // fills beforehand. A box nobody expected, or one whose kind, text or title
 // differs from the next expected one, fails the running test and is answered
 // with Cancel (or nothing). Installs itself for its lifetime and fails the
-// test if expected boxes never came.
+// test if expected boxes never came. Every box moves the focus as a real one
+// does: the active window's focused widget loses it when the box opens and
+// gets it back when the box closes, before the caller goes on.
 class ScriptedDialogs : public Dialogs {
 public:
     enum class Kind { MsgBox, Input, OpenFile, SaveFile, Folder, Color, Printer, Form };
