@@ -206,6 +206,12 @@ mdiEINGABE* frmMAIN::EINGABELADEN()
         QPixmap keinSymbol(1, 1);
         keinSymbol.fill(Qt::transparent);
         window->setWindowIcon(QIcon(keinSymbol));
+        // Tab and Shift+Tab go round the form's own controls only. Taking
+        // the focus by Tab, the window would stand in that round itself:
+        // Shift+Tab from the key box, the form's first control, would pass
+        // the focus through the window's frame, outside the form and so past
+        // the key check, on to the form's last control.
+        window->setFocusPolicy(Qt::ClickFocus);
         window->installEventFilter(this);
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
         if (sichtbar)

@@ -776,6 +776,64 @@ TEST_F(EingabeBefehle, AfterTheEmptyKeyWarningEveryKeyAndClickActsAsUsual)
     }
 }
 
+// Tab and Shift+Tab from an empty key box move the focus within the form as
+// the frame hosts it, and are refused as a click there is: the warning once,
+// the focus stays in the key box, and the keys after it act as usual; with
+// the key typed, the same key moves on to the next (previous) control of the
+// form. So whether the box gives the main window its activation back or not.
+TEST_F(EingabeBefehle, TabAndShiftTabFromAnEmptyKeyAreRefusedInTheHostedForm)
+{
+    run(projectDatabase(), "DELETE FROM E1;");
+    runScript(projectDatabase(), "demo.sql");
+    frmMAIN& main = start();
+    const auto tastatur = [&main] { return main.focusWidget(); };
+    const struct {
+        const char* name;
+        int taste;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        std::function<QWidget*(mdiEINGABE&)> danach; // where the key leads once the key box holds a key
+    } richtungen[] = {
+        {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier, [](mdiEINGABE& f) -> QWidget* { return f.txtKOM; }},
+        // The key box comes first in the form; before it comes the last
+        // control of the page, round the form.
+        {"Shift+Tab", Qt::Key_Backtab, "", Qt::ShiftModifier, [](mdiEINGABE& f) -> QWidget* { return f.cmdE[3]; }},
+    };
+    for (const bool aktivDanach : {true, false}) {
+        for (const auto& richtung : richtungen) {
+            SCOPED_TRACE(testing::Message() << richtung.name << (aktivDanach ? "" : ", no window active after the box"));
+            const auto druecken = [&] {
+                input::key(tastatur(), richtung.taste, QString::fromLatin1(richtung.text), richtung.modifiers);
+                runEventLoop();
+            };
+            mdiEINGABE& form = demoOeffnen(main);
+            form.SSTab->setCurrentIndex(2);
+            runEventLoop();
+            input::click(form.txtKEN);
+            input::key(tastatur(), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+            input::key(tastatur(), Qt::Key_Backspace, QStringLiteral("\b"));
+            ASSERT_EQ(form.txtKEN->text(), QString());
+
+            std::optional<DialogsLeavingNoWindowActive> ohneAktivierung;
+            ScriptedDialogs& boxes = aktivDanach ? dialogs : ohneAktivierung.emplace();
+            boxes.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"),
+                               QStringLiteral("Datenfehler"));
+            druecken();
+            boxes.verifyConsumed();
+            EXPECT_EQ(tastatur(), form.txtKEN);
+
+            input::type(tastatur(), QStringLiteral("W2"));
+            EXPECT_EQ(form.txtKEN->text(), QStringLiteral("W2"));
+            druecken();
+            EXPECT_EQ(tastatur(), richtung.danach(form));
+            main.stbMAIN_PanelClick(9);
+            expectInputMode(false);
+            // The user comes back to the program.
+            QApplication::setActiveWindow(&main);
+        }
+    }
+}
+
 // Ctrl+Tab and Ctrl+Shift+Tab turn the page of the form as the frame hosts
 // it, from whatever control has the focus, and the form stays in front: a
 // value still in a cell's editor goes into its cell first, so that Ctrl+S
