@@ -124,6 +124,22 @@ protected:
         return clsBERECHNEN().BERECHNUNG();
     }
 
+    // A data set the input check refuses: one "Hinweis" box that says what
+    // it must and that nothing was computed, the progress never beyond 0.
+    void expectRefusedByTheInputCheck(const DataSet& s, const char* says)
+    {
+        context.progress.clear();
+        dialogs.shown.clear();
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(says), QStringLiteral("Hinweis"));
+        EXPECT_FALSE(calculate(s));
+        dialogs.verifyConsumed();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Exclamation);
+        EXPECT_EQ(dialogs.shown[0].buttons, Dialogs::OKOnly);
+        EXPECT_TRUE(dialogs.shown[0].text.endsWith(QStringLiteral("Es wurde nichts berechnet.")));
+        EXPECT_EQ(context.progress, (std::vector<int>{0}));
+    }
+
     // A single number a query gives; NaN when it gives none.
     double number(const QString& sql)
     {

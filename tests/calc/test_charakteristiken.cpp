@@ -358,21 +358,14 @@ TEST_F(CharakteristikenTest, SlopeSteeperThanTheFrictionAngleStandsOnlyWhereCohe
         s.C = c.c;
         if (c.more)
             c.more(s);
-        context.progress.clear();
-        dialogs.shown.clear();
         if (!c.says) {
+            dialogs.shown.clear();
             ASSERT_TRUE(calculate(s));
             EXPECT_TRUE(dialogs.shown.empty());
             EXPECT_NEAR(number(QStringLiteral("SELECT ER FROM A3")), c.er, 0.005);
             continue;
         }
-        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.says), QStringLiteral("Hinweis"));
-        EXPECT_FALSE(calculate(s));
-        dialogs.verifyConsumed();
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Exclamation);
-        EXPECT_EQ(dialogs.shown[0].buttons, Dialogs::OKOnly);
-        EXPECT_EQ(context.progress, (std::vector<int>{0}));
+        expectRefusedByTheInputCheck(s, c.says);
         EXPECT_EQ(number(QStringLiteral("SELECT ER FROM A3")), before);
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A2")), 4);
     }

@@ -377,16 +377,7 @@ TEST_F(RuhedruckTest, SlopeWithoutAtRestPressureIsRefusedBeforeAnythingIsWritten
         s.BE = c.be;
         s.GAPH = c.gaph;
         s.C = 20;
-        context.progress.clear();
-        dialogs.shown.clear();
-        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.says), QStringLiteral("Hinweis"));
-        EXPECT_FALSE(calculate(s));
-        dialogs.verifyConsumed();
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Exclamation);
-        EXPECT_EQ(dialogs.shown[0].buttons, Dialogs::OKOnly);
-        EXPECT_TRUE(dialogs.shown[0].text.endsWith(QStringLiteral("Es wurde nichts berechnet.")));
-        EXPECT_EQ(context.progress, (std::vector<int>{0}));
+        expectRefusedByTheInputCheck(s, c.says);
         EXPECT_EQ(column(all), a9);
     }
 }

@@ -98,6 +98,20 @@ public:
         return *eingabe();
     }
 
+    // The demo data set on the page of the soil layers, its key emptied by
+    // keys as a user does.
+    mdiEINGABE& mitLeeremSchluessel(frmMAIN& main)
+    {
+        mdiEINGABE& form = demoOeffnen(main);
+        form.SSTab->setCurrentIndex(2);
+        runEventLoop();
+        input::click(form.txtKEN);
+        input::key(main.focusWidget(), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        input::key(main.focusWidget(), Qt::Key_Backspace, QStringLiteral("\b"));
+        EXPECT_EQ(form.txtKEN->text(), QString());
+        return form;
+    }
+
     // Clicks a grid cell and types a text, as a user does: the first key
     // goes to the grid, which opens its editor, the rest to the editor.
     static void eintippen(FlexGrid& grid, int row, int col, const QString& text)
@@ -738,14 +752,8 @@ TEST_F(EingabeBefehle, AfterTheEmptyKeyWarningEveryKeyAndClickActsAsUsual)
         for (const auto& fall : faelle) {
             SCOPED_TRACE(testing::Message() << fall.name << (aktivDanach ? "" : ", no window active after the box"));
             run(workCopy(), "DELETE FROM E1 WHERE KEN = 'W2';");
-            mdiEINGABE& form = demoOeffnen(main);
-            form.SSTab->setCurrentIndex(2);
-            runEventLoop();
+            mdiEINGABE& form = mitLeeremSchluessel(main);
             FlexGrid& boden = *form.msgFLX[3];
-            input::click(form.txtKEN);
-            input::key(tastatur(), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
-            input::key(tastatur(), Qt::Key_Backspace, QStringLiteral("\b"));
-            ASSERT_EQ(form.txtKEN->text(), QString());
 
             std::optional<DialogsLeavingNoWindowActive> ohneAktivierung;
             ScriptedDialogs& boxes = aktivDanach ? dialogs : ohneAktivierung.emplace();
@@ -806,13 +814,7 @@ TEST_F(EingabeBefehle, TabAndShiftTabFromAnEmptyKeyAreRefusedInTheHostedForm)
                 input::key(tastatur(), richtung.taste, QString::fromLatin1(richtung.text), richtung.modifiers);
                 runEventLoop();
             };
-            mdiEINGABE& form = demoOeffnen(main);
-            form.SSTab->setCurrentIndex(2);
-            runEventLoop();
-            input::click(form.txtKEN);
-            input::key(tastatur(), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
-            input::key(tastatur(), Qt::Key_Backspace, QStringLiteral("\b"));
-            ASSERT_EQ(form.txtKEN->text(), QString());
+            mdiEINGABE& form = mitLeeremSchluessel(main);
 
             std::optional<DialogsLeavingNoWindowActive> ohneAktivierung;
             ScriptedDialogs& boxes = aktivDanach ? dialogs : ohneAktivierung.emplace();
