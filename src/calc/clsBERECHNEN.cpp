@@ -441,10 +441,12 @@ clsBERECHNEN::Schicht clsBERECHNEN::schicht(int s) const
     w.GAZ = checked::mul(E4_1.GAZ(s), E4_2.FGA);
     w.GAX = E4_1.GAX(s);
     w.C = E4_1.C(s);
+    w.AD = E4_1.AD(s);
     if (Variant(E2.NVERF).toDouble() == 0.0) {
         w.GAZ = checked::mul(w.GAZ, E6.GAGAZ);
         w.GAX = checked::mul(w.GAX, E6.GAGAX);
         w.C = checked::div(w.C, E6.GAC);
+        w.AD = checked::div(w.AD, E6.GAA);
         w.PH = abgemindert(w.PH, E6.GAPH);
         w.DE = abgemindert(w.DE, E6.GADE);
     }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 class ErrorTrap;
 class Rechentabelle;
@@ -58,10 +59,11 @@ private:
     // One soil layer as a method computes with it: the angles in radians,
     // the wall's and the terrain's, the friction and wall-friction angles
     // (design values where the partial safety factors apply) and the sum of
-    // the three that the driver forms before those factors; the design unit
-    // weights, vertical and horizontal, and the design cohesion.
+    // the three that the driver forms before those factors; the design
+    // values of the vertical and horizontal unit weight, the cohesion and
+    // the adhesion.
     struct Schicht {
-        float AL = 0, BE = 0, PH = 0, DE = 0, PHDEAL = 0, GAZ = 0, GAX = 0, C = 0;
+        float AL = 0, BE = 0, PH = 0, DE = 0, PHDEAL = 0, GAZ = 0, GAX = 0, C = 0, AD = 0;
     };
     // Soil layer s as the driver will hand it to the method; a value or
     // factor the driver can't apply raises its error.
@@ -74,8 +76,10 @@ private:
     static bool null(double x);
     // Why a method's closed form has no real value for soil layer w, or
     // empty when it has one: the conventional theory with the figures of its
-    // strip pieces, the search range of the general theory, the fits of the
-    // characteristics, the at-rest coefficient and compaction of the layer.
+    // strip pieces, the general theory's wedges and their greatest force at
+    // every depth of the wall (empty: the general theory computes the data
+    // set), the fits of the characteristics, the at-rest coefficient and
+    // compaction of the layer.
     QString coulombMangel(const Schicht& w);
     QString keilMangel(const Schicht& w);
     QString anpassungMangel(const Schicht& w) const;
@@ -146,7 +150,7 @@ private:
         QString mangel;
     };
     // The coefficients, by their column in A4, that have no finite value on
-    // the critical plane at that limit, in either theory.
+    // the critical plane at that limit.
     static QStringList ohneWert(Grenze grenze);
     static Coulomb coulomb(bool aktiv, float BE, float AL, float PH, float DE);
     // Coulomb's coefficients, slip angle and ordinate for a plane slip
@@ -225,15 +229,48 @@ private:
     VbArray2<float> OMEG;
 
     // The general earth-pressure theory.
-    // The range of slip angles searched: from just below the friction angle
-    // PH (just above it when the wedge's terrain BE has its slope) to just
-    // beyond the plane parallel to the wall AL; just below that plane when
-    // the friction angle lies beyond it.
-    static void suchbereich(float PH, float AL, float BE, float& thu, float& tho);
+    // The slip planes it searches from the wall point of a depth step: those
+    // that meet the terrain (for creep pressure the creep plane) between its
+    // own direction and the back of the wall, and on which the wall's force
+    // and the slip plane's close the force polygon in the sense that holds
+    // the wedge, cos(ψ − ϑ) > 0; beyond the plane where the two are parallel
+    // the slip plane would pull the wedge against its weight. An end of the
+    // range is a limit plane where the wedge's denominator sin(ϑ − β) or the
+    // force's cos(ψ − ϑ) is 0 on it (the terrain's plane; the plane of
+    // parallel forces, which at δ = −φ is the wall's), and the force grows
+    // or falls beyond every bound towards it unless its terms there cancel.
+    struct Ende {
+        double winkel = 0;
+        bool gelaende = false, parallel = false;
+        bool grenze() const { return gelaende || parallel; }
+    };
+    struct Suchbereich {
+        Ende unten, oben;
+    };
+    static Suchbereich suchbereich(float PHDEAL, float AL, float BE);
+    // The coefficients, by their column in A7, that have no finite value on
+    // the limit plane `ende` of the range for the wall AL, the terrain BE and
+    // the friction angle PH: those whose denominator vanishes there and whose
+    // numerator does not.
+    static QStringList ohneWertAuf(const Ende& ende, float AL, float BE, float PH);
+    // The creep wedge between the terrain BE and the creep plane BEK, out to
+    // the plane at the friction angle PH from the foot H below the top, as
+    // the one triangular strip piece whose load is its creep force EK,
+    // inclined by the creep plane's wall friction DEK; GAZ its unit weight.
+    static Streifenstuecke::Stueck kriechkeil(float H, float PH, float BE, float BEK, float DEK, float GAZ, float& EK);
+    // Why the force of the wedge grows beyond every bound towards the limit
+    // plane `ende` at some depth of the wall of soil layer w, with the loads
+    // that drive it and the depths named; empty when it nowhere does.
+    // `oben` says whether it is the upper end; BE is the terrain the wedge
+    // meets, stuecke the strip pieces on it.
+    QString grenzMangel(const Schicht& w, const Ende& ende, bool oben, float BE,
+                        const std::vector<Streifenstuecke::Stueck>& stuecke);
     void NULLSTELLE(float bound1, float bound2);
     void STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH);
     // The strip pieces as the slip planes of the depth step J see them.
     std::optional<Streifenstuecke> streifen_;
+    // The slip planes of the run, which THU and THO take 0.0001° inside.
+    Suchbereich SUCH;
     Integer KRIECH = 0, J = 0, K = 0;
     float DEAL = 0, THU = 0, THO = 0, DTHMAX = 0, THIU = 0, THIO = 0, THKR = 0, BEKRAD = 0, DEKRAD = 0, EK = 0;
     float VS = 0, HS = 0, DVS = 0, DHS = 0, IZUG = 0;
@@ -297,9 +334,10 @@ private:
     struct {
         VbArray<float> EA, EAH, EAV, TH, KGZ, KGX, KV, KH, KVS, KHS, KC, KA;
         VbArray<bool> QZUG;
-        // Whether the step's critical plane is at a limit, where the
-        // coefficients ohneWert names have no finite value.
-        VbArray<Grenze> GRENZE;
+        // The coefficients, by their column, that have no finite value on
+        // the step's critical plane where it lies on a limit plane of the
+        // search range (ohneWertAuf).
+        VbArray<QStringList> OHNE;
     } A7;
     struct {
         VbArray<float> THG, EG, QG, DRVF, DRHF;

@@ -11,6 +11,8 @@
 #include "Rechentabelle.h"
 #include "vb.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -31,11 +33,33 @@ constexpr double kMaxSubIntervals = 10000;
 // How close the search comes to the slip angle of the greatest force, rad.
 constexpr float kNullstelleGenau = 0.0001f;
 
+// Where the terms of the force that grow beyond every bound towards a limit
+// plane sum to less than this part of the loads, they cancel: the force has
+// a finite limit there. Angles are Singles, good to about 1e-7 rad: terms
+// that cancel for the angles as entered leave a sum of that order.
+constexpr double kAufhebung = 1e-6;
+
 // The forces and coefficients of the wedge on the slip plane θ at depth z.
 struct Keil {
     double e = 0, q = 0;
     double kgz = 0, kgx = 0, kv = 0, kh = 0, kvs = 0, khs = 0, kc = 0, ka = 0;
 };
+
+// The force's coefficients on the slip plane θ as numerators over the
+// denominators that vanish on the limit planes of the search: those of the
+// unit weights, the surcharges and the cohesion over sin(ϑ − β)·cos(ψ − ϑ),
+// those of the strip resultants and the adhesion over cos(ψ − ϑ) alone.
+struct Zaehler {
+    double kgz, kgx, kv, kh, kc, kvs, khs, ka;
+};
+
+Zaehler zaehler(double th, double al, double be, double ph)
+{
+    const double cal = std::cos(al), cat = std::cos(al - th), s = std::sin(th - ph), c = std::cos(th - ph);
+    const double a = div(std::cos(al - be), cal * cal), b = div(std::cos(be), cal);
+    return {a * cat * s,  -a * cat * c, b * cat * s, -b * cat * c, -div(std::cos(al - be) * std::cos(ph), cal),
+            s,            -c,           -div(std::sin(th - ph - al), cal)};
+}
 
 } // namespace
 
@@ -110,85 +134,265 @@ void clsBERECHNEN::NULLSTELLE(float bound1, float bound2)
     THKR = m != 0 ? m : a;
 }
 
-void clsBERECHNEN::suchbereich(float PH, float AL, float BE, float& thu, float& tho)
+clsBERECHNEN::Suchbereich clsBERECHNEN::suchbereich(float PHDEAL, float AL, float BE)
 {
-    // A wedge of the friction angle's slope has a finite force only above
-    // the terrain, where it exists.
-    thu = null(d(PH) - d(BE)) ? PH + 0.0001f * kRad : PH - 0.0001f * kRad;
-    tho = 90 * kRad + AL + 0.0001f * kRad;
-    // A wall back flatter than the friction angle leaves no plane between
-    // the two: every wedge below the wall's plane has a force below 0, and
-    // the search looks at those just below it.
-    if (thu > tho - 0.0002f * kRad) {
-        tho = 90 * kRad + AL - 0.0001f * kRad;
-        thu = tho - 0.0001f * kRad;
-    }
+    const double psi = d(PHDEAL), al = d(AL), be = d(BE), rechter = std::numbers::pi / 2;
+    // Below the wall's plane the wall's force and the slip plane's are
+    // parallel at ψ − 90°; above it at ψ + 90°, which is the wall's plane at
+    // δ = −φ.
+    const double parallel = psi - rechter;
+    const bool beide = null(parallel - be);
+    Suchbereich s;
+    s.unten = {std::max(be, parallel), parallel < be || beide, parallel > be || beide};
+    s.oben = {rechter + al, false, null(psi - al)};
+    return s;
+}
+
+QStringList clsBERECHNEN::ohneWertAuf(const Ende& ende, float AL, float BE, float PH)
+{
+    // A coefficient whose numerator vanishes on the plane too has a finite
+    // limit there: the weight's at β = φ (sin(ϑ − φ) = 0) and the weight's
+    // and surcharges' on the wall's plane (cos(α − ϑ) = 0).
+    const Zaehler z = zaehler(ende.winkel, d(AL), d(BE), d(PH));
+    const struct {
+        const char* spalte;
+        double zaehler;
+        bool ueberSinus; // over sin(ϑ − β) besides cos(ψ − ϑ)
+    } beiwerte[] = {{"KGZ", z.kgz, true}, {"KGX", z.kgx, true}, {"KV", z.kv, true},   {"KH", z.kh, true},
+                    {"KVS", z.kvs, false}, {"KHS", z.khs, false}, {"KC", z.kc, true}, {"KA", z.ka, false}};
+    QStringList ohne;
+    for (const auto& b : beiwerte)
+        if ((ende.parallel || (ende.gelaende && b.ueberSinus)) && !null(b.zaehler))
+            ohne << QString::fromLatin1(b.spalte);
+    return ohne;
+}
+
+Streifenstuecke::Stueck clsBERECHNEN::kriechkeil(float H, float PH, float BE, float BEK, float DEK, float GAZ,
+                                                   float& EK)
+{
+    const double ph = d(PH), bek = d(BEK), dek = d(DEK);
+    const double x = d(H) * std::cos(ph) * div(std::cos(bek), std::sin(ph - bek));
+    EK = single(x * x * (std::tan(d(BE)) - std::tan(bek)) / 2 * d(GAZ) * div(std::cos(dek), std::cos(ph - bek + dek)));
+    return {0, single(x), 0, single(div(2 * d(EK) * std::cos(ph - bek), x)), 0,
+            single(-div(2 * d(EK) * std::sin(ph - bek), x))};
 }
 
 QString clsBERECHNEN::keilMangel(const Schicht& w)
 {
     // The angles as the branch takes them: for creep pressure the creep
     // plane in place of the terrain.
-    const double ph = d(w.PH);
-    double be = d(w.BE);
-    if (E2.ETYP == QLatin1String("KD")) {
+    const double ph = d(w.PH), al = d(w.AL), de = d(w.DE);
+    const bool kriech = E2.ETYP == QLatin1String("KD");
+    float be = w.BE, bek = 0, dek = 0;
+    if (kriech) {
         // The creep plane is the branch's own input, read here ahead of it.
-        float bek = 0, dek = 0;
         tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("BEK"), bek);
         tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("DEK"), dek);
-        const double bk = d(checked::mul(bek, kRad)), dk = d(checked::mul(dek, kRad));
-        if (null(std::sin(ph - bk)))
+        bek = checked::mul(bek, kRad);
+        dek = checked::mul(dek, kRad);
+        if (null(std::sin(ph - d(bek))))
             return QStringLiteral("Der Nenner sin(φ − βk) der Breite des Kriechkeils wird 0.");
-        if (null(std::cos(bk)))
+        if (null(std::cos(d(bek))))
             return QStringLiteral("Der Kriechkeil hat keine Breite (cos βk = 0).");
-        if (null(std::cos(ph - bk + dk)))
+        if (null(std::cos(ph - d(bek) + d(dek))))
             return QStringLiteral("Der Nenner cos(φ − βk + δk) der Kriechkraft wird 0.");
-        be = bk;
+        be = bek;
     }
-    float thu = 0, tho = 0;
-    suchbereich(w.PH, w.AL, static_cast<float>(be), thu, tho);
-    const double al = d(w.AL);
-    if (null(std::cos(al + d(w.DE))))
+    if (null(std::cos(al + de)))
         return QStringLiteral("Der Nenner cos(α + δ) der Kräfte in der Gleitfläche wird 0.");
+    if (al + de > std::numbers::pi / 2)
+        return QStringLiteral("Der Erddruck ist über die Lotrechte hinaus geneigt (α + δ > 90°); kein Erdkeil ist mit "
+                              "ihm im Gleichgewicht.");
+    // Wall friction beyond the friction angle puts the plane on which the
+    // wall's force and the slip plane's are parallel between the terrain and
+    // the wall, where the force changes sign through every bound.
+    const double wandGrenze = d(w.PHDEAL) - al;
+    if (wandGrenze < 0 && !null(wandGrenze))
+        return QStringLiteral("Die Wandreibung ist größer als der Reibungswinkel (δ < −φ); kein Erdkeil ist im "
+                              "Gleichgewicht, es gibt keinen endlichen Erddruck.");
 
-    // The force of the wedge has no greatest value where a slip angle of the
-    // searched range makes its denominator cos(ψ − ϑ) or the wedge's
-    // sin(ϑ − β) 0: it grows beyond every bound there. Each is 0 every 180°.
-    auto nullIm = [&](double nullstelle) {
-        const double k = std::ceil((d(thu) - nullstelle) / std::numbers::pi);
-        return nullstelle + k * std::numbers::pi <= d(tho);
+    const double cab = std::cos(al - d(be));
+    if (cab < 0 || null(cab))
+        return QStringLiteral("Wandrückseite und %1 schließen keinen Erdkeil ein: Der Winkel 90° − α + %2 zwischen "
+                              "ihnen liegt nicht zwischen 0° und 180°.")
+            .arg(kriech ? QStringLiteral("Kriechfläche") : QStringLiteral("Geländeoberfläche"),
+                 kriech ? QStringLiteral("βk") : QStringLiteral("β"));
+    const Suchbereich bereich = suchbereich(w.PHDEAL, w.AL, be);
+    // The strip loads stay bounded towards the terrain's plane; towards a
+    // plane of parallel forces they weigh in.
+    std::vector<Streifenstuecke::Stueck> stuecke;
+    const auto parallel = [](const Ende& e) { return e.parallel && !e.gelaende; };
+    if (kriech) {
+        float ek = 0;
+        stuecke.push_back(kriechkeil(E3_2.Z(1), w.PH, w.BE, bek, dek, w.GAZ, ek));
+    } else if (parallel(bereich.unten) || parallel(bereich.oben)) {
+        stueckeLesen();
+        for (int i = 0; i < NSTR; ++i)
+            stuecke.push_back({XPS(0, i), XPS(1, i), PVS(0, i), PVS(1, i), PHS(0, i), PHS(1, i)});
+    }
+    if (QString mangel = grenzMangel(w, bereich.unten, false, be, stuecke); !mangel.isEmpty())
+        return mangel;
+    return grenzMangel(w, bereich.oben, true, be, stuecke);
+}
+
+QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, bool oben, float BE,
+                                  const std::vector<Streifenstuecke::Stueck>& stuecke)
+{
+    if (!ende.grenze())
+        return {};
+    // Towards the limit plane the force is its numerator over sin(ϑ − β)·
+    // cos(ψ − ϑ), which goes to 0 from above: the numerator on the plane,
+    // the sum of the terms that grow beyond every bound, decides. Each
+    // load's term is its coefficient's numerator times the load, the strip
+    // resultants' and the adhesion's times sin(ϑ − β), which on the terrain's
+    // plane is 0: there the strips, of finite width, stay bounded.
+    const double th = ende.winkel, al = d(w.AL), be = d(BE), h = d(E3_2.Z(1));
+    const Zaehler k = zaehler(th, al, be, d(w.PH));
+    const double sthbe = ende.gelaende ? 0 : std::sin(th - be);
+    std::optional<Streifenstuecke> streifen;
+    // The depths at which the plane leaves the terrain at an edge of a
+    // piece: between them the strip resultants, and the numerator, are
+    // quadratic in the depth, as the other terms are throughout.
+    std::vector<double> tiefen{0, h};
+    if (sthbe != 0 && !stuecke.empty()) {
+        streifen.emplace(stuecke, w.AL, BE, div(std::cos(be), std::cos(al)), std::cos(al - be));
+        // The exit point lies this far from the top of the wall per metre
+        // of depth.
+        const double austritt = std::cos(be) * std::cos(th - al) / (std::cos(al) * sthbe);
+        for (const Streifenstuecke::Stueck& s : stuecke)
+            for (const float x : {s.x0, s.x1})
+                if (const double z = d(x) / austritt; z > 0 && z < h)
+                    tiefen.push_back(z);
+    }
+    std::sort(tiefen.begin(), tiefen.end());
+
+    // The strip resultants on the wedge of the plane from the depth z.
+    const auto streifenlast = [&](double z) {
+        if (!streifen)
+            return Streifenstuecke::Resultanten{};
+        streifen->tiefe(single(z));
+        streifen->bereich(single(th), single(th));
+        return streifen->summe(single(th));
     };
-    auto bereich = [&] {
-        auto text = [](float th) { return vb::singleToText(single(std::round(d(grad(th)) * 100) / 100)); };
-        return QStringLiteral("(ϑ = %1° bis %2°)").arg(text(thu), text(tho));
+    enum { Gewicht, WichteX, Auflast, Horizontallast, Streifenlast, Kohaesion, Adhaesion, Lasten };
+    const auto glieder = [&](double z) {
+        const Streifenstuecke::Resultanten r = streifenlast(z);
+        return std::array<double, Lasten>{d(w.GAZ) * z * z / 2 * k.kgz,      d(w.GAX) * z * z / 2 * k.kgx,
+                                          d(E5_1.PV) * z * k.kv,              d(E5_1.PH) * z * k.kh,
+                                          sthbe * (r.vs * k.kvs + r.hs * k.khs), d(w.C) * z * k.kc,
+                                          sthbe * d(w.AD) * z * k.ka};
     };
-    // Where the wall friction is at its limit, δ = −φ, the wedge's
-    // cos(α − ϑ) is that denominator: their ratio is 1 on every plane, and
-    // the force is finite on the plane along the wall too.
-    const bool hebbar = null(d(w.PHDEAL) - al);
-    if (!hebbar && nullIm(d(w.PHDEAL) - std::numbers::pi / 2))
-        return QStringLiteral("Der Nenner cos(α + δ + φ − ϑ) der Erddruckkraft wird im Suchbereich der "
-                              "Gleitflächenwinkel %1 0; die Erddruckkraft hat kein Maximum.")
-            .arg(bereich());
-    if (nullIm(be))
-        return QStringLiteral("Der Nenner sin(ϑ − β) des Gewichts des Erdkeils wird im Suchbereich der "
-                              "Gleitflächenwinkel %1 0; die Erddruckkraft hat kein Maximum.")
-            .arg(bereich());
-    // The search reaches the plane along the terrain at the friction angle's
-    // slope and the plane along the wall at the limit wall friction. There
-    // the coefficients of the horizontal surcharge and of adhesion fall
-    // beyond every bound: a surcharge towards the wall or an adhesion
-    // against the wedge raises the force beyond it.
-    if (null(ph - be) && E5_1.PH < 0)
-        return QStringLiteral("Bei β = φ beginnt der Suchbereich an der Geländeoberfläche; zu ihr hin wächst die "
-                              "Erddruckkraft der horizontalen Flächenlast ph = %1 kN/m² über alle Grenzen, sie hat "
-                              "kein Maximum.")
-            .arg(vb::singleToText(E5_1.PH));
-    if (hebbar && E4_1.AD(0) < 0)
-        return QStringLiteral("Bei δ = −φ endet der Suchbereich an der Wandrückseite; zu ihr hin wächst die "
-                              "Erddruckkraft der Adhäsion a = %1 kN/m² über alle Grenzen, sie hat kein Maximum.")
-            .arg(vb::singleToText(E4_1.AD(0)));
-    return {};
+    const auto summe = [](const std::array<double, Lasten>& g) {
+        double s = 0;
+        for (const double x : g)
+            s += x;
+        return s;
+    };
+    // The loads' own size, against which a sum counts as 0: a term may
+    // vanish on the plane, as the weight's does on the wall's.
+    const auto betrag = [&](double z) {
+        const Streifenstuecke::Resultanten r = streifenlast(z);
+        return (std::abs(d(w.GAZ)) + std::abs(d(w.GAX))) * z * z / 2
+               + (std::abs(d(E5_1.PV)) + std::abs(d(E5_1.PH)) + std::abs(d(w.C)) + std::abs(d(w.AD))) * z
+               + std::abs(r.vs) + std::abs(r.hs);
+    };
+
+    // The depths of the wall at which the sum is above 0: each stretch
+    // between two depths at which it is quadratic taken apart at the zeros
+    // of that quadratic, and each part's sign taken at its middle against
+    // the loads there.
+    double von = -1, bis = -1, erstesBis = -1;
+    for (std::size_t i = 0; i + 1 < tiefen.size(); ++i) {
+        const double za = tiefen[i], zb = tiefen[i + 1], zm = (za + zb) / 2, halb = (zb - za) / 2;
+        if (!(halb > 0))
+            continue;
+        const double fa = summe(glieder(za)), fm = summe(glieder(zm)), fb = summe(glieder(zb));
+        // The stretch's ends and the zeros inside it of f(u) = fm + b·u + c·u²,
+        // u = (z − zm)/halb, by the form that keeps its digits however small
+        // c is; a zero within the rounding of an end is that end.
+        const double b = (fb - fa) / 2, c = (fa + fb) / 2 - fm;
+        std::vector<double> u{-1, 1};
+        const auto innen = [&](double r) {
+            if (std::abs(r) < 1 - 1e-9)
+                u.push_back(r);
+        };
+        if (const double disk = b * b - 4 * c * fm; disk > 0) {
+            const double q = -(b + std::copysign(std::sqrt(disk), b)) / 2;
+            if (c != 0)
+                innen(q / c);
+            innen(fm / q);
+        }
+        std::sort(u.begin(), u.end());
+        for (std::size_t j = 0; j + 1 < u.size(); ++j) {
+            const double z0 = zm + u[j] * halb, z1 = zm + u[j + 1] * halb, mitte = (z0 + z1) / 2;
+            if (!(z1 > z0) || !(summe(glieder(mitte)) > kAufhebung * betrag(mitte)))
+                continue;
+            if (von < 0)
+                von = erstesBis = z0;
+            if (erstesBis == z0)
+                erstesBis = z1;
+            bis = z1;
+        }
+    }
+    if (von < 0)
+        return {};
+
+    const QString namen[Lasten] = {
+        QStringLiteral("das Gewicht des Erdkeils"),
+        QStringLiteral("die horizontale Wichte γx = %1 kN/m³").arg(vb::singleToText(E4_1.GAX(0))),
+        QStringLiteral("die vertikale Flächenlast pv = %1 kN/m²").arg(vb::singleToText(E5_1.PV)),
+        QStringLiteral("die horizontale Flächenlast ph = %1 kN/m²").arg(vb::singleToText(E5_1.PH)),
+        E2.ETYP == QLatin1String("KD") ? QStringLiteral("die Kriechlast") : QStringLiteral("die Streifenlasten"),
+        QStringLiteral("die Kohäsion c = %1 kN/m²").arg(vb::singleToText(E4_1.C(0))),
+        QStringLiteral("die Adhäsion a = %1 kN/m²").arg(vb::singleToText(E4_1.AD(0))),
+    };
+    // The loads are named as they weigh in the middle of the first stretch
+    // of depths without bound. One that is absent, or whose term vanishes on
+    // the plane, has a term of 0 or of its rounding.
+    const double beispiel = (von + erstesBis) / 2;
+    const std::array<double, Lasten> g = glieder(beispiel);
+    const double klein = 1e-12 * betrag(beispiel);
+    QStringList treibend, haltend;
+    bool mehrzahl = false;
+    for (int i = 0; i < Lasten; ++i) {
+        if (g[i] > klein) {
+            mehrzahl = !treibend.isEmpty() || (i == Streifenlast && E2.ETYP != QLatin1String("KD"));
+            treibend << namen[i];
+        } else if (g[i] < -klein) {
+            haltend << namen[i];
+        }
+    }
+
+    const QString ort = ende.gelaende
+                            ? (E2.ETYP == QLatin1String("KD") ? QStringLiteral("Zur Kriechfläche hin (ϑ → βk)")
+                                                              : QStringLiteral("Zur Geländeoberfläche hin (ϑ → β)"))
+                        : oben ? QStringLiteral("Zur Wandrückseite hin (ϑ → 90° + α, bei δ = −φ)")
+                               : QStringLiteral("Zur Gleitfläche ϑ = α + δ + φ − 90° = %1° hin, auf der Erddruck und "
+                                                "Gleitflächenkraft parallel sind,")
+                                     .arg(vb::Format(th / d(kRad), QStringLiteral("0.00")));
+    const auto tiefe = [](double z) {
+        return vb::Format(z, z < 0.1 ? QStringLiteral("0.0000") : QStringLiteral("0.00"));
+    };
+    // A depth within the rounding of the top or the foot is that.
+    const bool vonOben = von <= 1e-9 * h, bisFuss = bis >= h * (1 - 1e-9);
+    const QString wo = vonOben && bisFuss ? QStringLiteral("in jeder Tiefe")
+                       : bisFuss          ? QStringLiteral("ab der Tiefe %1 m").arg(tiefe(von))
+                       : vonOben          ? QStringLiteral("bis zur Tiefe %1 m").arg(tiefe(bis))
+                                 : QStringLiteral("zwischen den Tiefen %1 m und %2 m").arg(tiefe(von), tiefe(bis));
+    QString warum = treibend.join(QStringLiteral(" und "));
+    warum[0] = warum[0].toUpper();
+    warum += mehrzahl ? QStringLiteral(" überwiegen dort") : QStringLiteral(" überwiegt dort");
+    warum += haltend.isEmpty() ? QStringLiteral(", nichts hält dagegen")
+                               : QStringLiteral(" ") + haltend.join(QStringLiteral(" und "));
+    // The weight drives the wedge along the terrain from a depth on: the
+    // slope does not stand below it.
+    QString boeschung;
+    if (ende.gelaende && treibend.contains(namen[Gewicht]) && bisFuss)
+        boeschung = vonOben ? QStringLiteral("eine so steile Böschung steht nicht, ")
+                            : QStringLiteral("so tief steht die Böschung nicht, ");
+    return QStringLiteral("%1 wächst die Erddruckkraft %2 über alle Grenzen: %3; %4es gibt keinen endlichen "
+                          "Erddruck.")
+        .arg(ort, wo, warum, boeschung);
 }
 
 bool clsBERECHNEN::allgemein(ErrorTrap& trap)
@@ -210,7 +414,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                                       &A7.KVS, &A7.KHS, &A7.KC, &A7.KA})
                 a->ReDim(E2.NY);
             A7.QZUG.ReDim(E2.NY + 1);
-            A7.GRENZE.ReDim(E2.NY);
+            A7.OHNE.ReDim(E2.NY);
         })
         && trap.step([&] {
                if (KRIECH == 1) {
@@ -222,7 +426,15 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                }
            })
         && trap.step([&] { ZFUSS = E3_2.Z(1); })
-        && trap.step([&] { suchbereich(PHRAD(0), ALRAD, KRIECH == 1 ? BEKRAD : BERAD, THU, THO); })
+        && trap.step([&] {
+               // Each end of the range taken 0.0001° inside, where the
+               // force has a value; a limit plane's finite limit differs
+               // from it by less than the search's resolution.
+               SUCH = suchbereich(PHDEAL, ALRAD, KRIECH == 1 ? BEKRAD : BERAD);
+               const double innen = 0.0001 * d(kRad);
+               THO = single(SUCH.oben.winkel - innen);
+               THU = single(SUCH.unten.winkel + innen);
+           })
         && trap.step([&] {
                DTHMAX = checked::mul(E2.MAXDETH, kRad);
                DEAL = DERAD(0) + ALRAD;
@@ -240,22 +452,17 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
     // Strip loads; for creep pressure the creep wedge as one triangular piece.
     if (!trap.step([&] {
             if (KRIECH == 0) {
-                Integer first = 0, last = 0;
-                tabelle(QStringLiteral("E5_3")).INDEX(first, last, NSTR, {"I2", 0, "I1"});
-                streifenLesen(QStringLiteral("E5_3"));
+                stueckeLesen();
                 return;
             }
             NSTR = 1;
             for (VbArray2<float>* a : {&XPS, &PVS, &PHS})
                 a->ReDim(1, 1);
-            const double h = d(ZFUSS), thu = d(THU), bek = d(BEKRAD), dek = d(DEKRAD);
-            const double ph = d(PHRAD(0)), gamma = d(E4_1.GAZ(0));
-            const double x = h * std::cos(thu) * div(std::cos(bek), std::sin(thu - bek));
-            XPS(1, 0) = single(x);
-            EK = single(x * x * (std::tan(d(BERAD)) - std::tan(bek)) / 2 * gamma
-                        * div(std::cos(dek), std::cos(ph - bek + dek)));
-            PVS(1, 0) = single(div(2 * d(EK) * std::cos(ph - bek), x));
-            PHS(1, 0) = single(-div(2 * d(EK) * std::sin(ph - bek), x));
+            const Streifenstuecke::Stueck kriechlast =
+                kriechkeil(ZFUSS, PHRAD(0), BERAD, BEKRAD, DEKRAD, E4_1.GAZ(0), EK);
+            XPS(1, 0) = kriechlast.x1;
+            PVS(1, 0) = kriechlast.pv1;
+            PHS(1, 0) = kriechlast.ph1;
             BERAD = BEKRAD;
         }))
         return false;
@@ -305,8 +512,8 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                 const Keil keil = [&] {
                     const double th = d(THKR), al = d(ALRAD), be = d(BERAD), ph = d(PHRAD(0)), de = d(DERAD(0));
                     const double z = d(A2AE.ZE(J));
-                    const double n = std::cos(d(PHDEAL) - th), sthbe = std::sin(th - be), sthph = std::sin(th - ph);
-                    const double cth = std::cos(th - ph), w = div(std::cos(al - th), sthbe);
+                    const double n = std::cos(d(PHDEAL) - th), sthbe = std::sin(th - be);
+                    const double w = div(std::cos(al - th), sthbe);
                     const double a = div(COSALBE, COSAL * COSAL);
                     const double sad = std::sin(al + de), cad = std::cos(al + de);
                     STREIFENLAST(VS, HS, DVS, DHS, THKR);
@@ -317,14 +524,15 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                     const double kvsq = div(n, cad), khsq = -div(sad, n);
                     const double kcq = -div(COSALBE * std::sin(th - al - de), COSAL * sthbe * n);
                     const double kaq = -div(std::cos(de), COSAL * n);
-                    k.kgz = a * w * div(sthph, n);
-                    k.kgx = -k.kgz * div(cth, sthph);
-                    k.kvs = div(sthph, n);
-                    k.kv = div(k.kgz * COSAL * std::cos(be), COSALBE);
-                    k.khs = -div(cth, n);
-                    k.kh = -k.kv * div(cth, sthph);
-                    k.kc = -div(COSALBE * COSPH, COSAL * sthbe * n);
-                    k.ka = -div(std::sin(th - ph - al), COSAL * n);
+                    const Zaehler zl = zaehler(th, al, be, ph);
+                    k.kgz = div(zl.kgz, sthbe * n);
+                    k.kgx = div(zl.kgx, sthbe * n);
+                    k.kvs = div(zl.kvs, n);
+                    k.kv = div(zl.kv, sthbe * n);
+                    k.khs = div(zl.khs, n);
+                    k.kh = div(zl.kh, sthbe * n);
+                    k.kc = div(zl.kc, sthbe * n);
+                    k.ka = div(zl.ka, n);
                     const double gz = d(E4_1.GAZ(0)) * z * z / 2, gx = d(E4_1.GAX(0)) * z * z / 2;
                     const double pv = d(E5_1.PV) * z, phl = d(E5_1.PH) * z, c = d(E4_1.C(0)) * z,
                                  ad = d(E4_1.AD(0)) * z;
@@ -350,14 +558,13 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                     A7.KHS(J) = single(keil.khs);
                     A7.KC(J) = single(keil.kc);
                     A7.KA(J) = single(keil.ka);
-                    // The plane along the wall at the limit wall friction,
-                    // or along the terrain at the friction angle's slope,
-                    // within the search's resolution.
-                    A7.GRENZE(J) = Grenze::keine;
-                    if (std::abs(std::cos(d(PHDEAL) - d(THKR))) < kNullstelleGenau)
-                        A7.GRENZE(J) = Grenze::Wand;
-                    else if (null(d(PHRAD(0)) - d(BERAD)) && std::abs(std::sin(d(THKR) - d(BERAD))) < kNullstelleGenau)
-                        A7.GRENZE(J) = Grenze::Gelaende;
+                    // On a limit plane of the range, within the search's
+                    // resolution, the coefficients over its vanishing
+                    // denominator have no finite value.
+                    A7.OHNE(J).clear();
+                    for (const Ende& ende : {SUCH.unten, SUCH.oben})
+                        if (std::abs(d(THKR) - ende.winkel) < kNullstelleGenau)
+                            A7.OHNE(J) = ohneWertAuf(ende, ALRAD, BERAD, PHRAD(0));
                 }
                 if (J == E2.NY) {
                     for (VbArray<float>* a : {&A8.THG, &A8.EG, &A8.QG, &A8.DRVF, &A8.DRHF})
@@ -425,7 +632,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                 A2AE.EV(j) = single(d(A2AE.E(j)) * dealSin);
                 A7.KGZ(j) = single(div(d(E4_2.KAHMIN), dealCos));
                 A7.TH(j) = A7.KGX(j) = A7.KV(j) = A7.KH(j) = A7.KVS(j) = A7.KHS(j) = A7.KC(j) = A7.KA(j) = 0;
-                A7.GRENZE(j) = Grenze::keine;
+                A7.OHNE(j).clear();
                 bomin = true;
             };
             for (int j = 1; j <= static_cast<int>(IZUG) - 1; ++j)
@@ -514,21 +721,18 @@ void clsBERECHNEN::ergebnisseAE()
         a7.DVTS(QStringLiteral("EAH"), A7.EAH(j), keys);
         a7.DVTS(QStringLiteral("EAV"), A7.EAV(j), keys);
         a7.DVTS(QStringLiteral("TH"), grad(A7.TH(j)), keys);
-        // The adhesion's coefficient is KA here, KAA in the conventional
-        // theory's table.
-        const QStringList ohne = ohneWert(A7.GRENZE(j));
-        const auto beiwert = [&](const char* column, float wert, const char* name) {
-            a7.DVTS(QString::fromLatin1(column),
-                    ohne.contains(QLatin1String(name)) ? std::nullopt : std::optional(wert), keys);
+        const auto beiwert = [&](const char* column, float wert) {
+            const QString name = QString::fromLatin1(column);
+            a7.DVTS(name, A7.OHNE(j).contains(name) ? std::nullopt : std::optional(wert), keys);
         };
-        beiwert("KGZ", A7.KGZ(j), "KGZ");
-        beiwert("KGX", A7.KGX(j), "KGX");
-        beiwert("KV", A7.KV(j), "KV");
-        beiwert("KH", A7.KH(j), "KH");
-        beiwert("KVS", A7.KVS(j), "KVS");
-        beiwert("KHS", A7.KHS(j), "KHS");
-        beiwert("KC", A7.KC(j), "KC");
-        beiwert("KA", A7.KA(j), "KAA");
+        beiwert("KGZ", A7.KGZ(j));
+        beiwert("KGX", A7.KGX(j));
+        beiwert("KV", A7.KV(j));
+        beiwert("KH", A7.KH(j));
+        beiwert("KVS", A7.KVS(j));
+        beiwert("KHS", A7.KHS(j));
+        beiwert("KC", A7.KC(j));
+        beiwert("KA", A7.KA(j));
         a7.DVTB(QStringLiteral("QZUG"), A7.QZUG(j), keys);
     }
 

@@ -13,10 +13,11 @@ double rad(double degrees)
     return degrees * kPi / 180;
 }
 
-// A vertical strip load on the terrain: the horizontal distances of its
-// edges from the top of the wall and its load at each, kN/m².
+// A strip load on the terrain: the horizontal distances of its edges from
+// the top of the wall and its vertical load at each, kN/m², and its
+// horizontal load, acting away from the wall.
 struct Streifen {
-    double x0, x1, p0, p1;
+    double x0, x1, p0, p1, h0 = 0, h1 = 0;
 };
 
 // Soil behind a wall whose back is inclined by al (its point at depth z
@@ -28,8 +29,9 @@ struct Keil {
     std::vector<Streifen> strips;
     double ph = rad(30), gamma = 18, c = 0;
     // A horizontal unit weight, a vertical and a horizontal surcharge, the
-    // horizontal ones acting away from the wall.
-    double gx = 0, pv = 0, phl = 0;
+    // horizontal ones acting away from the wall, and the adhesion on the
+    // wall, which holds the wedge up along it.
+    double gx = 0, pv = 0, phl = 0, a = 0;
 };
 
 // The earth pressure of the wedge between the wall and the plane rising at
@@ -37,8 +39,9 @@ struct Keil {
 // equilibrium of its three forces, without the closed forms the program
 // uses: the wedge's weight plus the surcharges and strip loads between the
 // wall and the plane's exit point, balanced by the wall's and the slip
-// plane's reactions and the cohesion along the slip plane, which holds the
-// wedge up the plane.
+// plane's reactions, the cohesion along the slip plane, which holds the
+// wedge up the plane, and the adhesion along the wall, which holds it up
+// the wall.
 double wedgeForce(const Keil& k, double z, double th)
 {
     const double px = z * std::tan(k.al), py = -z;
@@ -46,33 +49,104 @@ double wedgeForce(const Keil& k, double z, double th)
     const double t = (z + px * std::tan(k.be)) / (std::sin(th) - std::cos(th) * std::tan(k.be));
     const double sx = px + t * std::cos(th), sy = py + t * std::sin(th);
     const double area = (px * sy - py * sx) / 2;
-    double load = k.gamma * area + k.pv * sx;
+    double load = k.gamma * area + k.pv * sx, horizontal = k.gx * area + k.phl * sx;
     for (const Streifen& s : k.strips) {
-        const double end = std::min(s.x1, sx);
-        if (end > s.x0)
-            load += (s.p0 + s.p0 + (s.p1 - s.p0) * (end - s.x0) / (s.x1 - s.x0)) / 2 * (end - s.x0);
+        const double end = std::min(s.x1, sx), teil = (end - s.x0) / (s.x1 - s.x0);
+        if (end > s.x0) {
+            load += (s.p0 + s.p0 + (s.p1 - s.p0) * teil) / 2 * (end - s.x0);
+            horizontal += (s.h0 + s.h0 + (s.h1 - s.h0) * teil) / 2 * (end - s.x0);
+        }
     }
     const double qx = std::sin(k.ph - th), qy = std::cos(th - k.ph);
     const double ex = std::cos(k.al + k.de), ey = std::sin(k.al + k.de);
+    const double wall = z / std::cos(k.al);
     // E·e + Q·q = (−horizontal load, vertical load) − c·t·(cos th, sin th)
-    const double rx = -k.gx * area - k.phl * sx - k.c * t * std::cos(th), ry = load - k.c * t * std::sin(th);
+    //             − a·wall·(−sin al, cos al)
+    const double rx = -horizontal - k.c * t * std::cos(th) + k.a * wall * std::sin(k.al);
+    const double ry = load - k.c * t * std::sin(th) - k.a * wall * std::cos(k.al);
     return (rx * qy - ry * qx) / (ex * qy - ey * qx);
 }
 
-// The slip plane of the greatest wedge force at depth z, by trying every
-// angle between the friction angle and the wall's direction.
+// The planes the search takes from the wall point: those that meet the
+// terrain between the terrain's own direction and the back of the wall, and
+// on which the wall's force and the slip plane's, turned by the friction
+// angle from its normal, close the polygon in the sense that holds the
+// wedge (the denominator e × q = cos(al + de + ph − th) above 0); beyond
+// the plane where the two are parallel the slip plane would have to pull
+// the wedge towards the wall against its weight.
+struct Ebenen {
+    double unten, oben;
+};
+Ebenen ebenen(const Keil& k)
+{
+    const double psi = k.al + k.de + k.ph;
+    return {std::max(k.be, psi - rad(90)), std::min(rad(90) + k.al, psi + rad(90))};
+}
+
+// The slip plane of the greatest wedge force at depth z, from a fine grid
+// of planes refined around its best; towards each end the force either
+// falls beyond every bound, has a finite limit, taken a nanoradian inside,
+// or grows beyond every bound, and then there is no greatest. (Where the
+// terrain's plane is the plane of parallel forces too, a force that falls
+// as 1/(θ − θ0)² may still rise as 1/(θ − θ0) that near the end at depths
+// of hundredths of a millimetre; no case here has such an end.)
 struct Gleitflaeche {
     double th, e;
+    bool unbegrenzt = false;
 };
 Gleitflaeche greatestWedge(const Keil& k, double z)
 {
+    const auto [unten, oben] = ebenen(k);
     Gleitflaeche best{0, -1e300};
-    for (double th = std::max(k.ph, k.be) + 1e-6; th < rad(90) + k.al; th += 1e-5) {
+    auto nimm = [&](double th) {
         const double e = wedgeForce(k, z, th);
         if (e > best.e)
             best = {th, e};
+    };
+    // A finite force changes by far less than 1 kN/m over the last 1e-7 rad
+    // before the limit; one that grows as 1/(θ − θ0) by the order of its
+    // coefficient times 1e9.
+    for (const double ende : {unten, oben}) {
+        const double innen = ende == unten ? 1 : -1;
+        const double nah = wedgeForce(k, z, ende + innen * 1e-9), weiter = wedgeForce(k, z, ende + innen * 1e-7);
+        if (nah - weiter > 1)
+            return {ende, nah, true};
+        nimm(ende + innen * 1e-9);
+    }
+    const int n = 20000;
+    const double schritt = (oben - unten) / n;
+    for (int i = 1; i < n; ++i)
+        nimm(unten + i * schritt);
+    for (double s = schritt; s > 1e-8; s /= 10) {
+        const double mitte = best.th;
+        for (int i = -10; i <= 10; ++i) {
+            const double th = mitte + i * s / 10;
+            if (th > unten && th < oben)
+                nimm(th);
+        }
     }
     return best;
+}
+
+// The data set of the soil and loads of a wedge, 5 m high.
+DataSet datensatz(const Keil& k)
+{
+    DataSet s;
+    s.AL = k.al * 180 / kPi;
+    s.BE = k.be * 180 / kPi;
+    s.DE = k.de * 180 / kPi;
+    s.PH = k.ph * 180 / kPi;
+    s.GAZ = k.gamma;
+    s.C = k.c;
+    s.GAX = k.gx;
+    s.PV = k.pv;
+    s.PHL = k.phl;
+    s.AD = k.a;
+    if (!k.strips.empty())
+        s.pieces.clear();
+    for (const Streifen& st : k.strips)
+        s.pieces.push_back({st.x0, st.x1, st.p0, st.p1, st.h0, st.h1});
+    return s;
 }
 
 // The general theory's own settings, on top of a stored data set.
@@ -247,8 +321,12 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
     // Where the closed form's terms vanish together, the force has its
     // limit: at δ = −φ it grows up to the plane along the wall, with the
     // terrain at φ it falls from the plane along the terrain, and undrained
-    // clay (φ = 0) stands on its cohesion. Cohesion takes the force beyond
-    // every bound below on either limit plane: the greatest lies on another.
+    // clay (φ = 0) stands on its cohesion. Towards a limit plane the terms
+    // that grow beyond every bound are weighed together: where the
+    // cohesion's outweighs the others' the force falls beyond every bound
+    // there and the greatest lies on another plane, where they cancel the
+    // force has a finite limit on the plane itself. The planes flatter than
+    // φ count too: a surcharge towards the wall may make one the greatest.
     enum Ebene { andere, Wand, Gelaende };
     const struct {
         const char* name;
@@ -258,28 +336,56 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
         {"wall friction -φ", {0, 0, rad(-30), {}}, Wand},
         {"wall friction -φ, inclined wall and terrain", {rad(10), rad(5), rad(-32.5), {}, rad(32.5)}, Wand},
         {"wall friction -φ with cohesion", {0, 0, rad(-30), {}, rad(30), 18, 10}, andere},
+        {"wall friction -φ, cohesion outweighing an adhesion against the wedge",
+         {0, 0, rad(-30), {}, rad(30), 18, 10, 0, 0, 0, -5},
+         andere},
         {"terrain at the friction angle", {0, rad(30), 0, {}}, Gelaende},
         {"terrain at the friction angle, inclined wall", {rad(20), rad(30), rad(20), {}}, Gelaende},
         {"terrain at the friction angle with cohesion", {0, rad(30), rad(20), {}, rad(30), 18, 10}, andere},
+        {"terrain at the friction angle, cohesion outweighing a horizontal surcharge towards the wall",
+         {0, rad(30), 0, {}, rad(30), 18, 10, 0, 0, -5},
+         andere},
+        {"terrain at the friction angle, cohesion and horizontal surcharge cancelling",
+         {0, rad(30), 0, {}, rad(30), 18, 10, 0, 0, -10},
+         Gelaende},
+        // The strip lies wholly on every wedge near the terrain's plane: its
+        // load is bounded there and enters the limit.
+        {"terrain at the friction angle, cancelling loads and a strip load",
+         {0, rad(30), 0, {{1, 3, 20, 20}}, rad(30), 18, 10, 0, 0, -10},
+         Gelaende},
         {"undrained clay with cohesion", {0, 0, 0, {}, 0, 18, 10}, andere},
         {"undrained clay behind an inclined wall", {rad(15), 0, 0, {}, 0, 18, 10}, andere},
+        {"undrained clay under a slope that its cohesion holds", {0, rad(10), 0, {}, 0, 18, 20}, andere},
+        {"undrained clay under a slope, less cohesion", {0, rad(10), 0, {}, 0, 18, 10}, andere},
+        {"slope steeper than the friction angle that the cohesion holds", {0, rad(25), 0, {}, rad(20), 18, 10},
+         andere},
+        {"plane flatter than the friction angle under a horizontal surcharge towards the wall",
+         {rad(-71), 0, 0, {}, rad(20), 18, 0, 0, 20, -5},
+         andere},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DataSet s;
-        s.AL = c.k.al * 180 / kPi;
-        s.BE = c.k.be * 180 / kPi;
-        s.DE = c.k.de * 180 / kPi;
-        s.PH = c.k.ph * 180 / kPi;
-        s.C = c.k.c;
-        ASSERT_TRUE(calculate(s, {20}));
+        if (!calculate(datensatz(c.k), {20})) {
+            ADD_FAILURE() << "not calculated";
+            continue;
+        }
         const Gleitflaeche greatest = greatestWedge(c.k, 5);
+        ASSERT_FALSE(greatest.unbegrenzt);
         EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=20")), greatest.e, 1e-3);
         EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A7 WHERE I1=20")), greatest.th * 180 / kPi, 0.05);
         // On the plane along the wall the coefficients of strip loads,
         // cohesion and adhesion divide by 0, on the plane along the terrain
-        // those of the horizontal loads and cohesion: none is stored, at any
-        // depth step.
+        // at φ those of the horizontal loads and cohesion: none is stored at
+        // a depth step whose greatest force lies on it. A step whose force
+        // is nowhere above 0 stores the coefficients 0.
+        int aufGrenze = 0;
+        if (c.ebene != andere) {
+            const double grenze = c.ebene == Wand ? ebenen(c.k).oben : ebenen(c.k).unten;
+            for (int j = 1; j <= 20; ++j) {
+                const Gleitflaeche g = greatestWedge(c.k, j * 0.25);
+                aufGrenze += g.e > 0 && std::abs(g.th - grenze) < 1e-4;
+            }
+        }
         const struct {
             const char* column;
             bool none;
@@ -295,14 +401,15 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
             SCOPED_TRACE(k.column);
             EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7 WHERE I1>0 AND %1 IS NULL")
                                  .arg(QLatin1String(k.column))),
-                      k.none ? 20 : 0);
+                      k.none ? aufGrenze : 0);
         }
         // The other loads' coefficients at the foot: the force of each load
         // alone on the wedge of the greatest force, over γ·z²/2 for a unit
         // weight, over p·z for a surcharge.
         auto allein = [&](double gx, double pv, double phl) {
             Keil l = c.k;
-            l.gamma = l.c = 0;
+            l.gamma = l.c = l.a = 0;
+            l.strips.clear();
             l.gx = gx;
             l.pv = pv;
             l.phl = phl;
@@ -330,6 +437,21 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
         {"wall friction -φ", {0, 0, rad(-30), {}}, 194.856},
         {"terrain at the friction angle", {0, rad(30), 0, {}}, 168.75},
         {"undrained clay with cohesion", {0, 0, 0, {}, 0, 18, 10}, 125},
+        // A search of the force polygon over every plane that forms a wedge.
+        {"undrained clay under a slope that its cohesion holds", {0, rad(10), 0, {}, 0, 18, 20}, 30.44},
+        {"undrained clay under a slope, less cohesion", {0, rad(10), 0, {}, 0, 18, 10}, 158.62},
+        {"slope steeper than the friction angle that the cohesion holds", {0, rad(25), 0, {}, rad(20), 18, 10},
+         62.72},
+        {"terrain at the friction angle, cohesion outweighing a horizontal surcharge towards the wall",
+         {0, rad(30), 0, {}, rad(30), 18, 10, 0, 0, -5},
+         57.33},
+        {"terrain at the friction angle, cohesion and horizontal surcharge cancelling",
+         {0, rad(30), 0, {}, rad(30), 18, 10, 0, 0, -10},
+         147.10},
+        {"wall friction -φ, cohesion outweighing an adhesion against the wedge",
+         {0, 0, rad(-30), {}, rad(30), 18, 10, 0, 0, 0, -5},
+         66.20},
+        {"plane flatter than the friction angle, at the foot", {rad(-71), 0, 0, {}, rad(20), 18, 0, 0, 0, -5}, 13.93},
     };
     for (const auto& c : textbook) {
         SCOPED_TRACE(c.name);
@@ -337,24 +459,135 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
     }
 }
 
+TEST_F(AllgemeinTest, ForceWithoutBoundIsRefusedNamingItsCause)
+{
+    // Towards a limit plane the terms that grow beyond every bound drive the
+    // force beyond every bound where their sum is above 0: the weight, which
+    // grows with z², outweighs the cohesion, which grows with z, below a
+    // depth; a surcharge towards the wall outweighs the weight above one.
+    // The message names the loads and the depths; the reference search
+    // finds no bound on the force at depths among the named ones and a
+    // bound at depths outside them.
+    const struct {
+        const char* name;
+        Keil k;
+        const char* message;
+        std::vector<double> unbegrenzt, begrenzt; // depths, m
+    } cases[] = {
+        {"undrained clay under a slope below the depth it stands to",
+         {0, rad(10), 0, {}, 0, 18, 5},
+         "Allgemeine Erddrucktheorie: Für α = 0°, β = 10°, φ = 0° und δ = 0° gibt es keine Lösung: Zur "
+         "Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft ab der Tiefe 3,25 m über alle Grenzen: Das Gewicht "
+         "des Erdkeils überwiegt dort die Kohäsion c = 5 kN/m²; so tief steht die Böschung nicht, es gibt keinen "
+         "endlichen Erddruck.\nEs wurde nichts berechnet.",
+         {3.26, 5},
+         {3.24}},
+        {"terrain at the friction angle, a horizontal surcharge towards the wall outweighing the cohesion",
+         {0, rad(30), 0, {}, rad(30), 18, 10, 0, 0, -11},
+         "Zur Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft in jeder Tiefe über alle Grenzen: Die "
+         "horizontale Flächenlast ph = -11 kN/m² überwiegt dort die Kohäsion c = 10 kN/m²; es gibt keinen endlichen "
+         "Erddruck.",
+         {0.25, 5},
+         {}},
+        {"terrain steeper than the friction angle without cohesion", {0, rad(40), 0, {}},
+         "Zur Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft in jeder Tiefe über alle Grenzen: Das Gewicht "
+         "des Erdkeils überwiegt dort, nichts hält dagegen; eine so steile Böschung steht nicht, es gibt keinen "
+         "endlichen Erddruck.",
+         {0.25, 5},
+         {}},
+        {"horizontal surcharge towards the wall outweighing the weight near the top",
+         {rad(-71), 0, 0, {}, rad(20), 18, 0, 0, 0, -5},
+         "Zur Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft bis zur Tiefe 1,53 m über alle Grenzen: Die "
+         "horizontale Flächenlast ph = -5 kN/m² überwiegt dort das Gewicht des Erdkeils; es gibt keinen endlichen "
+         "Erddruck.",
+         {0.25, 1.52},
+         {1.54, 5}},
+        // Falling terrain: the plane on which the wall's force and the slip
+        // plane's are parallel, α + δ + φ − 90° = -20°, lies above the
+        // terrain and bounds the planes searched.
+        {"adhesion outweighing the weight near the top towards the plane of parallel forces",
+         {rad(20), rad(-30), rad(20), {}, rad(30), 18, 0, 0, 0, 0, 5},
+         "Zur Gleitfläche ϑ = α + δ + φ − 90° = -20,00° hin, auf der Erddruck und Gleitflächenkraft parallel sind, "
+         "wächst die Erddruckkraft bis zur Tiefe 0,23 m über alle Grenzen: Die Adhäsion a = 5 kN/m² überwiegt dort "
+         "das Gewicht des Erdkeils; es gibt keinen endlichen Erddruck.",
+         {0.1, 0.22},
+         {0.24, 5}},
+        // The strip pushes towards the wall on the wedges near that plane
+        // once they reach it, until the weight, growing with z², outweighs
+        // it.
+        {"strip load towards the wall outweighing weight and cohesion towards the plane of parallel forces",
+         {rad(20), rad(-30), rad(20), {{1, 3, 0, 0, -30, -30}}, rad(30), 18, 5},
+         "Zur Gleitfläche ϑ = α + δ + φ − 90° = -20,00° hin, auf der Erddruck und Gleitflächenkraft parallel sind, "
+         "wächst die Erddruckkraft zwischen den Tiefen 0,36 m und 0,99 m über alle Grenzen: Die Streifenlasten "
+         "überwiegen dort das Gewicht des Erdkeils und die Kohäsion c = 5 kN/m²; es gibt keinen endlichen Erddruck.",
+         {0.37, 0.98},
+         {0.35, 1, 5}},
+        {"wall friction -φ, an adhesion against the wedge outweighing the cohesion",
+         {0, 0, rad(-30), {}, rad(30), 18, 5, 0, 0, 0, -10},
+         "Zur Wandrückseite hin (ϑ → 90° + α, bei δ = −φ) wächst die Erddruckkraft in jeder Tiefe über alle Grenzen: "
+         "Die Adhäsion a = -10 kN/m² überwiegt dort die Kohäsion c = 5 kN/m²; es gibt keinen endlichen Erddruck.",
+         {0.25, 5},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const double z : c.unbegrenzt)
+            EXPECT_TRUE(greatestWedge(c.k, z).unbegrenzt) << z;
+        for (const double z : c.begrenzt)
+            EXPECT_FALSE(greatestWedge(c.k, z).unbegrenzt) << z;
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.message), QStringLiteral("Hinweis"));
+        EXPECT_FALSE(calculate(datensatz(c.k), {20}));
+        dialogs.verifyConsumed();
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7")), 0);
+    }
+
+    // Wall friction beyond the friction angle puts the plane on which the
+    // wall's force and the slip plane's are parallel between the terrain and
+    // the wall, 5° below the back of the wall: the force changes sign
+    // through every bound there.
+    const Keil steil{rad(-60), rad(-20), rad(-45), {}, rad(40)};
+    const double pol = rad(90 - 60 - 5);
+    EXPECT_GT(std::abs(wedgeForce(steil, 5, pol - 1e-7)), 1e6);
+    EXPECT_LT(wedgeForce(steil, 5, pol - 1e-7) * wedgeForce(steil, 5, pol + 1e-7), 0);
+    for (const auto& [c, a] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 5.0}}) {
+        SCOPED_TRACE(testing::Message() << "c " << c << ", a " << a);
+        Keil k = steil;
+        k.c = c;
+        k.a = a;
+        dialogs.expectMsgBox(Dialogs::OK,
+                             QStringLiteral("Für α = -60°, β = -20°, φ = 40° und δ = -45° gibt es keine Lösung: Die "
+                                            "Wandreibung ist größer als der Reibungswinkel (δ < −φ)"),
+                             QStringLiteral("Hinweis"));
+        EXPECT_FALSE(calculate(datensatz(k), {20}));
+        dialogs.verifyConsumed();
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7")), 0);
+    }
+}
+
 TEST_F(AllgemeinTest, SoilThatPressesNowhereGivesAResultantOfZeroAndSaysSo)
 {
     // The cohesion carries the soil: the wedge force is nowhere positive.
     EXPECT_LE(greatestWedge({rad(-15), 0, rad(20), {}, rad(30), 18, 10}, 5).e, 0);
+    // So it does on a slope steeper than the friction angle, down to the
+    // foot and beyond.
+    const Gleitflaeche haelt = greatestWedge({0, rad(35), rad(20), {}, rad(30), 18, 15}, 5);
+    EXPECT_FALSE(haelt.unbegrenzt);
+    EXPECT_LE(haelt.e, 0);
     // So does the friction on a wall back flatter than the friction angle:
-    // no plane lies between the two, every wedge below the wall's plane has
-    // a force below 0. Where the terrain rises steeper than the wall's
-    // plane, no plane below it reaches the terrain: each wedge grows
-    // without bound, its force falls without bound.
+    // every wedge between the terrain and the wall's plane has a force below
+    // 0. Where the terrain rises steeper than the wall's plane, no plane
+    // below it reaches the terrain: each wedge grows without bound, its
+    // force falls without bound; the general theory, which takes the planes
+    // that form a wedge, refuses such a data set.
     for (double th = 1e-4; th < rad(30); th += 1e-4)
         ASSERT_LT(wedgeForce({rad(-60), 0, 0, {}, rad(40)}, 5, th), 0);
     // The other methods integrate a diagram of zeros: soil without weight.
     const struct {
         const char* method;
         double c, gamma, al = -15, ph = 30, be = 0;
-    } cases[] = {{"AE", 10, 18},          {"KE", 0, 0},
-                 {"CH", 0, 0},            {"AE", 0, 18, -60, 40},
-                 {"KE", 0, 18, -60, 40},  {"AE", 0, 18, -60, 40, 35}};
+    } cases[] = {{"AE", 10, 18},          {"AE", 15, 18, 0, 30, 35},
+                 {"KE", 0, 0},            {"CH", 0, 0},
+                 {"AE", 0, 18, -60, 40},  {"KE", 0, 18, -60, 40}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.method << " al " << c.al << " be " << c.be);
         DataSet s;

@@ -261,8 +261,8 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "Erddrucktheorie, keinen endlichen Erddruck.\nEs wurde nichts berechnet.",
          [](DataSet& s) { s.AD = -2; }},
         {"general theory, wall friction -φ with an adhesion against the wedge", "AE", 0, 0, 30, -30,
-         "Bei δ = −φ endet der Suchbereich an der Wandrückseite; zu ihr hin wächst die Erddruckkraft der Adhäsion "
-         "a = -2 kN/m² über alle Grenzen, sie hat kein Maximum.",
+         "Zur Wandrückseite hin (ϑ → 90° + α, bei δ = −φ) wächst die Erddruckkraft in jeder Tiefe über alle Grenzen: "
+         "Die Adhäsion a = -2 kN/m² überwiegt dort, nichts hält dagegen; es gibt keinen endlichen Erddruck.",
          [](DataSet& s) { s.AD = -2; }},
         // The general theory computes no passive pressure.
         {"passive, wall friction φ with adhesion and cohesion", "KE", -15, 0, 20, 20,
@@ -294,9 +294,9 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          [](DataSet& s) { s.PHL = -5; }},
         {"general theory, terrain at the friction angle with a horizontal surcharge towards the wall", "AE", 0, 30,
          30, 10,
-         "Allgemeine Erddrucktheorie: Für α = 0°, β = 30°, φ = 30° und δ = 10° gibt es keine Lösung: Bei β = φ "
-         "beginnt der Suchbereich an der Geländeoberfläche; zu ihr hin wächst die Erddruckkraft der horizontalen "
-         "Flächenlast ph = -5 kN/m² über alle Grenzen, sie hat kein Maximum.",
+         "Allgemeine Erddrucktheorie: Für α = 0°, β = 30°, φ = 30° und δ = 10° gibt es keine Lösung: Zur "
+         "Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft in jeder Tiefe über alle Grenzen: Die horizontale "
+         "Flächenlast ph = -5 kN/m² überwiegt dort, nichts hält dagegen; es gibt keinen endlichen Erddruck.",
          [](DataSet& s) { s.PHL = -5; }},
         {"passive, terrain at minus the friction angle with a strip load", "KE", 0, -30, 30, -10,
          "Bei β = −φ ist die maßgebende Gleitfläche die Geländeoberfläche; dort wachsen Erddruckbeiwerte über alle "
@@ -333,20 +333,30 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "erst oberhalb ihrer Oberkante: Die Wandrückseite ist flacher als der Reibungswinkel (φ − α > 90°).",
          [](DataSet& s) { s.pieces = {{1, 3, 0, 0, -20, -20}}; }},
 
-        // General theory: ϑ is searched from φ = 30° to 90° + α.
-        // cos(α + δ + φ − ϑ) = 0 at ϑ = 40°.
-        {"general theory, pole of the wedge force in the range", "AE", 80, 0, 30, 20,
-         "Allgemeine Erddrucktheorie: Für α = 80°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Der Nenner "
-         "cos(α + δ + φ − ϑ) der Erddruckkraft wird im Suchbereich der Gleitflächenwinkel (ϑ = 30° bis 170°) 0"},
-        // ... and at ϑ = 85° for δ = -35°.
+        // General theory: ϑ is searched from the terrain to 90° + α.
+        // α + δ = 100°: the earth pressure points into the soil.
+        {"general theory, earth pressure inclined beyond the vertical", "AE", 80, 0, 30, 20,
+         "Allgemeine Erddrucktheorie: Für α = 80°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Der Erddruck ist "
+         "über die Lotrechte hinaus geneigt (α + δ > 90°); kein Erdkeil ist mit ihm im Gleichgewicht."},
+        // cos(α + δ + φ − ϑ) = 0 at ϑ = 85°, between the terrain and the wall.
         {"general theory, wall friction below -φ", "AE", 0, 0, 30, -35,
-         "cos(α + δ + φ − ϑ) der Erddruckkraft wird im Suchbereich der Gleitflächenwinkel (ϑ = 30° bis 90°) 0"},
+         "Allgemeine Erddrucktheorie: Für α = 0°, β = 0°, φ = 30° und δ = -35° gibt es keine Lösung: Die Wandreibung "
+         "ist größer als der Reibungswinkel (δ < −φ); kein Erdkeil ist im Gleichgewicht, es gibt keinen endlichen "
+         "Erddruck."},
         {"general theory, cos(α + δ) = 0", "AE", 70, 0, 30, 20,
          "Der Nenner cos(α + δ) der Kräfte in der Gleitfläche"},
-        // β = 40° lies in the range above φ: the wedge's weight grows beyond
-        // every bound there, its force with it.
-        {"general theory, terrain above the friction angle: sin(ϑ − β) = 0 at ϑ = 40°", "AE", 0, 40, 30, 0,
-         "Der Nenner sin(ϑ − β) des Gewichts des Erdkeils wird im Suchbereich"},
+        // The wall's plane rises at 30°, the terrain at 35°: no plane from a
+        // point of the wall meets the terrain.
+        {"general theory, terrain above the wall's plane", "AE", -60, 35, 40, 20,
+         "Allgemeine Erddrucktheorie: Für α = -60°, β = 35°, φ = 40° und δ = 20° gibt es keine Lösung: Wandrückseite "
+         "und Geländeoberfläche schließen keinen Erdkeil ein: Der Winkel 90° − α + β zwischen ihnen liegt nicht "
+         "zwischen 0° und 180°."},
+        // Towards the terrain at 40° the wedge's weight grows beyond every
+        // bound, and nothing holds it.
+        {"general theory, terrain above the friction angle without cohesion", "AE", 0, 40, 30, 0,
+         "Zur Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft in jeder Tiefe über alle Grenzen: Das Gewicht "
+         "des Erdkeils überwiegt dort, nichts hält dagegen; eine so steile Böschung steht nicht, es gibt keinen "
+         "endlichen Erddruck."},
         // cos(30° + 60° + 0°) = 0.
         {"creep pressure, cos(φ − βk + δk) = 0", "AE", 0, 0, 30, 0, "Der Nenner cos(φ − βk + δk) der Kriechkraft",
          [](DataSet& s) { s.ETYP = QStringLiteral("KD"); }, "UPDATE E2 SET BEK=-60, DEK=0"},
