@@ -75,6 +75,15 @@ void Rechentabelle::DVTS(const QString& SPV, const std::optional<float>& ZAHL, c
         pruefen(daten_.DVTV(SPV, Variant(Variant::Null), keys));
 }
 
+void Rechentabelle::DVTSOHNE(std::initializer_list<std::pair<const char*, float>> SPVZAHL, const QStringList& ohne,
+                             const SPI& keys)
+{
+    for (const auto& [spalte, zahl] : SPVZAHL) {
+        const QString SPV = QString::fromLatin1(spalte);
+        DVTS(SPV, ohne.contains(SPV) ? std::nullopt : std::optional(zahl), keys);
+    }
+}
+
 void Rechentabelle::DVTSF(const QString& SPV, const std::vector<float>& ZAHLEN, const SPI& keys)
 {
     for (float ZAHL : ZAHLEN)

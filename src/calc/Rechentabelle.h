@@ -3,8 +3,11 @@
 #include "clsDATEN.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A table the calculation reads or writes. clsDATEN reports a value it can't
@@ -30,6 +33,10 @@ public:
     // A quantity without a finite value at the data set's limit is stored
     // as Null: it is shown as none, never as a number.
     void DVTS(const QString& SPV, const std::optional<float>& ZAHL, const SPI& keys = {});
+    // Coefficients into their columns; those named in ohne have no finite
+    // value on the critical plane and are stored as Null.
+    void DVTSOHNE(std::initializer_list<std::pair<const char*, float>> SPVZAHL, const QStringList& ohne,
+                  const SPI& keys);
     void DVTSF(const QString& SPV, const std::vector<float>& ZAHLEN, const SPI& keys = {});
     void DVTB(const QString& SPV, bool BO, const SPI& keys = {});
     void LOESCHEN();

@@ -574,18 +574,15 @@ void clsBERECHNEN::ergebnisseKE()
     Rechentabelle& a4 = tabelle(QStringLiteral("A4"));
     for (int j = 0; j <= A4.KGZ.UBound(); ++j) {
         const SPI keys{"I1", j};
-        const auto beiwert = [&](const char* column, float wert) {
-            const QString name = QString::fromLatin1(column);
-            a4.DVTS(name, ohneWert(A4.grenze).contains(name) ? std::nullopt : std::optional(wert), keys);
-        };
-        beiwert("KGZ", A4.KGZ(j));
-        beiwert("KGX", A4.KGX(j));
-        beiwert("KV", A4.KV(j));
-        beiwert("KVS", A4.KVS(j));
-        beiwert("KH", A4.KH(j));
-        beiwert("KHS", A4.KHS(j));
-        beiwert("KC", A4.KC(j));
-        beiwert("KAA", A4.KAA(j));
+        a4.DVTSOHNE({{"KGZ", A4.KGZ(j)},
+                     {"KGX", A4.KGX(j)},
+                     {"KV", A4.KV(j)},
+                     {"KVS", A4.KVS(j)},
+                     {"KH", A4.KH(j)},
+                     {"KHS", A4.KHS(j)},
+                     {"KC", A4.KC(j)},
+                     {"KAA", A4.KAA(j)}},
+                    ohneWert(A4.grenze), keys);
         a4.DVTS(QStringLiteral("TH"), grad(A4.TH(j)), keys);
     }
 

@@ -721,18 +721,15 @@ void clsBERECHNEN::ergebnisseAE()
         a7.DVTS(QStringLiteral("EAH"), A7.EAH(j), keys);
         a7.DVTS(QStringLiteral("EAV"), A7.EAV(j), keys);
         a7.DVTS(QStringLiteral("TH"), grad(A7.TH(j)), keys);
-        const auto beiwert = [&](const char* column, float wert) {
-            const QString name = QString::fromLatin1(column);
-            a7.DVTS(name, A7.OHNE(j).contains(name) ? std::nullopt : std::optional(wert), keys);
-        };
-        beiwert("KGZ", A7.KGZ(j));
-        beiwert("KGX", A7.KGX(j));
-        beiwert("KV", A7.KV(j));
-        beiwert("KH", A7.KH(j));
-        beiwert("KVS", A7.KVS(j));
-        beiwert("KHS", A7.KHS(j));
-        beiwert("KC", A7.KC(j));
-        beiwert("KA", A7.KA(j));
+        a7.DVTSOHNE({{"KGZ", A7.KGZ(j)},
+                     {"KGX", A7.KGX(j)},
+                     {"KV", A7.KV(j)},
+                     {"KH", A7.KH(j)},
+                     {"KVS", A7.KVS(j)},
+                     {"KHS", A7.KHS(j)},
+                     {"KC", A7.KC(j)},
+                     {"KA", A7.KA(j)}},
+                    A7.OHNE(j), keys);
         a7.DVTB(QStringLiteral("QZUG"), A7.QZUG(j), keys);
     }
 
