@@ -464,6 +464,28 @@ bool clsBERECHNEN::null(double x)
     return std::abs(x) < 1e-6;
 }
 
+QString clsBERECHNEN::wandreibungMangel(bool aktiv)
+{
+    return QStringLiteral("Die Wandreibung ist größer als der Reibungswinkel (%1); kein Erdkeil ist im "
+                          "Gleichgewicht, es gibt keinen endlichen Erddruck.")
+        .arg(aktiv ? QStringLiteral("δ < −φ") : QStringLiteral("δ > φ"));
+}
+
+QString clsBERECHNEN::lotrechteMangel(const QString& bedingung)
+{
+    return QStringLiteral("Der Erddruck ist über die Lotrechte hinaus geneigt (%1); kein Erdkeil ist mit ihm im "
+                          "Gleichgewicht.")
+        .arg(bedingung);
+}
+
+QString clsBERECHNEN::keinErdkeilMangel(bool kriech)
+{
+    return QStringLiteral("Wandrückseite und %1 schließen keinen Erdkeil ein: Der Winkel 90° − α + %2 zwischen ihnen "
+                          "liegt nicht zwischen 0° und 180°.")
+        .arg(kriech ? QStringLiteral("Kriechfläche") : QStringLiteral("Geländeoberfläche"),
+             kriech ? QStringLiteral("βk") : QStringLiteral("β"));
+}
+
 void clsBERECHNEN::ohneLoesung(const QString& mangel)
 {
     if (!mangel.isEmpty())

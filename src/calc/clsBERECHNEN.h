@@ -74,6 +74,14 @@ private:
     // of 0 is 0: the formula divides by it or takes its root, whichever side
     // of 0 the rounding puts it.
     static bool null(double x);
+    // Why no wedge is in equilibrium, in the words both wedge theories use:
+    // the wall friction beyond the friction angle (active δ < −φ, passive
+    // δ > φ); the earth pressure inclined beyond the vertical, the angle's
+    // condition as `bedingung`; the back of the wall and the terrain (for
+    // creep pressure the creep plane) enclosing no wedge.
+    static QString wandreibungMangel(bool aktiv);
+    static QString lotrechteMangel(const QString& bedingung);
+    static QString keinErdkeilMangel(bool kriech);
     // Why a method's closed form has no real value for soil layer w, or
     // empty when it has one: the conventional theory with the figures of its
     // strip pieces, the general theory's wedges and their greatest force at

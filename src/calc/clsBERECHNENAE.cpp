@@ -201,22 +201,17 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
     if (null(std::cos(al + de)))
         return QStringLiteral("Der Nenner cos(α + δ) der Kräfte in der Gleitfläche wird 0.");
     if (al + de > std::numbers::pi / 2)
-        return QStringLiteral("Der Erddruck ist über die Lotrechte hinaus geneigt (α + δ > 90°); kein Erdkeil ist mit "
-                              "ihm im Gleichgewicht.");
+        return lotrechteMangel(QStringLiteral("α + δ > 90°"));
     // Wall friction beyond the friction angle puts the plane on which the
     // wall's force and the slip plane's are parallel between the terrain and
     // the wall, where the force changes sign through every bound.
     const double wandGrenze = d(w.PHDEAL) - al;
     if (wandGrenze < 0 && !null(wandGrenze))
-        return QStringLiteral("Die Wandreibung ist größer als der Reibungswinkel (δ < −φ); kein Erdkeil ist im "
-                              "Gleichgewicht, es gibt keinen endlichen Erddruck.");
+        return wandreibungMangel(true);
 
     const double cab = std::cos(al - d(be));
     if (cab < 0 || null(cab))
-        return QStringLiteral("Wandrückseite und %1 schließen keinen Erdkeil ein: Der Winkel 90° − α + %2 zwischen "
-                              "ihnen liegt nicht zwischen 0° und 180°.")
-            .arg(kriech ? QStringLiteral("Kriechfläche") : QStringLiteral("Geländeoberfläche"),
-                 kriech ? QStringLiteral("βk") : QStringLiteral("β"));
+        return keinErdkeilMangel(kriech);
     const Suchbereich bereich = suchbereich(w.PHDEAL, w.AL, be);
     // The strip loads stay bounded towards the terrain's plane; towards a
     // plane of parallel forces they weigh in.

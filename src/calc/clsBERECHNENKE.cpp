@@ -61,9 +61,7 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     // the terrain at the friction angle (β = φ, passive β = −φ).
     const bool wandGrenze = null(wandFaktor), gelaendeGrenze = null(gelaendeFaktor);
     if (wandFaktor < 0 && !wandGrenze)
-        return ohne(QStringLiteral("Die Wandreibung ist größer als der Reibungswinkel (%1); kein Erdkeil ist im "
-                                   "Gleichgewicht, es gibt keinen endlichen Erddruck.")
-                        .arg(aktiv ? QStringLiteral("δ < −φ") : QStringLiteral("δ > φ")));
+        return ohne(wandreibungMangel(aktiv));
     if (gelaendeFaktor < 0 && !gelaendeGrenze) {
         // The force grows (active) beyond every bound towards the plane along
         // the terrain, or falls (passive) towards 0 without reaching it;
@@ -92,11 +90,9 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
         return ohne(
             QStringLiteral("Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel des Erddruckbeiwerts Kgz wird 0."));
     if (!flach && cade < 0)
-        return ohne(QStringLiteral("Der Erddruck ist über die Lotrechte hinaus geneigt (|α + δ| > 90°); kein "
-                                   "Erdkeil ist mit ihm im Gleichgewicht."));
+        return ohne(lotrechteMangel(QStringLiteral("|α + δ| > 90°")));
     if (cab < 0 || null(cab))
-        return ohne(QStringLiteral("Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein: Der "
-                                   "Winkel 90° − α + β zwischen ihnen liegt nicht zwischen 0° und 180°."));
+        return ohne(keinErdkeilMangel(false));
     // With the terrain at the friction angle alone the force falls (active)
     // or rises (passive) from the plane along the terrain: that plane is the
     // critical one.
