@@ -260,19 +260,48 @@ private:
     // the limit plane `ende` of the range for the wall AL, the terrain BE and
     // the friction angle PH: those whose denominator vanishes there and whose
     // numerator does not.
-    static QStringList ohneWertAuf(const Ende& ende, float AL, float BE, float PH);
+    static QStringList ohneWertAuf(const Ende& ende, float AL, float BE, float PH, float DE);
     // The creep wedge between the terrain BE and the creep plane BEK, out to
     // the plane at the friction angle PH from the foot H below the top, as
     // the one triangular strip piece whose load is its creep force EK,
     // inclined by the creep plane's wall friction DEK; GAZ its unit weight.
     static Streifenstuecke::Stueck kriechkeil(float H, float PH, float BE, float BEK, float DEK, float GAZ, float& EK);
     // Why the force of the wedge grows beyond every bound towards the limit
-    // plane `ende` at some depth of the wall of soil layer w, with the loads
-    // that drive it and the depths named; empty when it nowhere does.
-    // `oben` says whether it is the upper end; BE is the terrain the wedge
-    // meets, stuecke the strip pieces on it.
-    QString grenzMangel(const Schicht& w, const Ende& ende, bool oben, float BE,
+    // plane `ende` at some depth of the wall of soil layer w, on wedges whose
+    // slip plane pushes, with the loads that drive it and the depths named;
+    // empty when it nowhere does. BE is the terrain the wedge meets, stuecke
+    // the strip pieces on it.
+    QString grenzMangel(const Schicht& w, const Ende& ende, float BE,
                         const std::vector<Streifenstuecke::Stueck>& stuecke);
+    // The forces of the wedge on one slip plane at the depth step J: E, Q
+    // and the coefficients of E, all from the polygon of its forces.
+    struct Keil;
+    Keil keil(float TH);
+    // The wedge of the sub-interval THIU..THIO that governs: the greatest
+    // force among the planes whose slip plane pushes (Q ≥ 0); where no
+    // plane of it does, the greatest, which needs tension.
+    Keil teilintervall();
+    // The plane between `drueckt` (Q ≥ 0) and `zieht` (Q < 0) where Q
+    // changes sign, on the pushing side.
+    float qGrenze(float drueckt, float zieht);
+    // The limit plane of the range that TH lies on within the search's
+    // resolution, or none.
+    const Ende* grenzEbene(float TH) const;
+    // Whether Q of the wedge has no finite value: on a limit plane where
+    // its terms that grow beyond every bound do not cancel.
+    bool qOhneWert(const Keil& k) const;
+    // The steps of the general theory: the search at every depth step, the
+    // ordinates, the minimum earth pressure and the resultant; false when
+    // the user gave up.
+    bool tiefenstufen(ErrorTrap& trap);
+    bool ordinatenAE(ErrorTrap& trap);
+    bool mindestErddruckAE(ErrorTrap& trap);
+    bool resultanteAE(ErrorTrap& trap);
+    // The A7 column of the coefficient of E of a load, in the order
+    // KGZ, KGX, KV, KH, KVS, KHS, KC, KA.
+    VbArray<float>& beiwert(int last);
+    // The horizontal and vertical part of the ordinate of step j.
+    void komponentenAE(int j);
     void NULLSTELLE(float bound1, float bound2);
     void STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH);
     // The strip pieces as the slip planes of the depth step J see them.
@@ -314,8 +343,10 @@ private:
     } A3;
     struct {
         VbArray<float> KGZ, KGX, KV, KVS, KH, KHS, KC, KAA, TH;
-        // Whether the critical plane is at a limit.
+        // Whether the critical plane is at a limit, and the wall back as
+        // flat as the friction angle or flatter (Coulomb's).
         Grenze grenze = Grenze::keine;
+        bool flach = false;
     } A4;
     struct {
         VbArray2<float> Z, EEG, EEGV, EEGH;
@@ -349,5 +380,7 @@ private:
     } A7;
     struct {
         VbArray<float> THG, EG, QG, DRVF, DRHF;
+        // Whether the sample's Q has no finite value (qOhneWert).
+        VbArray<bool> QOHNE;
     } A8;
 };

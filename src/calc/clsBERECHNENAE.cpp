@@ -39,29 +39,95 @@ constexpr float kNullstelleGenau = 0.0001f;
 // that cancel for the angles as entered leave a sum of that order.
 constexpr double kAufhebung = 1e-6;
 
-// The forces and coefficients of the wedge on the slip plane θ at depth z.
-struct Keil {
-    double e = 0, q = 0;
-    double kgz = 0, kgx = 0, kv = 0, kh = 0, kvs = 0, khs = 0, kc = 0, ka = 0;
-};
+// Where the greatest wedge of a sub-interval needs tension in its slip
+// plane, the slip-plane force is sampled this often across the
+// sub-interval to find the planes on which it pushes.
+constexpr int kQProben = 32;
 
-// The force's coefficients on the slip plane θ as numerators over the
-// denominators that vanish on the limit planes of the search: those of the
-// unit weights, the surcharges and the cohesion over sin(ϑ − β)·cos(ψ − ϑ),
-// those of the strip resultants and the adhesion over cos(ψ − ϑ) alone.
+// The loads on the wedge, in the order of their coefficients' columns.
+enum Last { Gewicht, WichteX, Auflast, Horizontallast, StreifenV, StreifenH, Kohaesion, Adhaesion, Lasten };
+using Glieder = std::array<double, Lasten>;
+
+// The coefficients of the unit weights, the surcharges and the cohesion
+// divide by sin(ϑ − β)·cos(ψ − ϑ): their loads grow with the wedge towards
+// the terrain. Those of the strip resultants and the adhesion divide by
+// cos(ψ − ϑ) alone.
+constexpr std::array<bool, Lasten> kUeberSinus{true, true, true, true, false, false, true, false};
+
+// The columns of A7 that hold the coefficients of E, by load.
+constexpr std::array<const char*, Lasten> kBeiwertSpalten{"KGZ", "KGX", "KV", "KH", "KVS", "KHS", "KC", "KA"};
+
+// The numerators of the coefficients of the earth-pressure force E and of
+// the slip-plane force Q on the plane ϑ, from the polygon of the wedge's
+// forces: the loads, the cohesion along the slip plane and the adhesion
+// along the wall, both holding the wedge up, are balanced by E from the
+// wall, inclined by α + δ, and Q from the slip plane, turned by φ from its
+// normal. E is the loads' part across Q's direction, Q their part across
+// E's, both over the sine of the angle between E and Q, cos(ψ − ϑ).
 struct Zaehler {
-    double kgz, kgx, kv, kh, kc, kvs, khs, ka;
+    Glieder e, q;
 };
 
-Zaehler zaehler(double th, double al, double be, double ph)
+Zaehler zaehler(double th, double al, double be, double ph, double de)
 {
     const double cal = std::cos(al), cat = std::cos(al - th), s = std::sin(th - ph), c = std::cos(th - ph);
+    const double cd = std::cos(al + de), sd = std::sin(al + de);
     const double a = div(std::cos(al - be), cal * cal), b = div(std::cos(be), cal);
-    return {a * cat * s,  -a * cat * c, b * cat * s, -b * cat * c, -div(std::cos(al - be) * std::cos(ph), cal),
-            s,            -c,           -div(std::sin(th - ph - al), cal)};
+    const double kohaesion = -div(std::cos(al - be), cal);
+    return {{a * cat * s, -a * cat * c, b * cat * s, -b * cat * c, s, -c, kohaesion * std::cos(ph),
+             -div(std::sin(th - ph - al), cal)},
+            {a * cat * cd, a * cat * sd, b * cat * cd, b * cat * sd, cd, sd, kohaesion * std::sin(th - al - de),
+             -div(std::cos(de), cal)}};
+}
+
+// The loads at the depth z, each the factor of its coefficient: the unit
+// weights times z²/2, the surcharges, the cohesion and the adhesion times
+// z, the strip resultants on the wedge as they are.
+Glieder lasten(float gaz, float gax, float pv, float ph, double vs, double hs, float c, float ad, double z)
+{
+    return {d(gaz) * z * z / 2, d(gax) * z * z / 2, d(pv) * z, d(ph) * z, vs, hs, d(c) * z, d(ad) * z};
+}
+
+// The terms of a force's numerator on a limit plane, each load's part: the
+// terms over sin(ϑ − β)·cos(ψ − ϑ) as they are, those over cos(ψ − ϑ) alone
+// times sin(ϑ − β), which is 0 on the terrain's plane.
+Glieder grenzGlieder(const Glieder& last, const Glieder& zaehler, double sthbe)
+{
+    Glieder g{};
+    for (int i = 0; i < Lasten; ++i)
+        g[i] = last[i] * zaehler[i] * (kUeberSinus[i] ? 1 : sthbe);
+    return g;
+}
+
+double summe(const Glieder& g)
+{
+    double s = 0;
+    for (const double x : g)
+        s += x;
+    return s;
+}
+
+// The loads' own size, against which a sum counts as 0: a term may vanish
+// on the plane, as the weight's does on the wall's.
+double betrag(const Glieder& last)
+{
+    double s = 0;
+    for (const double x : last)
+        s += std::abs(x);
+    return s;
 }
 
 } // namespace
+
+// The forces of the wedge on the slip plane th at the depth step J, with
+// the coefficients of E by load and what the strip loads give there.
+struct clsBERECHNEN::Keil {
+    float th = 0;
+    double e = 0, q = 0;
+    Glieder beiwerte{}, last{};
+    float dvs = 0, dhs = 0;
+};
+
 
 void clsBERECHNEN::STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH)
 {
@@ -148,22 +214,16 @@ clsBERECHNEN::Suchbereich clsBERECHNEN::suchbereich(float PHDEAL, float AL, floa
     return s;
 }
 
-QStringList clsBERECHNEN::ohneWertAuf(const Ende& ende, float AL, float BE, float PH)
+QStringList clsBERECHNEN::ohneWertAuf(const Ende& ende, float AL, float BE, float PH, float DE)
 {
     // A coefficient whose numerator vanishes on the plane too has a finite
     // limit there: the weight's at β = φ (sin(ϑ − φ) = 0) and the weight's
     // and surcharges' on the wall's plane (cos(α − ϑ) = 0).
-    const Zaehler z = zaehler(ende.winkel, d(AL), d(BE), d(PH));
-    const struct {
-        const char* spalte;
-        double zaehler;
-        bool ueberSinus; // over sin(ϑ − β) besides cos(ψ − ϑ)
-    } beiwerte[] = {{"KGZ", z.kgz, true}, {"KGX", z.kgx, true}, {"KV", z.kv, true},   {"KH", z.kh, true},
-                    {"KVS", z.kvs, false}, {"KHS", z.khs, false}, {"KC", z.kc, true}, {"KA", z.ka, false}};
+    const Zaehler z = zaehler(ende.winkel, d(AL), d(BE), d(PH), d(DE));
     QStringList ohne;
-    for (const auto& b : beiwerte)
-        if ((ende.parallel || (ende.gelaende && b.ueberSinus)) && !null(b.zaehler))
-            ohne << QString::fromLatin1(b.spalte);
+    for (int i = 0; i < Lasten; ++i)
+        if ((ende.parallel || (ende.gelaende && kUeberSinus[i])) && !null(z.e[i]))
+            ohne << QString::fromLatin1(kBeiwertSpalten[i]);
     return ohne;
 }
 
@@ -213,40 +273,42 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
     if (cab < 0 || null(cab))
         return keinErdkeilMangel(kriech);
     const Suchbereich bereich = suchbereich(w.PHDEAL, w.AL, be);
-    // The strip loads stay bounded towards the terrain's plane; towards a
-    // plane of parallel forces they weigh in.
+    // The strip loads stay bounded towards the terrain's plane; towards the
+    // plane of parallel forces along the wall they weigh in.
     std::vector<Streifenstuecke::Stueck> stuecke;
-    const auto parallel = [](const Ende& e) { return e.parallel && !e.gelaende; };
     if (kriech) {
         float ek = 0;
         stuecke.push_back(kriechkeil(E3_2.Z(1), w.PH, w.BE, bek, dek, w.GAZ, ek));
-    } else if (parallel(bereich.unten) || parallel(bereich.oben)) {
+    } else if (bereich.oben.parallel) {
         stueckeLesen();
         for (int i = 0; i < NSTR; ++i)
             stuecke.push_back({XPS(0, i), XPS(1, i), PVS(0, i), PVS(1, i), PHS(0, i), PHS(1, i)});
     }
-    if (QString mangel = grenzMangel(w, bereich.unten, false, be, stuecke); !mangel.isEmpty())
+    if (QString mangel = grenzMangel(w, bereich.unten, be, stuecke); !mangel.isEmpty())
         return mangel;
-    return grenzMangel(w, bereich.oben, true, be, stuecke);
+    return grenzMangel(w, bereich.oben, be, stuecke);
 }
 
-QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, bool oben, float BE,
+QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, float BE,
                                   const std::vector<Streifenstuecke::Stueck>& stuecke)
 {
     if (!ende.grenze())
         return {};
-    // Towards the limit plane the force is its numerator over sin(ϑ − β)·
-    // cos(ψ − ϑ), which goes to 0 from above: the numerator on the plane,
-    // the sum of the terms that grow beyond every bound, decides. Each
-    // load's term is its coefficient's numerator times the load, the strip
-    // resultants' and the adhesion's times sin(ϑ − β), which on the terrain's
-    // plane is 0: there the strips, of finite width, stay bounded.
+    // Towards the limit plane E and Q are their numerators over sin(ϑ − β)·
+    // cos(ψ − ϑ), which goes to 0 from above: the numerators on the plane,
+    // the sums of the terms that grow beyond every bound, decide. E grows
+    // beyond every bound where its sum is above 0; the wedges there press on
+    // the wall only where Q does not fall beyond every bound with it, for a
+    // slip plane that would have to pull is no mechanism of the soil and
+    // the search passes it by. (On the plane of parallel forces below the
+    // wall's, Q's numerator is E's with the sign turned: a force growing
+    // towards it always needs tension.)
     const double th = ende.winkel, al = d(w.AL), be = d(BE), h = d(E3_2.Z(1));
-    const Zaehler k = zaehler(th, al, be, d(w.PH));
+    const Zaehler k = zaehler(th, al, be, d(w.PH), d(w.DE));
     const double sthbe = ende.gelaende ? 0 : std::sin(th - be);
     std::optional<Streifenstuecke> streifen;
     // The depths at which the plane leaves the terrain at an edge of a
-    // piece: between them the strip resultants, and the numerator, are
+    // piece: between them the strip resultants, and the numerators, are
     // quadratic in the depth, as the other terms are throughout.
     std::vector<double> tiefen{0, h};
     if (sthbe != 0 && !stuecke.empty()) {
@@ -261,66 +323,53 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, bool oben,
     }
     std::sort(tiefen.begin(), tiefen.end());
 
-    // The strip resultants on the wedge of the plane from the depth z.
-    const auto streifenlast = [&](double z) {
-        if (!streifen)
-            return Streifenstuecke::Resultanten{};
-        streifen->tiefe(single(z));
-        streifen->bereich(single(th), single(th));
-        return streifen->summe(single(th));
+    // The loads on the wedge of the plane from the depth z.
+    const auto last = [&](double z) {
+        Streifenstuecke::Resultanten r;
+        if (streifen) {
+            streifen->tiefe(single(z));
+            streifen->bereich(single(th), single(th));
+            r = streifen->summe(single(th));
+        }
+        return lasten(w.GAZ, w.GAX, E5_1.PV, E5_1.PH, r.vs, r.hs, w.C, w.AD, z);
     };
-    enum { Gewicht, WichteX, Auflast, Horizontallast, Streifenlast, Kohaesion, Adhaesion, Lasten };
-    const auto glieder = [&](double z) {
-        const Streifenstuecke::Resultanten r = streifenlast(z);
-        return std::array<double, Lasten>{d(w.GAZ) * z * z / 2 * k.kgz,      d(w.GAX) * z * z / 2 * k.kgx,
-                                          d(E5_1.PV) * z * k.kv,              d(E5_1.PH) * z * k.kh,
-                                          sthbe * (r.vs * k.kvs + r.hs * k.khs), d(w.C) * z * k.kc,
-                                          sthbe * d(w.AD) * z * k.ka};
-    };
-    const auto summe = [](const std::array<double, Lasten>& g) {
-        double s = 0;
-        for (const double x : g)
-            s += x;
-        return s;
-    };
-    // The loads' own size, against which a sum counts as 0: a term may
-    // vanish on the plane, as the weight's does on the wall's.
-    const auto betrag = [&](double z) {
-        const Streifenstuecke::Resultanten r = streifenlast(z);
-        return (std::abs(d(w.GAZ)) + std::abs(d(w.GAX))) * z * z / 2
-               + (std::abs(d(E5_1.PV)) + std::abs(d(E5_1.PH)) + std::abs(d(w.C)) + std::abs(d(w.AD))) * z
-               + std::abs(r.vs) + std::abs(r.hs);
+    const auto unbegrenzt = [&](double z) {
+        const Glieder l = last(z);
+        const double klein = kAufhebung * betrag(l);
+        return summe(grenzGlieder(l, k.e, sthbe)) > klein && summe(grenzGlieder(l, k.q, sthbe)) > -klein;
     };
 
-    // The depths of the wall at which the sum is above 0: each stretch
-    // between two depths at which it is quadratic taken apart at the zeros
-    // of that quadratic, and each part's sign taken at its middle against
-    // the loads there.
+    // The depths of the wall at which the force has no bound: each stretch
+    // between two depths at which the sums are quadratic taken apart at the
+    // zeros of those quadratics, and each part taken at its middle.
     double von = -1, bis = -1, erstesBis = -1;
     for (std::size_t i = 0; i + 1 < tiefen.size(); ++i) {
         const double za = tiefen[i], zb = tiefen[i + 1], zm = (za + zb) / 2, halb = (zb - za) / 2;
         if (!(halb > 0))
             continue;
-        const double fa = summe(glieder(za)), fm = summe(glieder(zm)), fb = summe(glieder(zb));
-        // The stretch's ends and the zeros inside it of f(u) = fm + b·u + c·u²,
-        // u = (z − zm)/halb, by the form that keeps its digits however small
-        // c is; a zero within the rounding of an end is that end.
-        const double b = (fb - fa) / 2, c = (fa + fb) / 2 - fm;
         std::vector<double> u{-1, 1};
-        const auto innen = [&](double r) {
-            if (std::abs(r) < 1 - 1e-9)
-                u.push_back(r);
-        };
-        if (const double disk = b * b - 4 * c * fm; disk > 0) {
-            const double q = -(b + std::copysign(std::sqrt(disk), b)) / 2;
-            if (c != 0)
-                innen(q / c);
-            innen(fm / q);
+        for (const Glieder& zaehlerDerKraft : {k.e, k.q}) {
+            const auto f = [&](double z) { return summe(grenzGlieder(last(z), zaehlerDerKraft, sthbe)); };
+            const double fa = f(za), fm = f(zm), fb = f(zb);
+            // The zeros inside the stretch of f(u) = fm + b·u + c·u²,
+            // u = (z − zm)/halb, by the form that keeps its digits however
+            // small c is; a zero within the rounding of an end is that end.
+            const double b = (fb - fa) / 2, c = (fa + fb) / 2 - fm;
+            const auto innen = [&](double r) {
+                if (std::abs(r) < 1 - 1e-9)
+                    u.push_back(r);
+            };
+            if (const double disk = b * b - 4 * c * fm; disk > 0) {
+                const double q = -(b + std::copysign(std::sqrt(disk), b)) / 2;
+                if (c != 0)
+                    innen(q / c);
+                innen(fm / q);
+            }
         }
         std::sort(u.begin(), u.end());
         for (std::size_t j = 0; j + 1 < u.size(); ++j) {
-            const double z0 = zm + u[j] * halb, z1 = zm + u[j + 1] * halb, mitte = (z0 + z1) / 2;
-            if (!(z1 > z0) || !(summe(glieder(mitte)) > kAufhebung * betrag(mitte)))
+            const double z0 = zm + u[j] * halb, z1 = zm + u[j + 1] * halb;
+            if (!(z1 > z0) || !unbegrenzt((z0 + z1) / 2))
                 continue;
             if (von < 0)
                 von = erstesBis = z0;
@@ -332,7 +381,10 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, bool oben,
     if (von < 0)
         return {};
 
-    const QString namen[Lasten] = {
+    // The loads by name, in the order of their terms with the two strip
+    // resultants as one.
+    constexpr int Benannte = Lasten - 1;
+    const QString namen[Benannte] = {
         QStringLiteral("das Gewicht des Erdkeils"),
         QStringLiteral("die horizontale Wichte γx = %1 kN/m³").arg(vb::singleToText(E4_1.GAX(0))),
         QStringLiteral("die vertikale Flächenlast pv = %1 kN/m²").arg(vb::singleToText(E5_1.PV)),
@@ -345,26 +397,34 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, bool oben,
     // of depths without bound. One that is absent, or whose term vanishes on
     // the plane, has a term of 0 or of its rounding.
     const double beispiel = (von + erstesBis) / 2;
-    const std::array<double, Lasten> g = glieder(beispiel);
-    const double klein = 1e-12 * betrag(beispiel);
+    const Glieder l = last(beispiel);
+    const Glieder e = grenzGlieder(l, k.e, sthbe);
+    std::array<double, Benannte> g{};
+    for (int i = 0; i < Lasten; ++i)
+        g[i < StreifenH ? i : i - 1] += e[i];
+    const double klein = 1e-12 * betrag(l);
     QStringList treibend, haltend;
     bool mehrzahl = false;
-    for (int i = 0; i < Lasten; ++i) {
+    for (int i = 0; i < Benannte; ++i) {
         if (g[i] > klein) {
-            mehrzahl = !treibend.isEmpty() || (i == Streifenlast && E2.ETYP != QLatin1String("KD"));
+            mehrzahl = !treibend.isEmpty() || (i == StreifenV && E2.ETYP != QLatin1String("KD"));
             treibend << namen[i];
         } else if (g[i] < -klein) {
             haltend << namen[i];
         }
     }
+    // The sum is above 0, so some term is: the greatest drives, however
+    // small the loads' rounding.
+    if (treibend.isEmpty()) {
+        const auto groesster = std::max_element(g.begin(), g.end()) - g.begin();
+        treibend << namen[groesster];
+        haltend.removeAll(namen[groesster]);
+        mehrzahl = groesster == StreifenV && E2.ETYP != QLatin1String("KD");
+    }
 
-    const QString ort = ende.gelaende
-                            ? (E2.ETYP == QLatin1String("KD") ? QStringLiteral("Zur Kriechfläche hin (ϑ → βk)")
-                                                              : QStringLiteral("Zur Geländeoberfläche hin (ϑ → β)"))
-                        : oben ? QStringLiteral("Zur Wandrückseite hin (ϑ → 90° + α, bei δ = −φ)")
-                               : QStringLiteral("Zur Gleitfläche ϑ = α + δ + φ − 90° = %1° hin, auf der Erddruck und "
-                                                "Gleitflächenkraft parallel sind,")
-                                     .arg(vb::Format(th / d(kRad), QStringLiteral("0.00")));
+    const QString ort = !ende.gelaende                  ? QStringLiteral("Zur Wandrückseite hin (ϑ → 90° + α, bei δ = −φ)")
+                        : E2.ETYP == QLatin1String("KD") ? QStringLiteral("Zur Kriechfläche hin (ϑ → βk)")
+                                                         : QStringLiteral("Zur Geländeoberfläche hin (ϑ → β)");
     const auto tiefe = [](double z) {
         return vb::Format(z, z < 0.1 ? QStringLiteral("0.0000") : QStringLiteral("0.00"));
     };
@@ -477,7 +537,99 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
         }))
         return false;
 
-    // The depth steps.
+    return tiefenstufen(trap) && ordinatenAE(trap) && (E2.MINE != 1 || mindestErddruckAE(trap))
+           && resultanteAE(trap);
+}
+
+clsBERECHNEN::Keil clsBERECHNEN::keil(float TH)
+{
+    STREIFENLAST(VS, HS, DVS, DHS, TH);
+    const double th = d(TH), z = d(A2AE.ZE(J));
+    const Zaehler zl = zaehler(th, d(ALRAD), d(BERAD), d(PHRAD(0)), d(DERAD(0)));
+    const double n = std::cos(d(PHDEAL) - th), sthbe = std::sin(th - d(BERAD));
+    Keil k;
+    k.th = TH;
+    k.dvs = DVS;
+    k.dhs = DHS;
+    k.last = lasten(E4_1.GAZ(0), E4_1.GAX(0), E5_1.PV, E5_1.PH, d(VS), d(HS), E4_1.C(0), E4_1.AD(0), z);
+    for (int i = 0; i < Lasten; ++i) {
+        const double nenner = kUeberSinus[i] ? sthbe * n : n;
+        k.beiwerte[i] = div(zl.e[i], nenner);
+        k.e += k.last[i] * k.beiwerte[i];
+        k.q += k.last[i] * div(zl.q[i], nenner);
+    }
+    return k;
+}
+
+float clsBERECHNEN::qGrenze(float drueckt, float zieht)
+{
+    // Halved until the two are neighbouring Singles.
+    for (;;) {
+        const float m = drueckt + (zieht - drueckt) / 2;
+        if (m == drueckt || m == zieht)
+            return drueckt;
+        (keil(m).q >= 0 ? drueckt : zieht) = m;
+    }
+}
+
+clsBERECHNEN::Keil clsBERECHNEN::teilintervall()
+{
+    NULLSTELLE(THIO, THIU);
+    const Keil gesucht = keil(THKR);
+    if (gesucht.q >= 0)
+        return gesucht;
+    // The greatest wedge of the sub-interval needs tension in its slip
+    // plane: the greatest among the planes on which Q pushes, each stretch
+    // of them searched on its own and taken at its ends too, where the
+    // force need not have a level tangent.
+    std::vector<std::pair<float, float>> stuecke;
+    float vorige = THIU, anfang = THIU;
+    bool drueckt = keil(THIU).q >= 0;
+    for (int i = 1; i <= kQProben; ++i) {
+        const float th = i == kQProben ? THIO : single(d(THIU) + (d(THIO) - d(THIU)) * i / kQProben);
+        const bool jetzt = keil(th).q >= 0;
+        if (jetzt && !drueckt)
+            anfang = qGrenze(th, vorige);
+        else if (!jetzt && drueckt)
+            stuecke.emplace_back(anfang, qGrenze(vorige, th));
+        drueckt = jetzt;
+        vorige = th;
+    }
+    if (drueckt)
+        stuecke.emplace_back(anfang, THIO);
+    std::optional<Keil> bester;
+    for (const auto& [unten, oben] : stuecke) {
+        NULLSTELLE(oben, unten);
+        for (const float th : {THKR, unten, oben})
+            if (const Keil k = keil(th); k.q >= 0 && (!bester || k.e > bester->e))
+                bester = k;
+    }
+    return bester ? *bester : gesucht;
+}
+
+const clsBERECHNEN::Ende* clsBERECHNEN::grenzEbene(float TH) const
+{
+    for (const Ende* ende : {&SUCH.unten, &SUCH.oben})
+        if (ende->grenze() && std::abs(d(TH) - ende->winkel) < kNullstelleGenau)
+            return ende;
+    return nullptr;
+}
+
+bool clsBERECHNEN::qOhneWert(const Keil& k) const
+{
+    // On a limit plane of the range Q has the sum of its terms that grow
+    // beyond every bound as its numerator; where they do not cancel it has
+    // no finite value, though E may have one.
+    const Ende* ende = grenzEbene(k.th);
+    if (!ende)
+        return false;
+    const double be = d(BERAD), sthbe = ende->gelaende ? 0 : std::sin(ende->winkel - be);
+    const Zaehler zl = zaehler(ende->winkel, d(ALRAD), be, d(PHRAD(0)), d(DERAD(0)));
+    return std::abs(summe(grenzGlieder(k.last, zl.q, sthbe))) > kAufhebung * betrag(k.last);
+}
+
+bool clsBERECHNEN::tiefenstufen(ErrorTrap& trap)
+{
     A2AE.ZE.ReDim(0);
     A2AE.ZE(0) = 0;
     K = 0;
@@ -490,7 +642,11 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
             return false;
         THIO = THO;
         THIU = THU;
+        // Whether a wedge pressed on the wall here only with tension in its
+        // slip plane.
+        bool zug = false;
         for (;;) {
+            Keil kandidat;
             const bool searched = trap.step([&] {
                 const bool present = XPS(0, 0) != 0 || XPS(1, 0) != 0 || NSTR != 1;
                 if (present) {
@@ -503,72 +659,37 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                         THIU = THU;
                 }
                 streifen_->bereich(THIO, THIU);
-            }) && trap.step([&] { NULLSTELLE(THIO, THIU); }) && trap.step([&] {
-                const Keil keil = [&] {
-                    const double th = d(THKR), al = d(ALRAD), be = d(BERAD), ph = d(PHRAD(0)), de = d(DERAD(0));
-                    const double z = d(A2AE.ZE(J));
-                    const double n = std::cos(d(PHDEAL) - th), sthbe = std::sin(th - be);
-                    const double w = div(std::cos(al - th), sthbe);
-                    const double a = div(COSALBE, COSAL * COSAL);
-                    const double sad = std::sin(al + de), cad = std::cos(al + de);
-                    STREIFENLAST(VS, HS, DVS, DHS, THKR);
-                    Keil k;
-                    // Slip-plane force first, then the earth-pressure force.
-                    const double kgzq = a * w * div(n, cad), kgxq = -a * w * div(sad, n);
-                    const double kvq = COSBEAL * w * div(n, cad), khq = COSBEAL * w * div(sad, n);
-                    const double kvsq = div(n, cad), khsq = -div(sad, n);
-                    const double kcq = -div(COSALBE * std::sin(th - al - de), COSAL * sthbe * n);
-                    const double kaq = -div(std::cos(de), COSAL * n);
-                    const Zaehler zl = zaehler(th, al, be, ph);
-                    k.kgz = div(zl.kgz, sthbe * n);
-                    k.kgx = div(zl.kgx, sthbe * n);
-                    k.kvs = div(zl.kvs, n);
-                    k.kv = div(zl.kv, sthbe * n);
-                    k.khs = div(zl.khs, n);
-                    k.kh = div(zl.kh, sthbe * n);
-                    k.kc = div(zl.kc, sthbe * n);
-                    k.ka = div(zl.ka, n);
-                    const double gz = d(E4_1.GAZ(0)) * z * z / 2, gx = d(E4_1.GAX(0)) * z * z / 2;
-                    const double pv = d(E5_1.PV) * z, phl = d(E5_1.PH) * z, c = d(E4_1.C(0)) * z,
-                                 ad = d(E4_1.AD(0)) * z;
-                    k.q = gz * kgzq + gx * kgxq + pv * kvq + phl * khq + d(VS) * kvsq + d(HS) * khsq - c * kcq
-                          + ad * kaq;
-                    k.e = gz * k.kgz + gx * k.kgx + pv * k.kv + phl * k.kh + d(VS) * k.kvs + d(HS) * k.khs
-                          + c * k.kc + ad * k.ka;
-                    return k;
-                }();
-                const float e = single(keil.e), q = single(keil.q);
-                if (e > A7.EA(J)) {
+            }) && trap.step([&] {
+                kandidat = teilintervall();
+                THKR = kandidat.th;
+            }) && trap.step([&] {
+                const float e = single(kandidat.e);
+                // A slip plane that would have to pull the wedge is no
+                // mechanism of the soil: its wedge does not govern.
+                if (kandidat.q < 0) {
+                    zug = zug || e > 0;
+                } else if (e > A7.EA(J)) {
                     A7.EA(J) = e;
-                    QA(J) = q;
-                    A7.QZUG(J) = q < 0;
-                    A7.TH(J) = THKR;
-                    A7.EAH(J) = single(d(e) * std::cos(d(DEAL)));
-                    A7.EAV(J) = single(d(e) * std::sin(d(DEAL)));
-                    A7.KGZ(J) = single(keil.kgz);
-                    A7.KGX(J) = single(keil.kgx);
-                    A7.KV(J) = single(keil.kv);
-                    A7.KH(J) = single(keil.kh);
-                    A7.KVS(J) = single(keil.kvs);
-                    A7.KHS(J) = single(keil.khs);
-                    A7.KC(J) = single(keil.kc);
-                    A7.KA(J) = single(keil.ka);
+                    QA(J) = single(kandidat.q);
+                    A7.TH(J) = kandidat.th;
+                    for (int i = 0; i < Lasten; ++i)
+                        beiwert(i)(J) = single(kandidat.beiwerte[i]);
                     // On a limit plane of the range, within the search's
                     // resolution, the coefficients over its vanishing
                     // denominator have no finite value.
-                    A7.OHNE(J).clear();
-                    for (const Ende& ende : {SUCH.unten, SUCH.oben})
-                        if (std::abs(d(THKR) - ende.winkel) < kNullstelleGenau)
-                            A7.OHNE(J) = ohneWertAuf(ende, ALRAD, BERAD, PHRAD(0));
+                    const Ende* ende = grenzEbene(kandidat.th);
+                    A7.OHNE(J) = ende ? ohneWertAuf(*ende, ALRAD, BERAD, PHRAD(0), DERAD(0)) : QStringList{};
                 }
                 if (J == E2.NY) {
                     for (VbArray<float>* a : {&A8.THG, &A8.EG, &A8.QG, &A8.DRVF, &A8.DRHF})
                         a->ReDimPreserve(K);
-                    A8.THG(K) = THKR;
+                    A8.QOHNE.ReDimPreserve(K);
+                    A8.THG(K) = kandidat.th;
                     A8.EG(K) = e;
-                    A8.QG(K) = q;
-                    A8.DRVF(K) = DVS;
-                    A8.DRHF(K) = DHS;
+                    A8.QG(K) = single(kandidat.q);
+                    A8.QOHNE(K) = qOhneWert(kandidat);
+                    A8.DRVF(K) = kandidat.dvs;
+                    A8.DRHF(K) = kandidat.dhs;
                     ++K;
                 }
             });
@@ -579,16 +700,35 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
             THIO = THIU;
             THIU = THU;
         }
+        // The tension zone: no wedge that the soil can form presses here,
+        // one that needs tension in its slip plane would.
+        A7.QZUG(J) = zug && !(A7.EA(J) > 0);
     }
+    return true;
+}
 
-    // Ordinates from the forces; the tension zone at the top.
+VbArray<float>& clsBERECHNEN::beiwert(int last)
+{
+    VbArray<float>* spalten[Lasten] = {&A7.KGZ, &A7.KGX, &A7.KV, &A7.KH, &A7.KVS, &A7.KHS, &A7.KC, &A7.KA};
+    return *spalten[last];
+}
+
+void clsBERECHNEN::komponentenAE(int j)
+{
+    A2AE.EH(j) = single(d(A2AE.E(j)) * std::cos(d(DEAL)));
+    A2AE.EV(j) = single(d(A2AE.E(j)) * std::sin(d(DEAL)));
+}
+
+bool clsBERECHNEN::ordinatenAE(ErrorTrap& trap)
+{
     const int ny = E2.NY;
-    const double dealCos = std::cos(d(DEAL)), dealSin = std::sin(d(DEAL));
-    auto komponenten = [&](int j) {
-        A2AE.EH(j) = single(d(A2AE.E(j)) * dealCos);
-        A2AE.EV(j) = single(d(A2AE.E(j)) * dealSin);
-    };
-    const bool ordinates = trap.step([&] {
+    return trap.step([&] {
+        // The wedges above a depth press on the wall above it: the force
+        // down to a depth is never less than the greatest above it, and
+        // each ordinate, its growth over the step, never below 0.
+        for (int j = 1; j <= ny; ++j)
+            if (A7.EA(j) < A7.EA(j - 1))
+                A7.EA(j) = A7.EA(j - 1);
         IZUG = 1;
         while (A7.QZUG(static_cast<int>(IZUG)))
             IZUG += 1;
@@ -596,12 +736,17 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
             a->ReDim(ny);
         for (int j = 1; j <= ny; ++j) {
             A2AE.E(j) = single(div(d(A7.EA(j)) - d(A7.EA(j - 1)), d(A2AE.ZE(j)) - d(A2AE.ZE(j - 1))));
-            komponenten(j);
+            komponentenAE(j);
         }
         const int izug = static_cast<int>(IZUG);
         if (izug < ny - 1) {
-            A2AE.E(izug) = single(2 * d(A2AE.E(izug + 1)) - d(A2AE.E(izug + 2)));
-            komponenten(izug);
+            // The first ordinate below the tension zone follows the two
+            // below it, but keeps the force that its own step carries.
+            const float linear = single(2 * d(A2AE.E(izug + 1)) - d(A2AE.E(izug + 2)));
+            if (linear > A2AE.E(izug)) {
+                A2AE.E(izug) = linear;
+                komponentenAE(izug);
+            }
         } else if (izug > 1) {
             // Too few steps below the tension zone to extrapolate from.
             IZUG = static_cast<float>(ny + 1);
@@ -609,75 +754,66 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
         // Without tension every step keeps its own ordinate, however few
         // steps there are.
     });
-    if (!ordinates)
-        return false;
+}
 
-    // Minimum earth pressure.
-    if (E2.MINE == 1) {
-        const bool minimum = trap.step([&] {
-            const double h = d(ZFUSS);
-            auto emin = [&](int j) {
-                return single(d(E4_2.KAHMIN) * d(E4_1.GAZ(0)) * (d(A2AE.ZE(j)) - h / ny / 2));
-            };
-            bool bomin = false;
-            auto ersetzen = [&](int j) {
-                const float e = emin(j);
-                A2AE.E(j) = single(div(d(e), dealCos));
-                A2AE.EH(j) = e;
-                A2AE.EV(j) = single(d(A2AE.E(j)) * dealSin);
-                A7.KGZ(j) = single(div(d(E4_2.KAHMIN), dealCos));
-                A7.TH(j) = A7.KGX(j) = A7.KV(j) = A7.KH(j) = A7.KVS(j) = A7.KHS(j) = A7.KC(j) = A7.KA(j) = 0;
-                A7.OHNE(j).clear();
-                bomin = true;
-            };
-            for (int j = 1; j <= static_cast<int>(IZUG) - 1; ++j)
+bool clsBERECHNEN::mindestErddruckAE(ErrorTrap& trap)
+{
+    const int ny = E2.NY;
+    return trap.step([&] {
+        const double h = d(ZFUSS), dealCos = std::cos(d(DEAL));
+        auto emin = [&](int j) { return single(d(E4_2.KAHMIN) * d(E4_1.GAZ(0)) * (d(A2AE.ZE(j)) - h / ny / 2)); };
+        bool bomin = false;
+        auto ersetzen = [&](int j) {
+            const float e = emin(j);
+            A2AE.E(j) = single(div(d(e), dealCos));
+            A2AE.EH(j) = e;
+            A2AE.EV(j) = single(d(A2AE.E(j)) * std::sin(d(DEAL)));
+            A7.KGZ(j) = single(div(d(E4_2.KAHMIN), dealCos));
+            A7.TH(j) = A7.KGX(j) = A7.KV(j) = A7.KH(j) = A7.KVS(j) = A7.KHS(j) = A7.KC(j) = A7.KA(j) = 0;
+            A7.OHNE(j).clear();
+            bomin = true;
+        };
+        for (int j = 1; j <= static_cast<int>(IZUG) - 1; ++j)
+            ersetzen(j);
+        IZUG = 1;
+        for (int j = 1; j <= ny; ++j)
+            if (A2AE.EH(j) < emin(j))
                 ersetzen(j);
-            IZUG = 1;
+        if (bomin) {
+            A2AE.E(0) = 0;
+            A2AE.ZE(0) = 0;
             for (int j = 1; j <= ny; ++j)
-                if (A2AE.EH(j) < emin(j))
-                    ersetzen(j);
-            if (bomin) {
-                A2AE.E(0) = 0;
-                A2AE.ZE(0) = 0;
-                for (int j = 1; j <= ny; ++j)
-                    A7.EA(j) = single(d(A7.EA(j - 1)) + (d(A2AE.ZE(j)) - d(A2AE.ZE(j - 1))) * d(A2AE.E(j)));
-            }
-        });
-        if (!minimum)
-            return false;
-    }
+                A7.EA(j) = single(d(A7.EA(j - 1)) + (d(A2AE.ZE(j)) - d(A2AE.ZE(j - 1))) * d(A2AE.E(j)));
+        }
+    });
+}
 
+bool clsBERECHNEN::resultanteAE(ErrorTrap& trap)
+{
+    const int ny = E2.NY;
     if (!trap.step([&] {
             for (int j = 1; j <= ny; ++j) {
-                A7.EAH(j) = single(d(A7.EA(j)) * dealCos);
-                A7.EAV(j) = single(d(A7.EA(j)) * dealSin);
+                A7.EAH(j) = single(d(A7.EA(j)) * std::cos(d(DEAL)));
+                A7.EAV(j) = single(d(A7.EA(j)) * std::sin(d(DEAL)));
             }
         }))
         return false;
 
-    // Resultant: each positive ordinate stands for the step above its depth.
+    // Each positive ordinate stands for the step above its depth; below the
+    // tension zone every step counts, whether the force grows in the last
+    // one or not.
     if (!trap.step([&] {
             const double dz = div(d(E3_2.Z(1)), static_cast<double>(ny));
             double erh = 0, erv = 0, mzr = 0, mxr = 0;
-            A3.ERH = A3.ERV = MZR = MXR = 0;
-            const int from = static_cast<int>(IZUG);
-            if (A2AE.EH(ny) > 0) {
-                for (int j = from; j <= ny; ++j)
-                    if (A2AE.EH(j) > 0) {
-                        erh += dz * d(A2AE.EH(j));
-                        mzr += dz * d(A2AE.EH(j)) * (d(A2AE.ZE(j)) - dz / 2);
-                    }
-            } else {
-                A3.ZR = 0;
-            }
-            if (A2AE.EV(ny) > 0) {
-                for (int j = from; j <= ny; ++j)
-                    if (A2AE.EV(j) > 0) {
-                        erv += dz * d(A2AE.EV(j));
-                        mxr += dz * d(A2AE.EV(j)) * (d(A2AE.ZE(j)) - dz / 2) * std::tan(d(ALRAD));
-                    }
-            } else {
-                A3.XR = 0;
+            for (int j = static_cast<int>(IZUG); j <= ny; ++j) {
+                if (A2AE.EH(j) > 0) {
+                    erh += dz * d(A2AE.EH(j));
+                    mzr += dz * d(A2AE.EH(j)) * (d(A2AE.ZE(j)) - dz / 2);
+                }
+                if (A2AE.EV(j) > 0) {
+                    erv += dz * d(A2AE.EV(j));
+                    mxr += dz * d(A2AE.EV(j)) * (d(A2AE.ZE(j)) - dz / 2) * std::tan(d(ALRAD));
+                }
             }
             A3.ERH = single(erh);
             A3.ERV = single(erv);
@@ -735,7 +871,7 @@ void clsBERECHNEN::ergebnisseAE()
         const SPI keys{"I1", j};
         a8.DVTS(QStringLiteral("THG"), grad(A8.THG(j)), keys);
         a8.DVTS(QStringLiteral("EG"), A8.EG(j), keys);
-        a8.DVTS(QStringLiteral("QG"), A8.QG(j), keys);
+        a8.DVTSOHNE({{"QG", A8.QG(j)}}, A8.QOHNE(j) ? QStringList{QStringLiteral("QG")} : QStringList{}, keys);
         a8.DVTS(QStringLiteral("DRVF"), A8.DRVF(j), keys);
         a8.DVTS(QStringLiteral("DRHF"), A8.DRHF(j), keys);
     }

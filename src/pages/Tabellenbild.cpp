@@ -65,3 +65,8 @@ void Tabellenbild::blaettern(PictureBox& picture)
         return true;
     });
 }
+
+Variant Tabellenbild::wert(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? Variant(QStringLiteral("-")) : Variant(v.toSingle());
+}

@@ -42,6 +42,10 @@ public:
     // through the kept object. Nothing when no table was drawn.
     void blaettern(PictureBox& picture);
 
+    // A stored result as its cell shows it: a value the calculation did not
+    // compute (Null) is not 0, and the cell shows that there is none.
+    static Variant wert(const Variant& v);
+
     std::unique_ptr<clsTABELLE> tabelle;
     VbArray2<Variant> kopf;
     VbArray2<Variant> rumpf;

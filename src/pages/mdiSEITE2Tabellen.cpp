@@ -135,12 +135,7 @@ void mdiSEITE2::BILD21(std::int16_t OBJ, float XDL, float YDO)
         return;
     if ((!AE || BEREICH_.AN > 0) && !trap.step([&] {
             VbArray2<Variant>& X = bild21_.rumpf;
-            // A coefficient the calculation did not compute is not 0: the
-            // cell shows that there is none.
-            const auto beiwert = [&](int i, int k) {
-                const Variant& v = BEIWERTE(i, k);
-                return v.isNull() || v.isEmpty() ? Variant(QStringLiteral("-")) : Variant(v.toSingle());
-            };
+            const auto beiwert = [&](int i, int k) { return Tabellenbild::wert(BEIWERTE(i, k)); };
             if (CH) {
                 // The method has one set of coefficients and no slip surface.
                 X(0, 0) = Variant(std::int16_t{0});

@@ -133,13 +133,15 @@ void mdiSEITE3::lesen()
     }
     if (AE) {
         const int letzter = indexbereich(*TA8, I1).MAXI;
-        for (auto* a : {&THG, &EG, &QG})
+        for (auto* a : {&THG, &EG})
             a->ReDim(letzter);
+        QG.ReDim(letzter);
         for (int i = 0; i <= letzter; ++i) {
             const SPI flaeche{QStringLiteral("I1"), i};
             TA8->DTVS(QStringLiteral("THG"), THG(i), flaeche);
             TA8->DTVS(QStringLiteral("EG"), EG(i), flaeche);
-            TA8->DTVS(QStringLiteral("QG"), QG(i), flaeche);
+            // Null where the slip plane's force has no finite value.
+            TA8->DTVV(QStringLiteral("QG"), QG(i), flaeche);
         }
     }
     if (KE) {

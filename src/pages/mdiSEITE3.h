@@ -73,7 +73,8 @@ private:
     std::int16_t STREIFEN = 0;
     VbArray2<float> XPS2, PVS2, PHS2;
     // The slip surfaces of the extreme-value search ("AE").
-    VbArray<float> THG, EG, QG;
+    VbArray<float> THG, EG;
+    VbArray<Variant> QG;
     // The ordinates from self weight and uniform loads by (I1, OUE) ("KE").
     VbArray2<float> Z, EEG, EEGV, EEGH;
     VbArray2<std::int16_t> OUE;

@@ -79,7 +79,7 @@ void mdiSEITE3::BILD30(std::int16_t OBJ, float XDL, float YDO)
                     X(0, i) = Variant(static_cast<std::int16_t>(i));
                     X(1, i) = Variant(THG(i));
                     X(2, i) = Variant(EG(i));
-                    X(3, i) = Variant(QG(i));
+                    X(3, i) = Tabellenbild::wert(QG(i));
                     continue;
                 }
                 for (int j = 0; j < 2; ++j) {

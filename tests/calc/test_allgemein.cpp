@@ -34,15 +34,19 @@ struct Keil {
     double gx = 0, pv = 0, phl = 0, a = 0;
 };
 
-// The earth pressure of the wedge between the wall and the plane rising at
-// th from the wall point at depth z, worked out from its geometry and the
-// equilibrium of its three forces, without the closed forms the program
-// uses: the wedge's weight plus the surcharges and strip loads between the
-// wall and the plane's exit point, balanced by the wall's and the slip
-// plane's reactions, the cohesion along the slip plane, which holds the
-// wedge up the plane, and the adhesion along the wall, which holds it up
-// the wall.
-double wedgeForce(const Keil& k, double z, double th)
+// The forces on the wedge between the wall and the plane rising at th from
+// the wall point at depth z, worked out from its geometry and the
+// equilibrium of its forces, without the closed forms the program uses:
+// the wedge's weight plus the surcharges and strip loads between the wall
+// and the plane's exit point, the cohesion along the slip plane, which
+// holds the wedge up the plane, and the adhesion along the wall, which
+// holds it up the wall, balanced by the wall's reaction E, inclined by
+// al + de, and the slip plane's Q, turned by the friction angle from its
+// normal; Q below 0 would pull the wedge onto the plane.
+struct Kraefte {
+    double e, q;
+};
+Kraefte wedgeForces(const Keil& k, double z, double th)
 {
     const double px = z * std::tan(k.al), py = -z;
     // The slip plane meets the terrain y = x·tan be at s.
@@ -64,7 +68,13 @@ double wedgeForce(const Keil& k, double z, double th)
     //             − a·wall·(−sin al, cos al)
     const double rx = -horizontal - k.c * t * std::cos(th) + k.a * wall * std::sin(k.al);
     const double ry = load - k.c * t * std::sin(th) - k.a * wall * std::cos(k.al);
-    return (rx * qy - ry * qx) / (ex * qy - ey * qx);
+    const double det = ex * qy - ey * qx;
+    return {(rx * qy - ry * qx) / det, (ex * ry - ey * rx) / det};
+}
+
+double wedgeForce(const Keil& k, double z, double th)
+{
+    return wedgeForces(k, z, th).e;
 }
 
 // The planes the search takes from the wall point: those that meet the
@@ -83,41 +93,47 @@ Ebenen ebenen(const Keil& k)
     return {std::max(k.be, psi - rad(90)), std::min(rad(90) + k.al, psi + rad(90))};
 }
 
-// The slip plane of the greatest wedge force at depth z, from a fine grid
-// of planes refined around its best; towards each end the force either
-// falls beyond every bound, has a finite limit, taken a nanoradian inside,
-// or grows beyond every bound, and then there is no greatest. (Where the
-// terrain's plane is the plane of parallel forces too, a force that falls
-// as 1/(θ − θ0)² may still rise as 1/(θ − θ0) that near the end at depths
-// of hundredths of a millimetre; no case here has such an end.)
+// The slip plane of the greatest wedge force at depth z among those whose
+// slip plane pushes (Q ≥ 0), from a fine grid of planes refined around its
+// best; towards each end the force either falls beyond every bound, has a
+// finite limit, taken a nanoradian inside, or grows beyond every bound,
+// and then there is no greatest unless the slip plane pulls there. e stays
+// below 0 where no plane pushes with a force above 0; zug says whether a
+// plane that pulls has one above 0. (Where the terrain's plane is the plane
+// of parallel forces too, a force that falls as 1/(θ − θ0)² may still rise
+// as 1/(θ − θ0) that near the end at depths of hundredths of a millimetre;
+// no case here has such an end.)
 struct Gleitflaeche {
     double th, e;
-    bool unbegrenzt = false;
+    bool unbegrenzt = false, zug = false;
 };
 Gleitflaeche greatestWedge(const Keil& k, double z)
 {
     const auto [unten, oben] = ebenen(k);
     Gleitflaeche best{0, -1e300};
     auto nimm = [&](double th) {
-        const double e = wedgeForce(k, z, th);
-        if (e > best.e)
-            best = {th, e};
+        const Kraefte f = wedgeForces(k, z, th);
+        if (f.q < 0)
+            best.zug = best.zug || f.e > 0;
+        else if (f.e > best.e)
+            best = {th, f.e, false, best.zug};
     };
     // A finite force changes by far less than 1 kN/m over the last 1e-7 rad
     // before the limit; one that grows as 1/(θ − θ0) by the order of its
     // coefficient times 1e9.
     for (const double ende : {unten, oben}) {
         const double innen = ende == unten ? 1 : -1;
-        const double nah = wedgeForce(k, z, ende + innen * 1e-9), weiter = wedgeForce(k, z, ende + innen * 1e-7);
-        if (nah - weiter > 1)
-            return {ende, nah, true};
+        const Kraefte nah = wedgeForces(k, z, ende + innen * 1e-9);
+        const double weiter = wedgeForce(k, z, ende + innen * 1e-7);
+        if (nah.e - weiter > 1 && nah.q >= 0)
+            return {ende, nah.e, true};
         nimm(ende + innen * 1e-9);
     }
     const int n = 20000;
     const double schritt = (oben - unten) / n;
     for (int i = 1; i < n; ++i)
         nimm(unten + i * schritt);
-    for (double s = schritt; s > 1e-8; s /= 10) {
+    for (double s = schritt; s > 1e-8 && best.e > -1e300; s /= 10) {
         const double mitte = best.th;
         for (int i = -10; i <= 10; ++i) {
             const double th = mitte + i * s / 10;
@@ -126,6 +142,38 @@ Gleitflaeche greatestWedge(const Keil& k, double z)
         }
     }
     return best;
+}
+
+// What the wall of a wedge, 5 m high in ny depth steps, takes: the force
+// down to each depth, never less than that of a wedge above it; the
+// ordinates, its growth over each step, the first below a top zone in
+// which only wedges that pull on their slip plane press raised to the line
+// of the two below it; the horizontal part of the resultant, the sum of the
+// positive ordinates below that zone.
+struct Wand {
+    std::vector<double> ea, e;
+    double erh = 0;
+};
+Wand wall(const Keil& k, int ny)
+{
+    const double dz = 5.0 / ny;
+    Wand w{std::vector<double>(ny + 1, 0.0), std::vector<double>(ny + 1, 0.0)};
+    int izug = 1;
+    bool zone = true;
+    for (int j = 1; j <= ny; ++j) {
+        const Gleitflaeche g = greatestWedge(k, j * dz);
+        w.ea[j] = std::max({w.ea[j - 1], g.e, 0.0});
+        zone = zone && g.zug && !(g.e > 0);
+        izug += zone;
+        w.e[j] = (w.ea[j] - w.ea[j - 1]) / dz;
+    }
+    if (izug < ny - 1)
+        w.e[izug] = std::max(w.e[izug], 2 * w.e[izug + 1] - w.e[izug + 2]);
+    else if (izug > 1)
+        izug = ny + 1;
+    for (int j = izug; j <= ny; ++j)
+        w.erh += std::max(0.0, w.e[j]) * dz * std::cos(k.al + k.de);
+    return w;
 }
 
 // The data set of the soil and loads of a wedge, 5 m high.
@@ -362,6 +410,11 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
         {"plane flatter than the friction angle under a horizontal surcharge towards the wall",
          {rad(-71), 0, 0, {}, rad(20), 18, 0, 0, 20, -5},
          andere},
+        // The horizontal unit weight drives the wedge away from the slope,
+        // and the force falls towards the terrain's plane.
+        {"slope steeper than the friction angle that a horizontal unit weight holds",
+         {0, rad(31), 0, {}, rad(30), 18, 0, 1},
+         andere},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -371,7 +424,7 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
         }
         const Gleitflaeche greatest = greatestWedge(c.k, 5);
         ASSERT_FALSE(greatest.unbegrenzt);
-        EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=20")), greatest.e, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=20")), wall(c.k, 20).ea[20], 1e-3);
         EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A7 WHERE I1=20")), greatest.th * 180 / kPi, 0.05);
         // On the plane along the wall the coefficients of strip loads,
         // cohesion and adhesion divide by 0, on the plane along the terrain
@@ -452,6 +505,9 @@ TEST_F(AllgemeinTest, LimitCasesGiveTheGreatestWedgeForce)
          {0, 0, rad(-30), {}, rad(30), 18, 10, 0, 0, 0, -5},
          66.20},
         {"plane flatter than the friction angle, at the foot", {rad(-71), 0, 0, {}, rad(20), 18, 0, 0, 0, -5}, 13.93},
+        {"slope steeper than the friction angle that a horizontal unit weight holds",
+         {0, rad(31), 0, {}, rad(30), 18, 0, 1},
+         119.74},
     };
     for (const auto& c : textbook) {
         SCOPED_TRACE(c.name);
@@ -482,13 +538,22 @@ TEST_F(AllgemeinTest, ForceWithoutBoundIsRefusedNamingItsCause)
          "endlichen Erddruck.\nEs wurde nichts berechnet.",
          {3.26, 5},
          {3.24}},
+        // Above 0.64 m the cohesion pulls the wedges near the terrain's
+        // plane onto their slip plane: they press on no wall there.
         {"terrain at the friction angle, a horizontal surcharge towards the wall outweighing the cohesion",
          {0, rad(30), 0, {}, rad(30), 18, 10, 0, 0, -11},
-         "Zur Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft in jeder Tiefe über alle Grenzen: Die "
+         "Zur Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft ab der Tiefe 0,64 m über alle Grenzen: Die "
          "horizontale Flächenlast ph = -11 kN/m² überwiegt dort die Kohäsion c = 10 kN/m²; es gibt keinen endlichen "
          "Erddruck.",
-         {0.25, 5},
-         {}},
+         {0.65, 5},
+         {0.25, 0.63}},
+        {"terrain at the friction angle, a horizontal surcharge towards the wall just outweighing the cohesion",
+         {0, rad(30), 0, {}, rad(30), 18, 10, 0, 0, -10.05},
+         "Zur Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft ab der Tiefe 0,64 m über alle Grenzen: Die "
+         "horizontale Flächenlast ph = -10,05 kN/m² überwiegt dort die Kohäsion c = 10 kN/m²; es gibt keinen "
+         "endlichen Erddruck.",
+         {0.65, 5},
+         {0.25, 0.63}},
         {"terrain steeper than the friction angle without cohesion", {0, rad(40), 0, {}},
          "Zur Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft in jeder Tiefe über alle Grenzen: Das Gewicht "
          "des Erdkeils überwiegt dort, nichts hält dagegen; eine so steile Böschung steht nicht, es gibt keinen "
@@ -502,26 +567,6 @@ TEST_F(AllgemeinTest, ForceWithoutBoundIsRefusedNamingItsCause)
          "Erddruck.",
          {0.25, 1.52},
          {1.54, 5}},
-        // Falling terrain: the plane on which the wall's force and the slip
-        // plane's are parallel, α + δ + φ − 90° = -20°, lies above the
-        // terrain and bounds the planes searched.
-        {"adhesion outweighing the weight near the top towards the plane of parallel forces",
-         {rad(20), rad(-30), rad(20), {}, rad(30), 18, 0, 0, 0, 0, 5},
-         "Zur Gleitfläche ϑ = α + δ + φ − 90° = -20,00° hin, auf der Erddruck und Gleitflächenkraft parallel sind, "
-         "wächst die Erddruckkraft bis zur Tiefe 0,23 m über alle Grenzen: Die Adhäsion a = 5 kN/m² überwiegt dort "
-         "das Gewicht des Erdkeils; es gibt keinen endlichen Erddruck.",
-         {0.1, 0.22},
-         {0.24, 5}},
-        // The strip pushes towards the wall on the wedges near that plane
-        // once they reach it, until the weight, growing with z², outweighs
-        // it.
-        {"strip load towards the wall outweighing weight and cohesion towards the plane of parallel forces",
-         {rad(20), rad(-30), rad(20), {{1, 3, 0, 0, -30, -30}}, rad(30), 18, 5},
-         "Zur Gleitfläche ϑ = α + δ + φ − 90° = -20,00° hin, auf der Erddruck und Gleitflächenkraft parallel sind, "
-         "wächst die Erddruckkraft zwischen den Tiefen 0,36 m und 0,99 m über alle Grenzen: Die Streifenlasten "
-         "überwiegen dort das Gewicht des Erdkeils und die Kohäsion c = 5 kN/m²; es gibt keinen endlichen Erddruck.",
-         {0.37, 0.98},
-         {0.35, 1, 5}},
         {"wall friction -φ, an adhesion against the wedge outweighing the cohesion",
          {0, 0, rad(-30), {}, rad(30), 18, 5, 0, 0, 0, -10},
          "Zur Wandrückseite hin (ϑ → 90° + α, bei δ = −φ) wächst die Erddruckkraft in jeder Tiefe über alle Grenzen: "
@@ -610,6 +655,116 @@ TEST_F(AllgemeinTest, SoilThatPressesNowhereGivesAResultantOfZeroAndSaysSo)
         }
         // No wedge force is stored where none is positive.
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7 WHERE EA <> 0")), 0);
+    }
+}
+
+TEST_F(AllgemeinTest, SlipPlaneForceIsTheReactionThatClosesTheForcePolygon)
+{
+    // Each sample of the search at the foot stores E and Q of its plane; both
+    // are those of the polygon of the wedge's forces, every load alone beside
+    // the weight and all together. The textbook rows: the smooth wall's
+    // slip plane carries the weight over cos φ; the others are the polygon
+    // closed by hand at the governing plane.
+    const struct {
+        const char* name;
+        Keil k;
+        double th = 0, e = 0, q = 0; // the governing plane, where given
+    } cases[] = {
+        {"smooth wall", {0, 0, 0, {}}, 60, 75, 129.904 / std::cos(rad(30))},
+        {"wall friction", {0, 0, rad(20), {}}, 55.98, 66.90, 143.50},
+        {"inclined wall, rising terrain", {rad(10), rad(15), rad(20), {}}, 53.25, 108.08, 237.11},
+        {"undrained clay under a slope", {0, rad(10), 0, {}, 0, 18, 20}, 44.21, 30.44, 223.67},
+        {"vertical strip", {0, 0, rad(15), {{0.5, 2, 20, 20}}}, 61.68, 82.92, 152.50},
+        {"horizontal unit weight", {rad(10), 0, rad(20), {}, rad(30), 18, 0, 5}},
+        {"vertical surcharge", {rad(10), rad(10), rad(20), {}, rad(30), 18, 0, 0, 10}},
+        {"horizontal surcharge", {rad(10), 0, rad(20), {}, rad(30), 18, 0, 0, 0, 5}},
+        {"horizontal strip", {rad(-10), 0, rad(20), {{1, 3, 0, 0, 10, 10}}}},
+        {"cohesion", {rad(10), rad(10), rad(20), {}, rad(30), 18, 5}},
+        {"adhesion", {rad(10), 0, rad(20), {}, rad(30), 18, 5, 0, 0, 0, 5}},
+        {"all loads", {rad(10), rad(10), rad(20), {{1, 3, 20, 10, 5, 5}}, rad(30), 18, 5, 3, 10, 5, 5}},
+        // The force has its finite limit on the plane along the wall, and
+        // so does Q.
+        {"wall friction -φ", {0, 0, rad(-30), {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(calculate(datensatz(c.k), {10}));
+        const QStringList th = column(QStringLiteral("SELECT THG FROM A8 ORDER BY I1"));
+        ASSERT_FALSE(th.isEmpty());
+        for (qsizetype i = 0; i < th.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Kraefte f = wedgeForces(c.k, 5, rad(vb::userLocale().toDouble(th[i])));
+            EXPECT_CLOSE(number(QStringLiteral("SELECT EG FROM A8 WHERE I1=%1").arg(i)), f.e, 1e-3);
+            EXPECT_CLOSE(number(QStringLiteral("SELECT QG FROM A8 WHERE I1=%1").arg(i)), f.q, 1e-3);
+        }
+        if (c.q != 0) {
+            EXPECT_NEAR(number(QStringLiteral("SELECT THG FROM A8 ORDER BY EG DESC LIMIT 1")), c.th, 0.01);
+            EXPECT_CLOSE(number(QStringLiteral("SELECT EG FROM A8 ORDER BY EG DESC LIMIT 1")), c.e, 1e-3);
+            EXPECT_CLOSE(number(QStringLiteral("SELECT QG FROM A8 ORDER BY EG DESC LIMIT 1")), c.q, 1e-3);
+        }
+    }
+
+    // With the terrain at φ the force has a finite limit on the terrain's
+    // plane, where the cohesion and the surcharge towards the wall cancel;
+    // the slip plane carries the whole endless wedge there: Q has no value.
+    const Keil grenze{0, rad(30), 0, {}, rad(30), 18, 10, 0, 0, -10};
+    ASSERT_TRUE(calculate(datensatz(grenze), {20}));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A8")), 1);
+    EXPECT_NEAR(number(QStringLiteral("SELECT THG FROM A8")), 30, 1e-3);
+    EXPECT_TRUE(std::isnan(number(QStringLiteral("SELECT QG FROM A8"))));
+    EXPECT_GT(wedgeForces(grenze, 5, rad(30) + 1e-7).q, 1e6);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT EG FROM A8")), 147.10, 1e-3);
+}
+
+TEST_F(AllgemeinTest, WallTakesTheGreatestForceOfTheWedgesWhoseSlipPlanePushes)
+{
+    // The force down to each depth, the ordinates and the resultant against
+    // the wedges' own equilibrium: a wedge whose slip plane would have to
+    // pull governs no depth, a wedge above a depth presses on the wall
+    // above it, and the resultant never falls below the force at the foot.
+    const struct {
+        const char* name;
+        Keil k;
+        double foot = 0; // the force at the foot, where given
+    } cases[] = {
+        // A horizontal unit weight (a seismic load) and loads that hold the
+        // wedge up: Q is above 0 at every depth.
+        {"undrained clay behind an inclined wall, horizontal unit weight", {rad(15), 0, 0, {}, 0, 18, 0, 5}, 250.27},
+        {"wall friction -φ, horizontal surcharge", {0, 0, rad(-20), {}, rad(20), 18, 0, 0, 0, 5}, 202.88},
+        {"wall friction -φ, falling terrain, adhesion", {0, rad(-30), rad(-30), {}, rad(30), 18, 0, 0, 0, 0, 5},
+         80.26},
+        // Shallow wedges that reach a strip towards the wall push harder
+        // than deeper ones.
+        {"horizontal strip towards the wall", {0, 0, 0, {{2, 4, 0, 0, -40, -40}}}, 150.32},
+        {"horizontal strip towards the wall, wedges near the top that pull",
+         {rad(20), rad(-10), rad(20), {{1, 3, 0, 0, -60, -60}}},
+         200.48},
+        // Towards the plane on which the wall's force and the slip plane's
+        // are parallel the force grows beyond every bound only on slip
+        // planes that pull.
+        {"adhesion towards the plane of parallel forces", {rad(20), rad(-30), rad(20), {}, rad(30), 18, 0, 0, 0, 0, 5}},
+        {"strip towards the wall and cohesion towards the plane of parallel forces",
+         {rad(20), rad(-30), rad(20), {{1, 3, 0, 0, -30, -30}}, rad(30), 18, 5}},
+        // Cohesion: no wedge presses near the top.
+        {"cohesion", {0, 0, rad(20), {}, rad(30), 18, 10}},
+    };
+    const int ny = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Wand w = wall(c.k, ny);
+        ASSERT_TRUE(calculate(datensatz(c.k), {ny}));
+        for (int j = 1; j <= ny; ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=%1").arg(j)), w.ea[j], 1e-3);
+            EXPECT_CLOSE(number(QStringLiteral("SELECT E FROM A2 WHERE I1=%1").arg(j)), w.e[j], 2e-3);
+        }
+        if (c.foot != 0) {
+            EXPECT_CLOSE(w.ea[ny], c.foot, 1e-3);
+        }
+        const double erh = number(QStringLiteral("SELECT ERH FROM A3"));
+        EXPECT_CLOSE(erh, w.erh, 1e-3);
+        EXPECT_GE(erh, w.ea[ny] * std::cos(c.k.al + c.k.de) * (1 - 1e-4));
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7 WHERE QZUG")), 0);
     }
 }
 

@@ -295,7 +295,8 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         {"general theory, terrain at the friction angle with a horizontal surcharge towards the wall", "AE", 0, 30,
          30, 10,
          "Allgemeine Erddrucktheorie: Für α = 0°, β = 30°, φ = 30° und δ = 10° gibt es keine Lösung: Zur "
-         "Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft in jeder Tiefe über alle Grenzen: Die horizontale "
+         "Geländeoberfläche hin (ϑ → β) wächst die Erddruckkraft ab der Tiefe 0,0980 m über alle Grenzen: Die "
+         "horizontale "
          "Flächenlast ph = -5 kN/m² überwiegt dort, nichts hält dagegen; es gibt keinen endlichen Erddruck.",
          [](DataSet& s) { s.PHL = -5; }},
         {"passive, terrain at minus the friction angle with a strip load", "KE", 0, -30, 30, -10,

@@ -125,6 +125,24 @@ TEST_F(Seite4Test, GeneralMethodShowsTheSlipSurfacesAndHidesThePieces)
     EXPECT_EQ(vierte.bild31().tabelle, nullptr);
 }
 
+TEST_F(Seite4Test, SlipPlaneForceWithoutValueShowsADash)
+{
+    // Terrain at the friction angle, cohesion and a surcharge towards the
+    // wall cancelling: the greatest force lies on the terrain's plane, where
+    // the slip plane carries the endless wedge and its force has no value.
+    DataSet s;
+    s.BVERF = QStringLiteral("AE");
+    s.BE = 30;
+    s.C = 10;
+    s.PHL = -10;
+    mdiSEITE3& vierte = seite4(s);
+    drucken(vierte);
+    const auto a8 = werte(QStringLiteral("SELECT THG, EG FROM A8 WHERE ID = 1 ORDER BY I1"));
+    ASSERT_EQ(a8.size(), 1u);
+    ASSERT_EQ(bild30.size(), 1u);
+    EXPECT_EQ(bild30[0], (QStringList{"0", zahl(a8[0][0], 1), zahl(a8[0][1], 1), "-"}));
+}
+
 TEST_F(Seite4Test, TablesWithoutRowsDrawHeaderAndTitleAboveAnEmptyBody)
 {
     struct Fall {
