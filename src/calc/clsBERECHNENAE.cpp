@@ -342,7 +342,10 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, float BE,
     // The depths of the wall at which the force has no bound: each stretch
     // between two depths at which the sums are quadratic taken apart at the
     // zeros of those quadratics, and each part taken at its middle.
-    double von = -1, bis = -1, erstesBis = -1;
+    // The loads are named as they weigh in the middle of the first part
+    // without bound, where their sum is known to be above kAufhebung of
+    // them.
+    double von = -1, bis = -1, beispiel = -1;
     for (std::size_t i = 0; i + 1 < tiefen.size(); ++i) {
         const double za = tiefen[i], zb = tiefen[i + 1], zm = (za + zb) / 2, halb = (zb - za) / 2;
         if (!(halb > 0))
@@ -371,10 +374,10 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, float BE,
             const double z0 = zm + u[j] * halb, z1 = zm + u[j + 1] * halb;
             if (!(z1 > z0) || !unbegrenzt((z0 + z1) / 2))
                 continue;
-            if (von < 0)
-                von = erstesBis = z0;
-            if (erstesBis == z0)
-                erstesBis = z1;
+            if (von < 0) {
+                von = z0;
+                beispiel = (z0 + z1) / 2;
+            }
             bis = z1;
         }
     }
@@ -393,16 +396,16 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, float BE,
         QStringLiteral("die Kohäsion c = %1 kN/m²").arg(vb::singleToText(E4_1.C(0))),
         QStringLiteral("die Adhäsion a = %1 kN/m²").arg(vb::singleToText(E4_1.AD(0))),
     };
-    // The loads are named as they weigh in the middle of the first stretch
-    // of depths without bound. One that is absent, or whose term vanishes on
-    // the plane, has a term of 0 or of its rounding.
-    const double beispiel = (von + erstesBis) / 2;
+    // A load that is absent, or whose term vanishes on the plane, has a
+    // term of 0 or of its rounding.
     const Glieder l = last(beispiel);
     const Glieder e = grenzGlieder(l, k.e, sthbe);
     std::array<double, Benannte> g{};
     for (int i = 0; i < Lasten; ++i)
         g[i < StreifenH ? i : i - 1] += e[i];
-    const double klein = 1e-12 * betrag(l);
+    // Some term is above kAufhebung of the loads over the number of terms:
+    // one load is always named as driving.
+    const double klein = std::min(1e-12, kAufhebung / Benannte) * betrag(l);
     QStringList treibend, haltend;
     bool mehrzahl = false;
     for (int i = 0; i < Benannte; ++i) {
@@ -413,15 +416,6 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, float BE,
             haltend << namen[i];
         }
     }
-    // The sum is above 0, so some term is: the greatest drives, however
-    // small the loads' rounding.
-    if (treibend.isEmpty()) {
-        const auto groesster = std::max_element(g.begin(), g.end()) - g.begin();
-        treibend << namen[groesster];
-        haltend.removeAll(namen[groesster]);
-        mehrzahl = groesster == StreifenV && E2.ETYP != QLatin1String("KD");
-    }
-
     const QString ort = !ende.gelaende                  ? QStringLiteral("Zur Wandrückseite hin (ϑ → 90° + α, bei δ = −φ)")
                         : E2.ETYP == QLatin1String("KD") ? QStringLiteral("Zur Kriechfläche hin (ϑ → βk)")
                                                          : QStringLiteral("Zur Geländeoberfläche hin (ϑ → β)");
