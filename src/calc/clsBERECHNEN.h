@@ -147,14 +147,15 @@ private:
     // beyond every bound; those stay 0 and are stored as none. `steil`
     // says that `mangel` is the terrain steeper than the friction angle,
     // whether the slope stands then depending on the cohesion and the loads;
-    // `traegt` that the wall back, as flat as the friction angle or flatter,
-    // carries the soil off the limit wall friction: the weight and the
-    // surcharges give no force on the critical plane along it.
+    // `flach` that the active wall back is as flat as the friction angle or
+    // flatter; `traegt` that such a wall back carries the soil off the limit
+    // wall friction: the weight and the surcharges give no force on the
+    // critical plane along it.
     enum class Grenze { keine, Wand, Gelaende };
     struct Coulomb {
         float OM = 0, A = 0, KGZ = 0, TH = 0, KGX = 0, KV = 0, KH = 0, KVS = 0, KHS = 0, KC = 0, KAA = 0;
         Grenze grenze = Grenze::keine;
-        bool steil = false, traegt = false;
+        bool steil = false, flach = false, traegt = false;
         QString mangel;
     };
     // The coefficients, by their column in A4, that have no finite value on
@@ -188,6 +189,10 @@ private:
     // friction angle from its near edge, the band's top, runs along the wall
     // or (active pressure) meets it only above its top.
     static QString bandOberkanteMangel(const std::optional<float>& oben, bool aktiv);
+    // Sets the ordinates of the self-weight diagram A5 (top and foot) that
+    // are not positive to 0, with the point between them where the line
+    // crosses 0.
+    void ohneZug();
     // The pressure figure of strip piece j on the wall.
     void streifenfigur(int j);
     // Adds the figure of strip piece j to the total diagram.

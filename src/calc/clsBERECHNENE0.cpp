@@ -78,34 +78,21 @@ QString clsBERECHNEN::ruhedruckbeiwert(float BE, float PH, float& K0)
         return QStringLiteral("Ohne Reibung (φ = 0) gilt der Ruhedruckbeiwert K0 nur für horizontales Gelände "
                               "(K0 = 1): Auf geneigtem Gelände ergäbe seine Formel K0 = 0, und eine Böschung stünde "
                               "nur durch Kohäsion, die der Ruhedruck nach Günther nicht ansetzt.");
-    // Short of its pole the formula still has values on a rising slope
-    // steeper than φ, growing without bound; but such a slope is at rest
-    // nowhere. At β = φ itself, within the rounding, it holds.
-    const double gelaende = std::sin(ph - be);
+    // Short of its poles the formula still has values on a slope steeper
+    // than φ, rising or falling, growing without bound; but such a slope is
+    // at rest nowhere. At β = ±φ itself, within the rounding, it holds.
+    const double gelaende = std::sin(ph - std::abs(be));
     if (gelaende < 0 && !null(gelaende))
-        return QStringLiteral("Das Gelände ist steiler geneigt als der Reibungswinkel (β > φ); ohne Kohäsion, die "
-                              "der Ruhedruck nach Günther nicht ansetzt, ist eine so steile Böschung nirgends in "
-                              "Ruhe, es gibt keinen Ruhedruck.");
-    // The denominator of the root's W, sin φ − sin²β + sin²β·sin φ·(1 − sin φ):
-    // positive on every slope up to φ, it falls to 0 only on falling
-    // terrain far steeper than φ, where K0 grows without bound.
+        return QStringLiteral("Das Gelände ist steiler geneigt als der Reibungswinkel (%1); ohne Kohäsion, die der "
+                              "Ruhedruck nach Günther nicht ansetzt, ist eine so steile Böschung nirgends in Ruhe, "
+                              "es gibt keinen Ruhedruck.")
+            .arg(be > 0 ? QStringLiteral("β > φ") : QStringLiteral("β < −φ"));
+    // K0 = cos²β·(sin φ − sin²φ) / (sin φ − sin²β) · (1 + sin β·√W),
+    // W = (1 − sin φ)·sin φ / (sin φ − sin²β·(1 − sin φ + sin²φ)). Up to
+    // |β| = φ, sin²β ≤ sin²φ < sin φ: both denominators are positive.
     const double sb2 = sb * sb;
-    const double nenner = (sb2 + 1) * sp - sb2 * (sp * sp + 1);
-    if (nenner < 0 || null(nenner))
-        return QStringLiteral("Das Gelände fällt so steil ab, dass der Ruhedruckbeiwert K0 keinen endlichen Wert "
-                              "hat: Zu sin²β = sin φ / (1 − sin φ + sin²φ) hin wächst er über alle Grenzen, "
-                              "darüber hinaus ist die Zahl unter seiner Wurzel negativ; hier ist sin²β = %1 und "
-                              "sin φ / (1 − sin φ + sin²φ) = %2.")
-            .arg(vb::Format(sb2, QStringLiteral("0.0000")),
-                 vb::Format(sp / (1 - sp + sp * sp), QStringLiteral("0.0000")));
-    // K0 = cos²β·(sin φ − sin²φ) / (sin φ − sin²β) · (1 + sin β·√W) with
-    // W = (1 − sin φ)·sin φ / nenner is 0/0 on falling terrain where
-    // sin²β = sin φ (sin β·√W = −1 there), and finite through that point.
-    // As sin φ − sin²β = nenner·(1 − sin²β·W), the form multiplied through
-    // by 1 − sin β·√W has no such point; its denominator is positive on
-    // every slope it is taken for.
-    const double W = div((1 - sp) * sp, nenner);
-    K0 = single(div(cb * cb * (sp - sp * sp), nenner * (1 - sb * checked::sqrt(W))));
+    const double W = div((1 - sp) * sp, sp - sb2 * (1 - sp + sp * sp));
+    K0 = single(div(cb * cb * (sp - sp * sp), sp - sb2) * (1 + sb * checked::sqrt(W)));
     return {};
 }
 

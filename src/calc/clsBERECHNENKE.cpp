@@ -84,12 +84,12 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     // wedges below the back of the wall still balance with it, and the
     // closed form that divides by cos(α + δ) is not taken.
     const double cphal = std::cos(ph - al);
-    const bool flach = aktiv && (cphal < 0 || null(cphal));
-    k.traegt = flach && !wandGrenze;
-    if (!flach && null(cab * cade))
+    k.flach = aktiv && (cphal < 0 || null(cphal));
+    k.traegt = k.flach && !wandGrenze;
+    if (!k.flach && null(cab * cade))
         return ohne(
             QStringLiteral("Der Nenner cos(α − β)·cos(α + δ) unter der Wurzel des Erddruckbeiwerts Kgz wird 0."));
-    if (!flach && cade < 0)
+    if (!k.flach && cade < 0)
         return ohne(lotrechteMangel(QStringLiteral("|α + δ| > 90°")));
     if (cab < 0 || null(cab))
         return ohne(keinErdkeilMangel(false));
@@ -270,6 +270,7 @@ void clsBERECHNEN::KOEFFIZIENTEN(const QString& ETYP, float Z, float BE, float A
     KC = k.KC;
     KAA = k.KAA;
     A4.grenze = k.grenze;
+    A4.flach = k.flach;
     E = single(d(GAZ) * d(Z) * d(KGZ) + d(GAX) * d(Z) * d(KGX) + d(E5_1.PV) * d(KV) + d(E5_1.PH) * d(KH)
                + d(C) * d(KC) + d(AD) * d(KAA));
     EV = single(d(E) * std::sin(d(OM)));
@@ -357,8 +358,10 @@ QString clsBERECHNEN::coulombMangel(const Schicht& w)
         const double ca = std::cos(al), cab = std::cos(al - be), cb = std::cos(be);
         const double P = d(w.GAZ) * H * cab / (2 * ca) + d(E5_1.PV) * cb;
         const double Q = d(w.GAX) * H * cab / (2 * ca) + d(E5_1.PH) * cb;
-        const auto drueckt = [&](double th) {
-            return P * std::sin(th - ph) - Q * std::cos(th - ph) > 1e-6 * (std::abs(P) + std::abs(Q));
+        // `haelt` is a term that holds the wedge back besides them.
+        const auto drueckt = [&](double th, double haelt = 0) {
+            return P * std::sin(th - ph) - Q * std::cos(th - ph) - haelt
+                   > 1e-6 * (std::abs(P) + std::abs(Q) + std::abs(haelt));
         };
         // Only a load towards the wall or lifting the wedge outweighs the
         // weight.
@@ -371,11 +374,17 @@ QString clsBERECHNEN::coulombMangel(const Schicht& w)
         // At the limit wall friction that factor is 1 / sin(ϑ − β) on every
         // plane, and the force changes the same way from the terrain to the
         // wall: it is greatest on the plane along the wall, the critical
-        // one, unless it grows beyond every bound towards the terrain.
-        if (null(d(k.A) - al) && drueckt(be))
+        // one, unless it grows beyond every bound towards the terrain. The
+        // cohesion holds the wedge back with a force that grows beyond every
+        // bound there too, c·cos φ·cos(α − β) / cos(ϑ − α) over the same
+        // sin(ϑ − β), c·cos φ on that plane: the sum decides.
+        const double kohaesion = d(w.C) * std::cos(ph);
+        if (null(d(k.A) - al) && drueckt(be, kohaesion))
             return QStringLiteral("Bei δ = −φ wächst die Erddruckkraft zur Geländeoberfläche hin über alle Grenzen: "
-                                  "Dort %1 %2 das Eigengewicht der Erdkeile; es gibt keinen endlichen Erddruck.")
-                .arg(treibend.size() > 1 ? QStringLiteral("überwiegen") : QStringLiteral("überwiegt"), lasten);
+                                  "Dort %1 %2 das Eigengewicht der Erdkeile%3; es gibt keinen endlichen Erddruck.")
+                .arg(treibend.size() > 1 ? QStringLiteral("überwiegen") : QStringLiteral("überwiegt"), lasten,
+                     kohaesion > 0 ? QStringLiteral(" und die Kohäsion c = %1 kN/m²").arg(vb::singleToText(E4_1.C(0)))
+                                   : QString());
         // Where the wall carries the soil that factor is 0 on the critical
         // plane along the wall alone: pressed against the wall, the wedges
         // below it give a greater force, on a plane that depends on the
@@ -453,7 +462,8 @@ bool clsBERECHNEN::konventionell(ErrorTrap& trap)
         return false;
     const double cosw = std::cos(d(omega)), sinw = std::sin(d(omega));
 
-    if (E2.ETYP == QLatin1String("AE") && E2.MINE == 1) {
+    const bool mindestErddruck = E2.ETYP == QLatin1String("AE") && E2.MINE == 1;
+    if (mindestErddruck) {
         const bool minimum =
             trap.step([&] {
                 if (A5.EEGH(1, 0) < 0) {
@@ -511,6 +521,17 @@ bool clsBERECHNEN::konventionell(ErrorTrap& trap)
             return false;
     }
 
+    // A wall back as flat as the friction angle or flatter at the limit wall
+    // friction: the critical plane along it, the greatest, takes the force
+    // of the weight and the surcharges below 0 (the weight's from the top,
+    // that of a horizontal surcharge towards the wall below a depth). A soil
+    // without cohesion pulls no wall, and the cohesion has no finite force
+    // on that plane: where the ordinate is not positive it is 0, as off the
+    // limit, where these loads give none. The minimum earth pressure, where
+    // chosen, sets the ordinates its own way.
+    if (A4.flach && A4.grenze == Grenze::Wand && !mindestErddruck && !trap.step([&] { ohneZug(); }))
+        return false;
+
     if (!trap.step([&] {
             double area = 0;
             for (int i = 0; i <= NULLPKT; ++i)
@@ -562,6 +583,38 @@ bool clsBERECHNEN::konventionell(ErrorTrap& trap)
                    }
            })
            && resultante(trap);
+}
+
+void clsBERECHNEN::ohneZug()
+{
+    const float e0 = A5.EEG(1, 0), e1 = A5.EEG(0, 1);
+    if (!(e0 < 0) && !(e1 < 0))
+        return;
+    const auto aufNull = [&](int k, int i) { A5.EEG(k, i) = A5.EEGV(k, i) = A5.EEGH(k, i) = 0; };
+    if (!(e0 > 0) && !(e1 > 0)) {
+        aufNull(1, 0);
+        aufNull(0, 1);
+        return;
+    }
+    // One end presses, the other would pull: the point where the line
+    // crosses 0 becomes a point of the diagram, the foot moves down one.
+    const double z0 = d(A5.Z(1, 0)), z1 = d(A5.Z(0, 1));
+    const float z = single(z0 + (z1 - z0) * div(d(e0), d(e0) - d(e1)));
+    for (VbArray2<float>* a : {&A5.Z, &A5.EEG, &A5.EEGV, &A5.EEGH})
+        a->ReDimPreserve(1, 2);
+    NULLPKT = 1;
+    for (int k = 0; k <= 1; ++k) {
+        A5.Z(k, 2) = A5.Z(k, 1);
+        A5.EEG(k, 2) = A5.EEG(k, 1);
+        A5.EEGV(k, 2) = A5.EEGV(k, 1);
+        A5.EEGH(k, 2) = A5.EEGH(k, 1);
+        A5.Z(k, 1) = z;
+        aufNull(k, 1);
+    }
+    if (e0 < 0)
+        aufNull(1, 0);
+    else
+        aufNull(0, 2);
 }
 
 bool clsBERECHNEN::resultante(ErrorTrap& trap)

@@ -90,7 +90,28 @@ std::optional<SlipPlane> extremeSlipPlane(bool active, double al, double be, dou
     return SlipPlane{fine->th, 2 * fine->k};
 }
 
-class KonventionellTest : public CalcFixture {};
+class KonventionellTest : public CalcFixture {
+protected:
+    // Whether the general theory computes the data set, run with dialogs of
+    // its own that answer every box.
+    bool allgemeinBerechnet(DataSet s)
+    {
+        s.BVERF = QStringLiteral("AE");
+        ScriptedDialogs eigene;
+        eigene.answerAllWithOk();
+        return calculate(s);
+    }
+
+    // The conventional theory's refusal of s, the last box shown, sends the
+    // user to the general theory exactly where that computes the data set.
+    void expectPointerExactlyWhereTheGeneralTheoryComputes(const DataSet& s)
+    {
+        ASSERT_FALSE(dialogs.shown.empty());
+        const bool zeigt = dialogs.shown.back().text.contains(
+            QStringLiteral("Die Allgemeine Erddrucktheorie sucht unter allen Gleitflächen"));
+        EXPECT_EQ(zeigt, allgemeinBerechnet(s)) << dialogs.shown.back().text.toStdString();
+    }
+};
 
 TEST_F(KonventionellTest, CoefficientsMatchTextbookValues)
 {
@@ -136,6 +157,7 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
         // search finds a greatest force of all the loads.
         const char* says = nullptr;
         bool endlich = false;
+        double pv = 20;
     } geometries[] = {
         {0, 0, 30, 20}, {10, 0, 32.5, 15}, {-10, 15, 35, 20}, {5, -10, 27.5, 0}, {0, 20, 30, 10},
         // A wall back as steep as the friction angle or steeper: the active
@@ -215,6 +237,12 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
         // coefficients.
         {-61, 0, 30, 0, aktiv, -5, 0, 0, false, "drückt aber die Erdkeile flacherer Gleitflächen gegen die Wand",
          true},
+        // Without the vertical surcharge that surcharge drives the shallow
+        // wedges along the terrain beyond every bound; cohesion holds them.
+        {-61, 0, 30, 0, aktiv, -5, 0, 0, false, "drückt aber die Erdkeile flacherer Gleitflächen gegen die Wand",
+         true, 0},
+        {-61, 0, 30, 0, aktiv, -5, 10, 0, false, "drückt aber die Erdkeile flacherer Gleitflächen gegen die Wand",
+         true, 0},
         // At the limit wall friction the force of the weight and the
         // surcharges changes the same way on every plane from the terrain to
         // the wall: it rises to the finite force on the plane along the
@@ -222,7 +250,11 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
         // above it with a horizontal surcharge towards the wall; or, where
         // that surcharge outweighs the weight, it grows beyond every bound
         // towards the terrain, whatever the wall's inclination.
+        // A soil without cohesion pulls no wall: the weight alone gives none.
         {-55, 0, 40, -40, aktiv}, {-60, 0, 30, -30, aktiv, -5}, {-61, 0, 30, -30, aktiv, -5},
+        {-61, 0, 30, -30, aktiv, 0, 0, 0, false, nullptr, false, 0},
+        {-70, 0, 30, -30, aktiv, 0, 0, 0, false, nullptr, false, 0},
+        {-80, 0, 30, -30, aktiv, 0, 0, 0, false, nullptr, false, 0},
         {-75, 10, 20, -20, aktiv, -5},
         {-62, 25, 30, -30, aktiv, -5, 0, 0, false, "zur Geländeoberfläche hin über alle Grenzen"},
         {0, 0, 30, -30, aktiv, -50, 0, 0, false, "Dort überwiegt die horizontale Flächenlast ph = -50 kN/m² das"},
@@ -234,7 +266,7 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
         {-60, 35, 40, 0, aktiv, 0, 0, 0, true, "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein"},
         {-60, 30, 30, 0, aktiv},
     };
-    const double gamma = 18, H = 5, pv = 20;
+    const double gamma = 18, H = 5;
     for (bool active : {true, false}) {
         for (const auto& g : geometries) {
             if (g.seite == (active ? passiv : aktiv))
@@ -260,7 +292,7 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             s.DE = de;
             s.GAZ = gamma;
             s.Z = {0, H};
-            s.PV = pv;
+            s.PV = g.pv;
             s.PHL = g.phl;
             s.C = g.c;
             s.AD = g.ad;
@@ -270,7 +302,7 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             const std::optional<SlipPlane> extreme = extremeSlipPlane(active, al, be, ph, rad(de));
             const double unit = gamma * H;
             const std::optional<SlipPlane> loaded =
-                extremeSlipPlane(active, al, be, ph, rad(de), {1, 0, pv / unit, g.phl / unit, g.c / unit, g.ad / unit});
+                extremeSlipPlane(active, al, be, ph, rad(de), {1, 0, g.pv / unit, g.phl / unit, g.c / unit, g.ad / unit});
             // Every row is tried, so that one refused shows all that are.
             if (!extreme || !loaded || g.says) {
                 dialogs.shown.clear();
@@ -286,10 +318,14 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
                         EXPECT_FALSE(dialogs.shown.back().text.contains(QStringLiteral("steht nicht")));
                     }
                 }
+                expectPointerExactlyWhereTheGeneralTheoryComputes(s);
                 continue;
             }
+            // A soil without cohesion pulls no wall: where the greatest force
+            // is below 0 the soil stands without it.
+            const double greatest = g.c == 0 && g.ad == 0 ? std::max(0.0, loaded->k) : loaded->k;
             // A resultant of 0 is a result the user is told of.
-            if (std::abs(loaded->k) < 1e-6)
+            if (std::abs(greatest) < 1e-6)
                 dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck"),
                                      QStringLiteral("Hinweis"));
             if (!calculate(s)) {
@@ -309,7 +345,7 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
             // The plane is the wall's or the terrain's at one limit alone.
             const bool wall = wallFriction && !terrainAtPhi, terrain = terrainAtPhi && !wallFriction;
             EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A4")), th * 180 / kPi, 0.01);
-            EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), gamma * H * H * loaded.value().k / 2, 1e-3);
+            EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), gamma * H * H * greatest / 2, 1e-3);
             // The coefficients of the other loads on that plane: twice the
             // force of a unit weight, the force of a unit surcharge; the
             // passive wedge takes its horizontal unit weight towards the
@@ -342,6 +378,124 @@ TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
                 }
             }
         }
+    }
+}
+
+TEST_F(KonventionellTest, FlatWallBackAtTheLimitWallFrictionIsPulledNowhere)
+{
+    // φ 30°, δ −30°, a wall back as flat as φ or flatter, γ 18, H 5 m. The
+    // force on the wall above a depth is the greatest force of a wedge above
+    // it, and a soil without cohesion pulls no wall: the greatest over the
+    // planes of the wedge from each depth z (its loads against γz), at least
+    // 0, carried down. Under the weight's force, below 0 from the top, a
+    // horizontal surcharge towards the wall gives one that grows and, but
+    // for the flattest walls, falls again.
+    const double gamma = 18, H = 5;
+    const struct {
+        double al, pv, phl;
+    } cases[] = {{-60, 20, -5}, {-61, 20, -5}, {-70, 20, -5}, {-66, 20, 0}, {-61, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "al " << c.al << " pv " << c.pv << " ph " << c.phl);
+        const auto kraft = [&](double z) {
+            const std::optional<SlipPlane> e = extremeSlipPlane(true, rad(c.al), 0, rad(30), rad(-30),
+                                                                {1, 0, c.pv / (gamma * z), c.phl / (gamma * z)});
+            if (!e)
+                ADD_FAILURE() << "no greatest force at " << z << " m";
+            return e ? std::max(0.0, gamma * z * z * e->k / 2) : 0.0;
+        };
+        // Depths in steps, the greatest then narrowed down about its step
+        // by golden sections.
+        double tiefe = 0, groesste = 0;
+        const int schritte = 10;
+        for (int i = 1; i <= schritte; ++i)
+            if (const double f = kraft(H * i / schritte); f > groesste) {
+                groesste = f;
+                tiefe = H * i / schritte;
+            }
+        if (groesste > 0) {
+            const double g = (std::sqrt(5.0) - 1) / 2;
+            double a = tiefe - H / schritte, b = std::min(tiefe + H / schritte, H);
+            double m1 = b - g * (b - a), m2 = a + g * (b - a), f1 = kraft(m1), f2 = kraft(m2);
+            for (int i = 0; i < 25; ++i)
+                if (f1 < f2) {
+                    a = m1;
+                    m1 = m2;
+                    f1 = f2;
+                    m2 = a + g * (b - a);
+                    f2 = kraft(m2);
+                } else {
+                    b = m2;
+                    m2 = m1;
+                    f2 = f1;
+                    m1 = b - g * (b - a);
+                    f1 = kraft(m1);
+                }
+            tiefe = (a + b) / 2;
+            groesste = std::max({groesste, f1, f2});
+        }
+
+        DataSet s;
+        s.AL = c.al;
+        s.DE = -30;
+        s.PV = c.pv;
+        s.PHL = c.phl;
+        if (groesste < 1e-6)
+            dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck"),
+                                 QStringLiteral("Hinweis"));
+        ASSERT_TRUE(calculate(s));
+        dialogs.verifyConsumed();
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), groesste, 1e-3);
+        EXPECT_GE(number(QStringLiteral("SELECT MIN(E) FROM A2")), 0);
+        // Where the force peaks above the foot the ordinates end there.
+        if (groesste > 0 && tiefe < H - 1e-3) {
+            EXPECT_NEAR(number(QStringLiteral("SELECT MIN(ZE) FROM A2 WHERE ZE > 0 AND E = 0")), tiefe, 1e-3);
+        }
+    }
+}
+
+TEST_F(KonventionellTest, AtBothLimitsTheCohesionWeighsAgainstASurchargeTowardsTheWall)
+{
+    // α 0°, β = φ = 30°, δ = −φ: towards the plane along the terrain the
+    // force of the weight stays bounded, that of a horizontal surcharge
+    // towards the wall grows beyond every bound and that of the cohesion
+    // falls, the one as −ph·cos β, the other as c·cos φ: for c = 10 kN/m²
+    // they cancel at ph = −10 kN/m². The conventional theory takes every
+    // load on the plane the weight's wedges share in the limit.
+    const double gamma = 18, H = 5, al = 0, be = rad(30), ph = rad(30), de = rad(-30);
+    const double th = extremeSlipPlane(true, al, be, rad(30.001), de).value().th;
+    const struct {
+        double phl, c;
+        const char* says;
+    } cases[] = {
+        {-5, 10, nullptr},
+        {-9, 10, nullptr},
+        {-10.05, 10,
+         "Dort überwiegt die horizontale Flächenlast ph = -10,05 kN/m² das Eigengewicht der Erdkeile und die "
+         "Kohäsion c = 10 kN/m²; es gibt keinen endlichen Erddruck."},
+        {-11, 10, "Dort überwiegt die horizontale Flächenlast ph = -11 kN/m² das Eigengewicht der Erdkeile und"},
+        {-5, 0, "Dort überwiegt die horizontale Flächenlast ph = -5 kN/m² das Eigengewicht der Erdkeile; es gibt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ph " << c.phl << " c " << c.c);
+        const Lasten lasten{1, 0, 0, c.phl / (gamma * H), c.c / (gamma * H)};
+        EXPECT_EQ(extremeSlipPlane(true, al, be, ph, de, lasten).has_value(), c.says == nullptr);
+        DataSet s;
+        s.BE = 30;
+        s.DE = -30;
+        s.PHL = c.phl;
+        s.C = c.c;
+        if (c.says) {
+            dialogs.shown.clear();
+            dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.says), QStringLiteral("Hinweis"));
+            EXPECT_FALSE(calculate(s));
+            dialogs.verifyConsumed();
+            expectPointerExactlyWhereTheGeneralTheoryComputes(s);
+            continue;
+        }
+        ASSERT_TRUE(calculate(s));
+        EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A4")), th * 180 / kPi, 0.01);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")),
+                     gamma * H * H * wedgeForce(true, al, be, ph, de, th, lasten).value(), 1e-3);
     }
 }
 
@@ -431,23 +585,37 @@ TEST_F(KonventionellTest, MinimumEarthPressureGovernsAboveTheChangeOver)
 
 TEST_F(KonventionellTest, UniformStripAddsItsBandToTheDiagram)
 {
-    // q = 20 kN/m² from 1 to 3 m: the far edge lies beyond the critical
-    // plane (59.04° < 60°), but its own wedge (97.16 kN/m) exceeds the self
-    // weight's (75), so the strip adds 40 · tan 29.04° = 22.21 kN/m over the
-    // band from 1 · tan 30° down to the foot.
-    DataSet s;
-    s.pieces = {{1, 3, 20, 20, 0, 0}};
-    ASSERT_TRUE(calculate(s));
-    EXPECT_CLOSE(number(QStringLiteral("SELECT ZO FROM A6")), std::tan(rad(30)), 1e-3);
-    EXPECT_CLOSE(number(QStringLiteral("SELECT ZU FROM A6")), 5, 1e-3);
-    const double esv = 40 * std::tan(std::atan(5.0 / 3) - rad(30));
-    EXPECT_CLOSE(number(QStringLiteral("SELECT ESO FROM A6")), esv / (5 - std::tan(rad(30))), 1e-3);
-    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 75 + esv, 1e-3);
-    EXPECT_EQ(column(QStringLiteral("SELECT I1 FROM A2 WHERE OUE=0 ORDER BY I1")), (QStringList{"0", "1", "2"}));
-    EXPECT_CLOSE(number(QStringLiteral("SELECT E FROM A2 WHERE OUE=1 AND I1=1")),
-                 6 * std::tan(rad(30)) + esv / (5 - std::tan(rad(30))), 1e-3);
+    // q = 20 kN/m² over 2 m. From 1 to 3 m the far edge lies beyond the
+    // critical plane (59.04° < 60°), but its own wedge (97.16 kN/m) exceeds
+    // the self weight's (75); from the top of the wall to 2 m the critical
+    // wedge holds the whole strip (75 + 40 · tan 30° = 98.09), the far
+    // edge's (68.20°) more (70.75 + 40 · tan 38.20° = 102.22). Either way the
+    // strip adds 40 · tan(θ − 30°) of its far edge's θ over the band from
+    // x0 · tan 30° down to the far edge's line at 60°, cut at the foot.
+    const struct {
+        double x0, x1;
+    } strips[] = {{1, 3}, {0, 2}};
+    for (const auto& st : strips) {
+        SCOPED_TRACE(testing::Message() << "strip " << st.x0 << " to " << st.x1);
+        DataSet s;
+        s.pieces = {{st.x0, st.x1, 20, 20, 0, 0}};
+        ASSERT_TRUE(calculate(s));
+        const double zo = st.x0 * std::tan(rad(30)), zu = std::min(5.0, st.x1 * std::tan(rad(60)));
+        const double esv = 40 * std::tan(std::atan(5 / st.x1) - rad(30));
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ZO FROM A6")), zo, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ZU FROM A6")), zu, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ESO FROM A6")), esv / (zu - zo), 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 75 + esv, 1e-3);
+        EXPECT_EQ(column(QStringLiteral("SELECT I1 FROM A2 WHERE OUE=0 ORDER BY I1")), (QStringList{"0", "1", "2"}));
+        // Just below the band's top and just above its bottom the strip's
+        // ordinate adds to the self weight's 6 z.
+        const QString ordinate = QStringLiteral("SELECT E FROM A2 WHERE OUE=%1 AND abs(ZE - %2) < 1e-4");
+        EXPECT_CLOSE(number(ordinate.arg(1).arg(zo)), 6 * zo + esv / (zu - zo), 1e-3);
+        EXPECT_CLOSE(number(ordinate.arg(0).arg(zu)), 6 * zu + esv / (zu - zo), 1e-3);
+    }
 
     // A second run without the strip leaves no row of the first behind.
+    DataSet s;
     s.pieces = {{0, 0, 0, 0, 0, 0}};
     ASSERT_TRUE(calculate(s));
     EXPECT_EQ(column(QStringLiteral("SELECT I1 FROM A2 WHERE OUE=0 ORDER BY I1")), (QStringList{"0", "1"}));

@@ -117,21 +117,17 @@ TEST_F(RuhedruckTest, AtRestCoefficientFollowsFrictionAndTerrain)
         // Inclined terrain, by hand: cos²β (sin φ − sin²φ) / (sin φ − sin²β)
         // = 0.576352, times 1 + sin β √W with W = 0.606405.
         {30, 20, 0.729856},
-        // Falling terrain where sin²β = sin φ: sin β·√W = −1 makes the
-        // textbook form 0/0. W = 1 / sin φ there, and the form multiplied
-        // through by 1 − sin β·√W, cos²β·(sin φ − sin²φ) / (N·(1 − sin β·√W))
-        // with N = sin²φ·(1 − sin φ) the root's denominator, gives the limit
-        // cos²β / (2 sin φ) = (1 − sin φ) / (2 sin φ); sin²45° = sin 30°.
-        {30, -45, (1 - sinDeg(30)) / (2 * sinDeg(30))},
-        // Beyond that point the textbook form holds again.
-        {30, -46, textbookK0(30, -46)},
-        {20, -36, textbookK0(20, -36)},
-        {40, -60, textbookK0(40, -60)},
+        // Falling terrain, up to a slope as steep as φ, by the same form.
+        {30, -20, textbookK0(30, -20)},
+        {30, -30, textbookK0(30, -30)},
+        {20, -20, textbookK0(20, -20)},
+        {40, -25, textbookK0(40, -25)},
+        {40, -40, textbookK0(40, -40)},
+        {30, 30, textbookK0(30, 30)},
     };
-    // The limit is the value the textbook form takes on either side of the
-    // point.
-    for (double beside : {-44.999, -45.001})
-        EXPECT_NEAR(textbookK0(30, beside), 0.5, 1e-4) << beside;
+    // The helper by hand at β = −φ = −30°: cos²β (sin φ − sin²φ) / (sin φ −
+    // sin²β) = 0.75, times 1 − sin 30°·√W with W = 0.8.
+    EXPECT_NEAR(textbookK0(30, -30), 0.75 * (1 - 0.5 * std::sqrt(0.8)), 1e-9);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "phi " << c.ph << " beta " << c.be);
         DataSet s = ruhedruck();
@@ -331,10 +327,10 @@ TEST_F(RuhedruckTest, InclinedTerrainWithoutStripLoadIsComputed)
 
 TEST_F(RuhedruckTest, SlopeWithoutAtRestPressureIsRefusedBeforeAnythingIsWritten)
 {
-    // Short of its pole the textbook form has values for a rising slope
-    // steeper than φ (φ 30°, β 40°: 2.935); such a slope is at rest nowhere.
-    // Falling terrain has K0 up to N = 0, where it grows without bound:
-    // sin²β = sin φ / (1 − sin φ + sin²φ), 0.6667 for φ = 30°.
+    // Short of its poles the textbook form has values for a slope steeper
+    // than φ, rising (φ 30°, β 40°: 2.935) or falling (φ 30°, β −54.6°:
+    // 4.570; φ 20°, β −41.5°: 8.437, a horizontal pressure of eight times
+    // the vertical); such a slope is at rest nowhere.
     const struct {
         const char* name;
         double ph, be;
@@ -352,14 +348,26 @@ TEST_F(RuhedruckTest, SlopeWithoutAtRestPressureIsRefusedBeforeAnythingIsWritten
          "Für β = 28° und φ = 30° (Bemessungswert 24,79°) gibt es keine Lösung: Das Gelände ist steiler geneigt als "
          "der Reibungswinkel (β > φ)",
          1.25},
-        {"falling terrain at the pole", 30, -54.7356,
-         "Für β = -54,7356° und φ = 30° gibt es keine Lösung: Das Gelände fällt so steil ab, dass der "
-         "Ruhedruckbeiwert K0 keinen endlichen Wert hat"},
+        {"falling terrain steeper than the friction angle, near the pole", 30, -54.6,
+         "Ruhedruck nach Günther, Bodenschicht 0: Für β = -54,6° und φ = 30° gibt es keine Lösung: Das Gelände ist "
+         "steiler geneigt als der Reibungswinkel (β < −φ); ohne Kohäsion, die der Ruhedruck nach Günther nicht "
+         "ansetzt, ist eine so steile Böschung nirgends in Ruhe, es gibt keinen Ruhedruck."},
+        {"falling terrain steeper than a smaller friction angle", 20, -41.5,
+         "Für β = -41,5° und φ = 20° gibt es keine Lösung: Das Gelände ist steiler geneigt als der Reibungswinkel "
+         "(β < −φ)"},
+        {"falling terrain just steeper than the friction angle", 30, -30.01,
+         "Für β = -30,01° und φ = 30° gibt es keine Lösung: Das Gelände ist steiler geneigt als der Reibungswinkel "
+         "(β < −φ)"},
+        {"falling terrain where the textbook form is 0/0", 30, -45,
+         "Für β = -45° und φ = 30° gibt es keine Lösung: Das Gelände ist steiler geneigt als der Reibungswinkel "
+         "(β < −φ)"},
         {"falling terrain beyond the pole", 30, -60,
-         "Für β = -60° und φ = 30° gibt es keine Lösung: Das Gelände fällt so steil ab, dass der Ruhedruckbeiwert K0 "
-         "keinen endlichen Wert hat: Zu sin²β = sin φ / (1 − sin φ + sin²φ) hin wächst er über alle Grenzen, "
-         "darüber hinaus ist die Zahl unter seiner Wurzel negativ; hier ist sin²β = 0,7500 und "
-         "sin φ / (1 − sin φ + sin²φ) = 0,6667."},
+         "Für β = -60° und φ = 30° gibt es keine Lösung: Das Gelände ist steiler geneigt als der Reibungswinkel "
+         "(β < −φ)"},
+        {"falling terrain steeper than the design friction angle", 30, -28,
+         "Für β = -28° und φ = 30° (Bemessungswert 24,79°) gibt es keine Lösung: Das Gelände ist steiler geneigt als "
+         "der Reibungswinkel (β < −φ)",
+         1.25},
         {"undrained clay on a rising slope", 0, 10,
          "Für β = 10° und φ = 0° gibt es keine Lösung: Ohne Reibung (φ = 0) gilt der Ruhedruckbeiwert K0 nur für "
          "horizontales Gelände (K0 = 1): Auf geneigtem Gelände ergäbe seine Formel K0 = 0, und eine Böschung stünde "
