@@ -13,6 +13,10 @@ namespace {
 // The pixel size texts are rendered at before they are scaled to theirs.
 constexpr int kRenderPixels = 1000;
 
+// The resolution whose pixels a thin pen's dashes are measured in: the
+// screen's.
+constexpr double kBildschirmDpi = 96;
+
 Qt::PenStyle qtPenStyle(int style)
 {
     switch (style) {
@@ -58,6 +62,15 @@ void DrawOp::paint(QPainter& painter, double dotsPerInch) const
 
     painter.save();
     QPen pen(colour::toQColor(colour), penWidth, qtPenStyle(penStyle), Qt::RoundCap, Qt::RoundJoin);
+    // Dashes and dots are as long as the pen is wide; a thin pen on a finer
+    // device than the screen, the printer's, would draw them too short to
+    // see, the line solid. They keep the length they have on screen.
+    if (const double feiner = dotsPerInch / kBildschirmDpi / penWidth; feiner > 1 && penStyle >= 1 && penStyle <= 4) {
+        QList<qreal> muster = pen.dashPattern();
+        for (qreal& strecke : muster)
+            strecke *= feiner;
+        pen.setDashPattern(muster);
+    }
     painter.setPen(pen);
     painter.setBrush(fill ? QBrush(colour::toQColor(*fill)) : QBrush(Qt::NoBrush));
     switch (kind) {

@@ -137,6 +137,10 @@ private:
     // The slip-surface polyline of the method.
     void GLEITFLAECHE();
     void gleitflaecheCH();
+    // A slip plane of the general theory from the wall point (x0, y0) at the
+    // angle theta to its exit x1 on the terrain, or to gleitGrenze_ where it
+    // meets the terrain beyond: the point where the drawing of it ends.
+    std::pair<float, float> gleitEnde(float x0, float y0, float theta, float x1) const;
     // The drawn mechanism and the resultant.
     void MECHANISMUS(clsGRAFIK& g, float x2);
     void mechanismusKriechen(clsGRAFIK& g, float x2);
@@ -199,6 +203,10 @@ private:
     std::array<std::int16_t, 4> BO_{};
     std::array<float, 3> XWG{}, YWG{};
     std::vector<float> XGF_, YGF_;
+    // How far picture 10 follows the general theory's slip planes from the
+    // wall: planes near the terrain's own slope meet it far off, at its
+    // angle of repose never, and would shrink the wall to a dot.
+    float gleitGrenze_ = 0;
     // Whether the method's construction is defined: an undefined one (a
     // slip plane parallel to the terrain, an arc sine beyond 1) is skipped.
     bool gleitflaecheDefiniert_ = false;

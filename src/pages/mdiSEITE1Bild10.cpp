@@ -15,6 +15,10 @@ namespace {
 
 constexpr float kGrad = 0.017453292f;
 
+// How many wall heights beyond the wall, the terrain and the loads picture
+// 10 follows a slip plane of the general theory.
+constexpr float kGleitWandhoehen = 2;
+
 const SPI bild10{QStringLiteral("IDOBJEKT"), 10};
 
 // The range tables of picture 10: range ends on even whole metres from -200
@@ -152,6 +156,7 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
                 x2 = static_cast<float>(maxi) + 1;
             XWG = {H * std::tan(ALB), 0, x2};
             YWG = {ZSCHICHT[n], ZSCHICHT[0], ZSCHICHT[0] - x2 * std::tan(BEB)};
+            gleitGrenze_ = std::max({XWG[0], XWG[1], XWG[2]}) + kGleitWandhoehen * H;
         }))
         return;
     if (!trap.step([&] { GLEITFLAECHE(); }))

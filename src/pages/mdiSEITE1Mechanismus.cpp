@@ -44,14 +44,15 @@ void mdiSEITE1::GLEITFLAECHE()
         YGF_ = {z0 + H, z0 - *x1 * std::tan(BEB), z0};
         gleitflaecheDefiniert_ = true;
     } else if (BVERF == QLatin1String("AE") && aktivPassiv && !ZE.empty()) {
-        // The slip plane of the deepest depth step.
+        // The slip plane of the deepest depth step, as far as it is drawn.
         const std::size_t m = ZE.size() - 1;
         const float x0 = wandpunkt(ZE[m][0]);
         const auto x1 = gelaendepunkt(x0, ZE[m][0], TH[m] * kGrad, BEB);
         if (!x1)
             return;
-        XGF_ = {x0, *x1};
-        YGF_ = {ZE[m][0], z0 - *x1 * std::tan(BEB)};
+        const auto [xe, ye] = gleitEnde(x0, ZE[m][0], TH[m] * kGrad, *x1);
+        XGF_ = {x0, xe};
+        YGF_ = {ZE[m][0], ye};
         gleitflaecheDefiniert_ = true;
     } else if (BVERF == QLatin1String("AE") && ETYP == QLatin1String("KD") && !TH.empty()) {
         // The creep wedge: from the deepest wall point to the creep line and
@@ -67,6 +68,13 @@ void mdiSEITE1::GLEITFLAECHE()
     } else if (BVERF == QLatin1String("CH")) {
         gleitflaecheCH();
     }
+}
+
+std::pair<float, float> mdiSEITE1::gleitEnde(float x0, float y0, float theta, float x1) const
+{
+    if (x1 <= gleitGrenze_)
+        return {x1, ZKORR - x1 * std::tan(BEB)};
+    return {gleitGrenze_, y0 - (gleitGrenze_ - x0) * std::tan(theta)};
 }
 
 void mdiSEITE1::gleitflaecheCH()
@@ -160,8 +168,19 @@ void mdiSEITE1::MECHANISMUS(clsGRAFIK& g, float x2)
                     continue;
                 x1 = *x;
             }
+            const auto [xe, ye] = gleitEnde(x0, ZE[j][0], TH[j] * kGrad, x1);
             stift(g, 0, 0, 0);
-            linie(g, x0, ZE[j][0], x1, z0 - x1 * std::tan(BEB), 0, 0);
+            if (xe == x1) {
+                linie(g, x0, ZE[j][0], xe, ye, 0, 0);
+                continue;
+            }
+            // A plane that meets the terrain beyond the bound ends in a
+            // dashed stretch of half a wall height: it runs on.
+            const float t = std::max(0.0f, 1 - 0.5f * WANDHOEHE / (xe - x0));
+            const float xm = x0 + t * (xe - x0), ym = ZE[j][0] + t * (ye - ZE[j][0]);
+            linie(g, x0, ZE[j][0], xm, ym, 0, 0);
+            stift(g, 1, 0, 0);
+            linie(g, xm, ym, xe, ye, 0, 0);
         }
     } else if (BVERF == QLatin1String("AE") && ETYP == QLatin1String("KD")) {
         if (gleitflaecheDefiniert_)

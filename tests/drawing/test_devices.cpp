@@ -1,5 +1,6 @@
 #include "Colour.h"
 #include "DeviceFont.h"
+#include "DrawOp.h"
 #include "ExpectError.h"
 #include "PdfText.h"
 #include "PictureBox.h"
@@ -7,6 +8,8 @@
 #include "Printer.h"
 #include "Recorder.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -92,6 +95,35 @@ TEST(Device, PensAreWholePixelsAndAtLeastOne)
     for (const auto& [width, pixels] : cases) {
         recorder.setPen(0, width);
         EXPECT_EQ(recorder.penWidth(), pixels) << width;
+    }
+}
+
+TEST(DrawOp, ThinDashesKeepTheirScreenLengthOnAFinerDevice)
+{
+    // A dashed line 20 mm long with the thinnest pen, painted at the
+    // screen's resolution and at a printer's: both show about as many dashes,
+    // each a millimetre or so long.
+    for (const double dpi : {96.0, 1200.0}) {
+        SCOPED_TRACE(dpi);
+        const double pxmm = dpi / 25.4;
+        QImage bild(static_cast<int>(25 * pxmm), static_cast<int>(4 * pxmm), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        DrawOp op;
+        op.points = {{2, 2}, {22, 2}};
+        op.penStyle = 1;
+        QPainter painter(&bild);
+        op.paint(painter, dpi);
+        painter.end();
+        const int y = static_cast<int>(std::lround(2 * pxmm));
+        int striche = 0;
+        bool vorher = false;
+        for (int x = 0; x < bild.width(); ++x) {
+            const bool schwarz = qGray(bild.pixel(x, y)) < 128;
+            striche += schwarz && !vorher;
+            vorher = schwarz;
+        }
+        EXPECT_GE(striche, 10);
+        EXPECT_LE(striche, 15);
     }
 }
 

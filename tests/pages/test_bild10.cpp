@@ -172,6 +172,28 @@ TEST_F(Bild10Test, GeneralTheoryShowsTheDeepestSlipPlane)
     EXPECT_NEAR(page.YGF()[1], -x1 * std::tan(b), 1e-4);
 }
 
+TEST_F(Bild10Test, SlipPlanesAlongTheTerrainAreFollowedAFewWallHeightsBeyondTheRest)
+{
+    // Terrain at its angle of repose: the slip planes run 0.0001° above it
+    // and meet it hundreds of metres off. The picture follows them two wall
+    // heights beyond the terrain it shows (20 m), to x = 30 m, and keeps the
+    // scale of such a picture: the wall is some 10 mm high, not 2.
+    DataSet s = allgemein();
+    s.BE = 30;
+    s.DE = 20;
+    const mdiSEITE1& page = laden(s);
+    const double z = number(QStringLiteral("SELECT ZE FROM A2 ORDER BY I1 DESC LIMIT 1"));
+    const double th = number(QStringLiteral("SELECT TH FROM A7 ORDER BY I1 DESC LIMIT 1")) * kGrad;
+    ASSERT_LT(th - 30 * kGrad, 1e-5) << "the plane lies along the terrain";
+    ASSERT_EQ(page.XGF().size(), 2u);
+    EXPECT_EQ(punkt(page, 0), std::make_pair(0.0, z));
+    EXPECT_NEAR(page.XGF()[1], 30, 1e-4);
+    EXPECT_NEAR(page.YGF()[1], z - 30 * std::tan(th), 1e-3);
+    EXPECT_LE(g0("XMAX"), 30 + 20 * g0("MX") + 2);
+    EXPECT_LT(g0("MX"), 0.5) << "metres per millimetre";
+
+}
+
 TEST_F(Bild10Test, CreepWedgeEndsOnTheCreepLineAndItsLoadScaleOnTheCreepLoad)
 {
     const mdiSEITE1& page = kriechenLaden();
