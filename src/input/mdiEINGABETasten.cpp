@@ -64,7 +64,15 @@ void mdiEINGABE::ereignisseVerbinden()
         });
         connect(grid, &FlexGrid::Click, this, [=, this] {
             aktion([&] {
-                flx->EINFUEGEN(0);
+                // A click on a row number makes its row current, so that the
+                // row buttons act on it; as any move out of the edited cell,
+                // only once what an editor holds went into its cell: a value
+                // the check refuses keeps the editor and the row. The column
+                // stays.
+                const int zeile = grid->MouseRow();
+                const bool zeilennummer = grid->MouseCol() >= 0 && grid->MouseCol() < grid->FixedCols();
+                if (flx->UEBERNEHMEN() && zeilennummer && zeile >= grid->FixedRows())
+                    grid->Row(zeile);
                 anpassen();
             });
         });

@@ -824,7 +824,10 @@ void FlexGrid::mousePress(QMouseEvent* event)
     afterDoubleClick_ = false;
     table_->setFocus(Qt::MouseFocusReason);
     const QModelIndex index = table_->indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index.isValid() && !isFixed(index.row(), index.column())) {
+    const bool left = event->button() == Qt::LeftButton && index.isValid();
+    mouseRow_ = left ? index.row() : -1;
+    mouseCol_ = left ? index.column() : -1;
+    if (left && !isFixed(index.row(), index.column())) {
         if (event->modifiers() & Qt::ShiftModifier)
             moveFarCorner(index.row(), index.column());
         else

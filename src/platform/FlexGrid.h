@@ -21,6 +21,8 @@ class QWheelEvent;
 //   selection is the block from the current cell to its far corner (RowSel,
 //   ColSel). Fixed cells are never current or selected. The mouse and the
 //   arrow keys move the current cell; a drag or Shift moves the far corner.
+//   A click on a fixed cell moves nothing: what it means is the program's,
+//   which finds the cell in MouseRow and MouseCol.
 // - The fixed rows and columns stay in place; the others scroll by whole
 //   rows and columns (TopRow, LeftCol), through scroll bars of the grid's own.
 // - Lengths (widths, heights, cell geometry, mouse positions) are in twips.
@@ -68,6 +70,11 @@ public:
     void Row(int row);
     int Col() const { return col_; }
     void Col(int col);
+    // The cell, fixed or not, on which the left mouse button went down
+    // last; -1 when it went down beyond the cells or another button went
+    // down since.
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
     // The far corner of the selection that starts at the current cell.
     int RowSel() const { return rowSel_; }
     void RowSel(int row);
@@ -203,6 +210,7 @@ private:
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1;
+    int mouseRow_ = -1, mouseCol_ = -1;
     int topRow_ = 1, leftCol_ = 1;
     // Sizes in pixels of the rows and columns scrolled away (hidden), from
     // the first scrolling one on.

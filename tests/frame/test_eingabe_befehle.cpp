@@ -689,6 +689,80 @@ TEST_F(EingabeBefehle, EscapeLeavesTheCellAsItWas)
     EXPECT_TRUE(form.txtFLX[3]->isHidden());
 }
 
+// A click on a row number picks the row that "Zeile entfernen" removes, as a
+// move out of the edited cell does: a value still in the editor goes into
+// its cell first; a value the check refuses keeps the editor and the row
+// until the user types one it takes. The removal and the value reach the
+// data set.
+TEST_F(EingabeBefehle, AClickOnARowNumberPicksTheRowThatZeileEntfernenRemoves)
+{
+    frmMAIN& main = start();
+    const struct {
+        const char* name;
+        const char* verweigert; // typed into the cell of z 6,00 before the click, refused
+        const char* getippt;    // typed into that cell then, taken by the click
+        const char* z;          // the boundaries left in the grid
+        const char* e3_2;       // and stored: I1|Z
+    } faelle[] = {
+        {"no editor open", nullptr, nullptr, "0,00 6,00", "0|0 1|6"},
+        {"a value in the editor", nullptr, "7", "0,00 7,00", "0|0 1|7"},
+        {"a value the check refuses, then one it takes", "150", "7", "0,00 7,00", "0|0 1|7"},
+    };
+    int nummer = 0;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString kennung = QStringLiteral("ZEILE%1").arg(++nummer);
+        main.mnuNEU->trigger();
+        ASSERT_TRUE(eingabe());
+        mdiEINGABE& form = *eingabe();
+        input::click(form.txtKEN);
+        input::type(QApplication::focusWidget(), kennung);
+        form.SSTab->setCurrentIndex(1);
+        runEventLoop();
+        FlexGrid& schichten = *form.msgFLX[0];
+        QLineEdit& editor = *form.txtFLX[0];
+        input::click(schichten, input::centre(schichten, 2, 1));
+        input::click(form.cmdH[0]);
+        for (const auto& [zeile, z] : {std::pair{1, "0"}, {2, "2,5"}, {3, "6"}}) {
+            eintippen(schichten, zeile, 1, QString::fromLatin1(z));
+            input::enter(QApplication::focusWidget());
+        }
+        ASSERT_EQ(spalte(schichten, 0), (QStringList{"0", "1", "2"}));
+        ASSERT_EQ(spalte(schichten, 1), (QStringList{"0,00", "2,50", "6,00"}));
+        ASSERT_EQ(schichten.Row(), 3);
+
+        const QPoint nummer1 = input::centre(schichten, 2, 0);
+        if (fall.verweigert) {
+            eintippen(schichten, 3, 1, QString::fromLatin1(fall.verweigert));
+            dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"),
+                                 QStringLiteral("MSFlexGrid / Spalte z"));
+            input::click(schichten, nummer1);
+            dialogs.verifyConsumed();
+            EXPECT_FALSE(editor.isHidden());
+            EXPECT_EQ(editor.text(), QString::fromLatin1(fall.verweigert));
+            EXPECT_EQ(QApplication::focusWidget(), &editor);
+            EXPECT_EQ(schichten.Row(), 3);
+            EXPECT_EQ(schichten.TextMatrix(3, 1), QStringLiteral("6,00"));
+            input::type(QApplication::focusWidget(), QString::fromLatin1(fall.getippt));
+        } else if (fall.getippt) {
+            eintippen(schichten, 3, 1, QString::fromLatin1(fall.getippt));
+        }
+        input::click(schichten, nummer1);
+        EXPECT_TRUE(editor.isHidden());
+        EXPECT_EQ(schichten.Row(), 2);
+        EXPECT_EQ(schichten.Col(), 1);
+        input::click(form.cmdW[0]);
+        EXPECT_EQ(spalte(schichten, 0).join(u' ').toStdString(), "0 1");
+        EXPECT_EQ(spalte(schichten, 1).join(u' ').toStdString(), fall.z);
+
+        input::key(QApplication::focusWidget(), Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+        expectInputMode(false);
+        const QString grenzen =
+            QStringLiteral("SELECT I1, Z FROM E3_2 WHERE ID = (SELECT ID FROM E1 WHERE KEN = ?) ORDER BY I1");
+        EXPECT_EQ(rows(grenzen, {Variant(kennung)}).join(u' ').toStdString(), fall.e3_2);
+    }
+}
+
 // Scripted dialogs after whose message boxes no window is active again: the
 // window system gives the activation back to none, as the offscreen
 // platform does after a real box. The main window's controls still get
@@ -861,12 +935,19 @@ TEST_F(EingabeBefehle, CtrlTabTurnsThePageOfTheHostedFormAndKeepsItInFront)
         {"list box", 0, [](mdiEINGABE& f) { f.cboETYP->setFocus(Qt::TabFocusReason); }, Qt::Key_Tab, 1, "18"},
         {"text box", 2, [](mdiEINGABE& f) { f.txtFGA->setFocus(Qt::TabFocusReason); }, Qt::Key_Backtab, 1, "18"},
         {"key box", 1, [](mdiEINGABE& f) { f.txtKEN->setFocus(Qt::TabFocusReason); }, Qt::Key_Tab, 2, "18"},
+        // The demo data set is computed deterministically: its last page is
+        // disabled, and the turn goes round the form over it.
+        {"last enabled page", 4, [](mdiEINGABE& f) { f.txtGAGAZ->setFocus(Qt::TabFocusReason); }, Qt::Key_Tab, 0,
+         "18"},
+        {"first page, Ctrl+Shift+Tab", 0, [](mdiEINGABE& f) { f.cboETYP->setFocus(Qt::TabFocusReason); },
+         Qt::Key_Backtab, 4, "18"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         mdiEINGABE& form = demoOeffnen(main);
         form.SSTab->setCurrentIndex(fall.seite);
         runEventLoop();
+        ASSERT_FALSE(form.SSTab->isTabEnabled(5)) << "the probabilistic page of a deterministic data set";
         fall.zuvor(form);
         const bool zurueck = fall.taste == Qt::Key_Backtab;
         input::withCtrl(fall.taste, zurueck ? QString() : QStringLiteral("\t"),

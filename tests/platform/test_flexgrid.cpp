@@ -78,7 +78,9 @@ void mouse(FlexGrid& grid, QEvent::Type type, QPoint at, Qt::MouseButtons button
 {
     QWidget* view = viewOf(grid);
     const QPoint local = view->mapFrom(&grid, at);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove    ? Qt::NoButton
+                                   : buttons == Qt::RightButton ? Qt::RightButton
+                                                                : Qt::LeftButton;
     QMouseEvent event(type, local, view->mapToGlobal(local), button, buttons, modifiers);
     QCoreApplication::sendEvent(view, &event);
 }
@@ -126,14 +128,27 @@ TEST(FlexGridTest, FixedCellsNeverBecomeCurrentOrSelected)
     grid.Row(3);
     EXPECT_EQ(selection(grid), std::tuple(3, 2, 3, 2));
 
-    // The user: a click or a drag onto a fixed cell leaves the current cell.
-    for (const QPoint cell : {grid.cellRect(0, 1).center(), grid.cellRect(2, 0).center()}) {
-        click(grid, cell);
+    // The user: a click or a drag onto a fixed cell leaves the current cell;
+    // the cell the left button went down on is the program's to read.
+    for (const auto& [row, col] : {std::pair{0, 1}, {2, 0}}) {
+        click(grid, grid.cellRect(row, col).center());
         EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(3, 2));
+        EXPECT_EQ(std::pair(grid.MouseRow(), grid.MouseCol()), std::pair(row, col));
     }
     mouse(grid, QEvent::MouseButtonPress, grid.cellRect(2, 2).center(), Qt::LeftButton);
     mouse(grid, QEvent::MouseMove, grid.cellRect(0, 0).center(), Qt::LeftButton);
     mouse(grid, QEvent::MouseButtonRelease, grid.cellRect(0, 0).center(), Qt::NoButton);
+    EXPECT_EQ(selection(grid), std::tuple(2, 2, 1, 1));
+    EXPECT_EQ(std::pair(grid.MouseRow(), grid.MouseCol()), std::pair(2, 2)) << "where the drag began";
+    // Another button, or the left one beyond the cells, went down on none.
+    const QPoint unterDenZeilen(grid.cellRect(3, 1).center().x(), grid.cellRect(3, 1).bottom() + 20);
+    for (const auto& [at, button] : {std::pair{grid.cellRect(2, 0).center(), Qt::RightButton},
+                                     {unterDenZeilen, Qt::LeftButton}}) {
+        click(grid, grid.cellRect(2, 0).center());
+        mouse(grid, QEvent::MouseButtonPress, at, button);
+        EXPECT_EQ(std::pair(grid.MouseRow(), grid.MouseCol()), std::pair(-1, -1));
+        mouse(grid, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
     EXPECT_EQ(selection(grid), std::tuple(2, 2, 1, 1));
 
     // A fixed area that grows over the current cell moves it to the first
