@@ -384,8 +384,8 @@ private:
         VbArray<QStringList> OHNE;
     } A7;
     struct {
-        VbArray<float> THG, EG, QG, DRVF, DRHF;
-        // Whether the sample's Q has no finite value (qOhneWert).
-        VbArray<bool> QOHNE;
+        VbArray<float> THG, EG, DRVF, DRHF;
+        // None where the sample's Q has no finite value (qOhneWert).
+        VbArray<std::optional<float>> QG;
     } A8;
 };

@@ -675,13 +675,15 @@ bool clsBERECHNEN::tiefenstufen(ErrorTrap& trap)
                     A7.OHNE(J) = ende ? ohneWertAuf(*ende, ALRAD, BERAD, PHRAD(0), DERAD(0)) : QStringList{};
                 }
                 if (J == E2.NY) {
-                    for (VbArray<float>* a : {&A8.THG, &A8.EG, &A8.QG, &A8.DRVF, &A8.DRHF})
+                    for (VbArray<float>* a : {&A8.THG, &A8.EG, &A8.DRVF, &A8.DRHF})
                         a->ReDimPreserve(K);
-                    A8.QOHNE.ReDimPreserve(K);
+                    A8.QG.ReDimPreserve(K);
                     A8.THG(K) = kandidat.th;
                     A8.EG(K) = e;
-                    A8.QG(K) = single(kandidat.q);
-                    A8.QOHNE(K) = qOhneWert(kandidat);
+                    if (qOhneWert(kandidat))
+                        A8.QG(K).reset();
+                    else
+                        A8.QG(K) = single(kandidat.q);
                     A8.DRVF(K) = kandidat.dvs;
                     A8.DRHF(K) = kandidat.dhs;
                     ++K;
@@ -846,15 +848,10 @@ void clsBERECHNEN::ergebnisseAE()
         a7.DVTS(QStringLiteral("EAH"), A7.EAH(j), keys);
         a7.DVTS(QStringLiteral("EAV"), A7.EAV(j), keys);
         a7.DVTS(QStringLiteral("TH"), grad(A7.TH(j)), keys);
-        a7.DVTSOHNE({{"KGZ", A7.KGZ(j)},
-                     {"KGX", A7.KGX(j)},
-                     {"KV", A7.KV(j)},
-                     {"KH", A7.KH(j)},
-                     {"KVS", A7.KVS(j)},
-                     {"KHS", A7.KHS(j)},
-                     {"KC", A7.KC(j)},
-                     {"KA", A7.KA(j)}},
-                    A7.OHNE(j), keys);
+        for (int i = 0; i < Lasten; ++i) {
+            const QString spalte = QString::fromLatin1(kBeiwertSpalten[i]);
+            a7.DVTS(spalte, A7.OHNE(j).contains(spalte) ? std::nullopt : std::optional(beiwert(i)(j)), keys);
+        }
         a7.DVTB(QStringLiteral("QZUG"), A7.QZUG(j), keys);
     }
 
@@ -865,7 +862,7 @@ void clsBERECHNEN::ergebnisseAE()
         const SPI keys{"I1", j};
         a8.DVTS(QStringLiteral("THG"), grad(A8.THG(j)), keys);
         a8.DVTS(QStringLiteral("EG"), A8.EG(j), keys);
-        a8.DVTSOHNE({{"QG", A8.QG(j)}}, A8.QOHNE(j) ? QStringList{QStringLiteral("QG")} : QStringList{}, keys);
+        a8.DVTS(QStringLiteral("QG"), A8.QG(j), keys);
         a8.DVTS(QStringLiteral("DRVF"), A8.DRVF(j), keys);
         a8.DVTS(QStringLiteral("DRHF"), A8.DRHF(j), keys);
     }
