@@ -574,6 +574,48 @@ void clsBERECHNEN::neigung()
                               Dialogs::OKOnly, Dialogs::Information, QStringLiteral("Hinweis"));
 }
 
+bool clsBERECHNEN::resultante(ErrorTrap& trap, const std::vector<Strecke>& strecken)
+{
+    // Every ordinate counts by its sign, with both its parts: a pressure
+    // inclined downwards gives the resultant its downward part.
+    double er = 0, me = 0;
+    if (!trap.step([&] {
+            double erh = 0, erv = 0, mzr = 0, mxr = 0;
+            const double tanAl = std::tan(static_cast<double>(ALRAD));
+            for (const Strecke& s : strecken) {
+                const double dz = s.z2 - s.z1;
+                // The moment of a linear ordinate about the wall top: the
+                // trapezoid's area at its centroid, written so that it also
+                // holds for a stretch whose ordinates cancel (tension above,
+                // pressure below), which has no centroid.
+                auto moment = [&](double e1, double e2) {
+                    return dz * (s.z1 * (e1 + e2) * 0.5 + dz * (e1 + 2 * e2) / 6);
+                };
+                erh += (s.eh1 + s.eh2) * 0.5 * dz;
+                erv += (s.ev1 + s.ev2) * 0.5 * dz;
+                er += (s.e1 + s.e2) * 0.5 * dz;
+                mzr += moment(s.eh1, s.eh2);
+                mxr += moment(s.ev1, s.ev2) * tanAl;
+                me += moment(s.e1, s.e2);
+            }
+            A3.ERH = checked::single(erh);
+            A3.ERV = checked::single(erv);
+            A3.ER = checked::single(er);
+            MZR = checked::single(mzr);
+            MXR = checked::single(mxr);
+        }))
+        return false;
+    // A resultant without a horizontal part (a vertical pressure, α + δ =
+    // 90°) acts at the depth of the ordinates' own centroid.
+    return trap.step([&] { neigung(); })
+           && trap.step([&] {
+                  A3.ZR = A3.ERH != 0 ? checked::single(static_cast<double>(MZR) / A3.ERH)
+                          : er != 0   ? checked::single(me / er)
+                                      : 0.0f;
+                  A3.XR = A3.ERV != 0 ? checked::single(static_cast<double>(MXR) / A3.ERV) : 0.0f;
+              });
+}
+
 void clsBERECHNEN::schreibeResultante()
 {
     Rechentabelle& a3 = tabelle(QStringLiteral("A3"));

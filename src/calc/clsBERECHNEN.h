@@ -36,9 +36,14 @@ public:
     // in the error box; True means the method's result tables are written.
     bool BERECHNUNG();
 
-    // The derivative of the wedge force by the slip angle THBA at the depth
-    // step being computed by the general theory.
+    // The derivative of the wedge force by the slip angle THBA at the wall
+    // point whose wedges the general theory is searching.
     float THFCT(float THBA);
+
+    // A term of a closed form that lies within the rounding of Single angles
+    // of 0 is 0: the formula divides by it or takes its root, whichever side
+    // of 0 the rounding puts it.
+    static bool null(double x);
 
 private:
     using Integer = std::int16_t;
@@ -59,9 +64,8 @@ private:
     // One soil layer as a method computes with it: the angles in radians,
     // the wall's and the terrain's, the friction and wall-friction angles
     // (design values where the partial safety factors apply) and the sum of
-    // the three that the driver forms before those factors; the design
-    // values of the vertical and horizontal unit weight, the cohesion and
-    // the adhesion.
+    // the three; the design values of the vertical and horizontal unit
+    // weight, the cohesion and the adhesion.
     struct Schicht {
         float AL = 0, BE = 0, PH = 0, DE = 0, PHDEAL = 0, GAZ = 0, GAX = 0, C = 0, AD = 0;
     };
@@ -70,10 +74,6 @@ private:
     Schicht schicht(int s) const;
     // An angle reduced by its partial safety factor through its tangent.
     static float abgemindert(float winkel, float faktor);
-    // A term of a closed form that lies within the rounding of Single angles
-    // of 0 is 0: the formula divides by it or takes its root, whichever side
-    // of 0 the rounding puts it.
-    static bool null(double x);
     // Why no wedge is in equilibrium, in the words both wedge theories use:
     // the wall friction beyond the friction angle (active δ < −φ, passive
     // δ > φ); the earth pressure inclined beyond the vertical, the angle's
@@ -117,6 +117,15 @@ private:
     // The resultant of the two-sided pressure diagram A2 (conventional theory
     // and method of characteristics); false when the user gave up.
     bool resultante(ErrorTrap& trap);
+    // A stretch of a pressure diagram from the depth z1 down to z2 with its
+    // ordinate and the ordinate's horizontal and vertical part at either
+    // end, linear between them.
+    struct Strecke {
+        double z1, z2, e1, e2, eh1, eh2, ev1, ev2;
+    };
+    // The resultant of the stretches of a diagram, its inclination, depth
+    // and lever; false when the user gave up.
+    bool resultante(ErrorTrap& trap, const std::vector<Strecke>& strecken);
     // Writers shared by the branches: the two-sided diagram A2 and the
     // resultant A3.
     void schreibeDiagramm();
@@ -260,7 +269,9 @@ private:
     struct Suchbereich {
         Ende unten, oben;
     };
-    static Suchbereich suchbereich(float PHDEAL, float AL, float BE);
+    // Creep pressure searches only the planes from its friction angle AB,
+    // those whose exit it has laid its creep load out to.
+    static Suchbereich suchbereich(float PHDEAL, float AL, float BE, std::optional<float> AB = std::nullopt);
     // The coefficients, by their column in A7, that have no finite value on
     // the limit plane `ende` of the range for the wall AL, the terrain BE and
     // the friction angle PH: those whose denominator vanishes there and whose
@@ -278,14 +289,28 @@ private:
     // the strip pieces on it.
     QString grenzMangel(const Schicht& w, const Ende& ende, float BE,
                         const std::vector<Streifenstuecke::Stueck>& stuecke);
-    // The forces of the wedge on one slip plane at the depth step J: E, Q
-    // and the coefficients of E, all from the polygon of its forces.
+    // The sums on the limit plane `ende` of the terms that grow beyond
+    // every bound towards it, by the depth of the wall point.
+    struct Grenzverlauf;
+    Grenzverlauf grenzverlauf(const Schicht& w, const Ende& ende, float BE,
+                              const std::vector<Streifenstuecke::Stueck>& stuecke) const;
+    // grenzMangel where the terrain's plane is the plane of parallel forces
+    // too.
+    QString doppelMangel(const Grenzverlauf& g);
+    // A depth in a message, to a tenth of a millimetre near the top.
+    static QString tiefeText(double z);
+    // The forces of the wedge on one slip plane from the wall point ZKEIL:
+    // E, Q and the coefficients of E, all from the polygon of its forces.
     struct Keil;
     Keil keil(float TH);
-    // The wedge of the sub-interval THIU..THIO that governs: the greatest
-    // force among the planes whose slip plane pushes (Q ≥ 0); where no
-    // plane of it does, the greatest, which needs tension.
-    Keil teilintervall();
+    // What the sub-interval THIU..THIO gives: the greatest force among the
+    // planes whose slip plane pushes (Q ≥ 0), if any; the plane the
+    // derivative search finds; whether a plane whose slip plane would have
+    // to pull presses on the wall.
+    struct Auswahl;
+    Auswahl teilintervall();
+    // Every sub-interval of the planes from the wall point at the depth z.
+    bool keileSuchen(ErrorTrap& trap, double z, std::vector<Auswahl>& auswahl);
     // The plane between `drueckt` (Q ≥ 0) and `zieht` (Q < 0) where Q
     // changes sign, on the pushing side.
     float qGrenze(float drueckt, float zieht);
@@ -313,6 +338,11 @@ private:
     std::optional<Streifenstuecke> streifen_;
     // The slip planes of the run, which THU and THO take 0.0001° inside.
     Suchbereich SUCH;
+    // The depth of the wall point whose wedges are being searched.
+    double ZKEIL = 0;
+    // The depths at which the terms of the force that grow towards a limit
+    // plane cancel, with the greatest force found there.
+    std::vector<std::pair<double, float>> AUFHEBUNG;
     Integer KRIECH = 0, J = 0, K = 0;
     float DEAL = 0, THU = 0, THO = 0, DTHMAX = 0, THIU = 0, THIO = 0, THKR = 0, BEKRAD = 0, DEKRAD = 0, EK = 0;
     float VS = 0, HS = 0, DVS = 0, DHS = 0, IZUG = 0;

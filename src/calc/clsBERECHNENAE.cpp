@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -39,10 +41,21 @@ constexpr float kNullstelleGenau = 0.0001f;
 // that cancel for the angles as entered leave a sum of that order.
 constexpr double kAufhebung = 1e-6;
 
-// Where the greatest wedge of a sub-interval needs tension in its slip
-// plane, the slip-plane force is sampled this often across the
-// sub-interval to find the planes on which it pushes.
-constexpr int kQProben = 32;
+// The planes of the range looked at side by side at each depth, to find
+// the stationary planes the derivative search may pass by and the planes
+// where the slip plane turns from pushing to pulling.
+constexpr int kProben = 32;
+
+// The step of the central difference that gives the slopes of the
+// numerators on a limit plane, rad: its error, of its square's order, stays
+// below the numerators' rounding.
+constexpr double kSteigungsSchritt = 1e-5;
+
+// How far beside a depth at which the terms of the force that grow towards
+// a limit plane cancel the force is taken, as a part of the depth: the
+// slip-plane force there has a sign beyond its rounding, the force differs
+// from its limit by less than its own rounding.
+constexpr double kSeite = 1e-12;
 
 // The loads on the wedge, in the order of their coefficients' columns.
 enum Last { Gewicht, WichteX, Auflast, Horizontallast, StreifenV, StreifenH, Kohaesion, Adhaesion, Lasten };
@@ -63,21 +76,43 @@ constexpr std::array<const char*, Lasten> kBeiwertSpalten{"KGZ", "KGX", "KV", "K
 // along the wall, both holding the wedge up, are balanced by E from the
 // wall, inclined by α + δ, and Q from the slip plane, turned by φ from its
 // normal. E is the loads' part across Q's direction, Q their part across
-// E's, both over the sine of the angle between E and Q, cos(ψ − ϑ).
+// E's, both over the sine of the angle between E and Q, n = cos(ψ − ϑ).
 struct Zaehler {
     Glieder e, q;
+    double n = 0;
 };
+
+// The direction of the earth pressure, cos(α + δ) and sin(α + δ). A
+// vertical or horizontal earth pressure takes the loads of its own
+// direction alone: Q is 0 from them, not their rounding, which would make
+// a slip plane that carries nothing pull; and where the pressure is
+// vertical, the plane of parallel forces is the plane at φ, on which E's
+// numerator vanishes with its denominator, to the same rounding.
+struct Richtung {
+    double cd, sd;
+    // cos(ψ − ϑ) and sin(ψ − ϑ) from s = sin(ϑ − φ) and c = cos(ϑ − φ).
+    double cosPsi(double s, double c) const { return cd * c + sd * s; }
+    double sinPsi(double s, double c) const { return sd * c - cd * s; }
+};
+
+Richtung richtung(double al, double de)
+{
+    const auto gerundet = [](double x) { return clsBERECHNEN::null(x) ? 0.0 : x; };
+    return {gerundet(std::cos(al + de)), gerundet(std::sin(al + de))};
+}
 
 Zaehler zaehler(double th, double al, double be, double ph, double de)
 {
     const double cal = std::cos(al), cat = std::cos(al - th), s = std::sin(th - ph), c = std::cos(th - ph);
-    const double cd = std::cos(al + de), sd = std::sin(al + de);
+    const Richtung r = richtung(al, de);
+    const double cd = r.cd, sd = r.sd;
     const double a = div(std::cos(al - be), cal * cal), b = div(std::cos(be), cal);
     const double kohaesion = -div(std::cos(al - be), cal);
     return {{a * cat * s, -a * cat * c, b * cat * s, -b * cat * c, s, -c, kohaesion * std::cos(ph),
              -div(std::sin(th - ph - al), cal)},
-            {a * cat * cd, a * cat * sd, b * cat * cd, b * cat * sd, cd, sd, kohaesion * std::sin(th - al - de),
-             -div(std::cos(de), cal)}};
+            {a * cat * cd, a * cat * sd, b * cat * cd, b * cat * sd, cd, sd,
+             kohaesion * (std::sin(th) * cd - std::cos(th) * sd), -div(std::cos(de), cal)},
+            r.cosPsi(s, c)};
 }
 
 // The loads at the depth z, each the factor of its coefficient: the unit
@@ -126,8 +161,38 @@ struct clsBERECHNEN::Keil {
     double e = 0, q = 0;
     Glieder beiwerte{}, last{};
     float dvs = 0, dhs = 0;
+    // Whether the slip plane pushes the wedge.
+    bool drueckt() const { return q >= 0; }
 };
 
+struct clsBERECHNEN::Auswahl {
+    std::optional<Keil> drueckt;
+    Keil gesucht;
+    bool zieht = false;
+    // The sub-interval's plane in the samples of the search.
+    const Keil& vertreter() const { return drueckt ? *drueckt : gesucht; }
+};
+
+// The terms of E and Q that grow beyond every bound towards a limit plane
+// of the range, summed on the plane, as functions of the depth of the wall
+// point.
+struct clsBERECHNEN::Grenzverlauf {
+    double h = 0, sthbe = 0;
+    // The numerators on the plane and their slopes by ϑ there.
+    Zaehler zaehler, steigung;
+    // The loads on the wedge of the plane from the depth z.
+    std::function<Glieder(double)> last;
+    // The top, the foot, the depths at which the plane leaves the terrain at
+    // an edge of a strip piece and the zeros of either sum between them, in
+    // order: each sum keeps its sign between two of them.
+    std::vector<double> stellen;
+    double e(double z) const;
+    double q(double z) const;
+    // The depths inside the wall at which the terms of E cancel: the force
+    // has its finite limit on the plane there, and between the depth steps
+    // it may be greatest there.
+    std::vector<double> aufhebungen() const;
+};
 
 void clsBERECHNEN::STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_, float TH)
 {
@@ -140,19 +205,23 @@ void clsBERECHNEN::STREIFENLAST(float& VS_, float& HS_, float& DVS_, float& DHS_
 
 float clsBERECHNEN::THFCT(float THBA)
 {
-    const double th = d(THBA), al = d(ALRAD), be = d(BERAD), ph = d(PHRAD(0)), de = d(DERAD(0)), psi = d(PHDEAL);
-    const double z = d(A2AE.ZE(J));
-    const double n = std::cos(psi - th), sthbe = std::sin(th - be), sthph = std::sin(th - ph);
-    const double cth = std::cos(th - ph), w = div(std::cos(al - th), sthbe);
+    const double th = d(THBA), al = d(ALRAD), be = d(BERAD), ph = d(PHRAD(0)), de = d(DERAD(0));
+    const double z = ZKEIL;
+    const Richtung r = richtung(al, de);
+    const double sthbe = std::sin(th - be), sthph = std::sin(th - ph), cth = std::cos(th - ph);
+    const double n = r.cosPsi(sthph, cth), w = div(std::cos(al - th), sthbe);
     const double a = div(COSALBE, COSAL * COSAL);
     const double n2 = n * n, s2 = sthbe * sthbe;
 
-    const double f1 = div(w * std::cos(psi - ph), n2) - div(COSALBE * sthph, s2 * n);
-    const double f2 = div(w * std::sin(ph - psi), n2) - div(COSALBE * cth, s2 * n);
+    // cos(ψ − φ) = cos(α + δ), sin(φ − ψ) = −sin(α + δ) and cos(2ϑ − ψ − β)
+    // = cos(ϑ − β)·cos(ψ − ϑ) + sin(ϑ − β)·sin(ψ − ϑ).
+    const double f1 = div(w * r.cd, n2) - div(COSALBE * sthph, s2 * n);
+    const double f2 = div(-w * r.sd, n2) - div(COSALBE * cth, s2 * n);
     const double dkgz = a * f1, dkgx = -a * f2;
     const double dkv = COSBEAL * f1, dkh = -COSBEAL * f2;
-    const double dkvs = div(std::cos(al + de), n2), dkhs = div(std::sin(al + de), n2);
-    const double dkc = div(COSALBE * COSPH * std::cos(2 * th - psi - be), COSAL * s2 * n2);
+    const double dkvs = div(r.cd, n2), dkhs = div(r.sd, n2);
+    const double cos2 = std::cos(th - be) * n + sthbe * r.sinPsi(sthph, cth);
+    const double dkc = div(COSALBE * COSPH * cos2, COSAL * s2 * n2);
     const double dka = -div(std::cos(de), COSAL * n2);
 
     STREIFENLAST(VS, HS, DVS, DHS, THBA);
@@ -200,7 +269,7 @@ void clsBERECHNEN::NULLSTELLE(float bound1, float bound2)
     THKR = m != 0 ? m : a;
 }
 
-clsBERECHNEN::Suchbereich clsBERECHNEN::suchbereich(float PHDEAL, float AL, float BE)
+clsBERECHNEN::Suchbereich clsBERECHNEN::suchbereich(float PHDEAL, float AL, float BE, std::optional<float> AB)
 {
     const double psi = d(PHDEAL), al = d(AL), be = d(BE), rechter = std::numbers::pi / 2;
     // Below the wall's plane the wall's force and the slip plane's are
@@ -210,6 +279,8 @@ clsBERECHNEN::Suchbereich clsBERECHNEN::suchbereich(float PHDEAL, float AL, floa
     const bool beide = null(parallel - be);
     Suchbereich s;
     s.unten = {std::max(be, parallel), parallel < be || beide, parallel > be || beide};
+    if (AB && d(*AB) > s.unten.winkel && !null(d(*AB) - s.unten.winkel))
+        s.unten = {d(*AB), false, false};
     s.oben = {rechter + al, false, null(psi - al)};
     return s;
 }
@@ -248,19 +319,28 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
         // The creep plane is the branch's own input, read here ahead of it.
         tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("BEK"), bek);
         tabelle(QStringLiteral("E2")).DTVS(QStringLiteral("DEK"), dek);
+        const float bekGrad = bek;
         bek = checked::mul(bek, kRad);
         dek = checked::mul(dek, kRad);
-        if (null(std::sin(ph - d(bek))))
-            return QStringLiteral("Der Nenner sin(φ − βk) der Breite des Kriechkeils wird 0.");
+        // The creep load is the weight of the soil between the terrain and
+        // the creep plane: above a creep plane steeper than the terrain
+        // there is none, it would lift the wedge.
+        if (bek > w.BE && !null(d(bek) - d(w.BE)))
+            return QStringLiteral("Die Kriechfläche ist steiler geneigt als das Gelände (βk = %1° > β = %2°): Über ihr "
+                                  "liegt kein Kriechkeil.")
+                .arg(vb::singleToText(bekGrad), vb::singleToText(E3_1.BE));
+        if (!(d(bek) < ph) || null(std::sin(ph - d(bek))))
+            return QStringLiteral("Die Kriechfläche ist so steil wie der Reibungswinkel oder steiler (βk = %1°): Die "
+                                  "Ebene unter φ vom Wandfuß erreicht sie nicht, der Kriechkeil hat keine Breite.")
+                .arg(vb::singleToText(bekGrad));
         if (null(std::cos(d(bek))))
             return QStringLiteral("Der Kriechkeil hat keine Breite (cos βk = 0).");
         if (null(std::cos(ph - d(bek) + d(dek))))
             return QStringLiteral("Der Nenner cos(φ − βk + δk) der Kriechkraft wird 0.");
         be = bek;
     }
-    if (null(std::cos(al + de)))
-        return QStringLiteral("Der Nenner cos(α + δ) der Kräfte in der Gleitfläche wird 0.");
-    if (al + de > std::numbers::pi / 2)
+    // Along the wall, α + δ = 90°, the wedge still has its polygon.
+    if (al + de > std::numbers::pi / 2 && !null(std::cos(al + de)))
         return lotrechteMangel(QStringLiteral("α + δ > 90°"));
     // Wall friction beyond the friction angle puts the plane on which the
     // wall's force and the slip plane's are parallel between the terrain and
@@ -272,14 +352,14 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
     const double cab = std::cos(al - d(be));
     if (cab < 0 || null(cab))
         return keinErdkeilMangel(kriech);
-    const Suchbereich bereich = suchbereich(w.PHDEAL, w.AL, be);
-    // The strip loads stay bounded towards the terrain's plane; towards the
-    // plane of parallel forces along the wall they weigh in.
+    const Suchbereich bereich = suchbereich(w.PHDEAL, w.AL, be, kriech ? std::optional(w.PH) : std::nullopt);
+    // The strip loads are bounded on every wedge; towards a plane of
+    // parallel forces they weigh in with the other loads.
     std::vector<Streifenstuecke::Stueck> stuecke;
     if (kriech) {
         float ek = 0;
         stuecke.push_back(kriechkeil(E3_2.Z(1), w.PH, w.BE, bek, dek, w.GAZ, ek));
-    } else if (bereich.oben.parallel) {
+    } else {
         stueckeLesen();
         for (int i = 0; i < NSTR; ++i)
             stuecke.push_back({XPS(0, i), XPS(1, i), PVS(0, i), PVS(1, i), PHS(0, i), PHS(1, i)});
@@ -289,11 +369,122 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
     return grenzMangel(w, bereich.oben, be, stuecke);
 }
 
+clsBERECHNEN::Grenzverlauf clsBERECHNEN::grenzverlauf(const Schicht& w, const Ende& ende, float BE,
+                                                      const std::vector<Streifenstuecke::Stueck>& stuecke) const
+{
+    Grenzverlauf g;
+    const double th = ende.winkel, al = d(w.AL), be = d(BE), ph = d(w.PH), de = d(w.DE);
+    g.h = d(E3_2.Z(1));
+    g.zaehler = zaehler(th, al, be, ph, de);
+    const Zaehler vor = zaehler(th + kSteigungsSchritt, al, be, ph, de);
+    const Zaehler nach = zaehler(th - kSteigungsSchritt, al, be, ph, de);
+    for (int i = 0; i < Lasten; ++i) {
+        g.steigung.e[i] = (vor.e[i] - nach.e[i]) / (2 * kSteigungsSchritt);
+        g.steigung.q[i] = (vor.q[i] - nach.q[i]) / (2 * kSteigungsSchritt);
+    }
+    g.sthbe = ende.gelaende ? 0 : std::sin(th - be);
+    // The depths at which the plane leaves the terrain at an edge of a
+    // piece: between them the strip resultants, and the numerators, are
+    // quadratic in the depth, as the other terms are throughout. A plane
+    // along the terrain never leaves it: every piece lies wholly on its
+    // wedge.
+    std::vector<double> tiefen{0, g.h};
+    std::shared_ptr<Streifenstuecke> streifen;
+    double vGanz = 0, hGanz = 0;
+    if (ende.gelaende) {
+        for (const Streifenstuecke::Stueck& s : stuecke) {
+            vGanz += (d(s.pv0) + d(s.pv1)) / 2 * (d(s.x1) - d(s.x0));
+            hGanz += (d(s.ph0) + d(s.ph1)) / 2 * (d(s.x1) - d(s.x0));
+        }
+    } else if (!stuecke.empty()) {
+        streifen = std::make_shared<Streifenstuecke>(stuecke, w.AL, BE, div(std::cos(be), std::cos(al)),
+                                                     std::cos(al - be));
+        // The exit point lies this far from the top of the wall per metre
+        // of depth.
+        const double austritt = std::cos(be) * std::cos(th - al) / (std::cos(al) * g.sthbe);
+        for (const Streifenstuecke::Stueck& s : stuecke)
+            for (const float x : {s.x0, s.x1})
+                if (const double z = d(x) / austritt; z > 0 && z < g.h)
+                    tiefen.push_back(z);
+    }
+    std::sort(tiefen.begin(), tiefen.end());
+
+    const float pv = E5_1.PV, phl = E5_1.PH, thf = single(th);
+    g.last = [=](double z) {
+        double vs = vGanz, hs = hGanz;
+        if (streifen) {
+            streifen->tiefe(single(z));
+            streifen->bereich(thf, thf);
+            const Streifenstuecke::Resultanten r = streifen->summe(thf);
+            vs = r.vs;
+            hs = r.hs;
+        }
+        return lasten(w.GAZ, w.GAX, pv, phl, vs, hs, w.C, w.AD, z);
+    };
+
+    // Each stretch between two depths at which the sums are quadratic
+    // taken apart at the zeros of those quadratics: the sums keep their
+    // sign between the depths so found.
+    g.stellen = tiefen;
+    for (std::size_t i = 0; i + 1 < tiefen.size(); ++i) {
+        const double za = tiefen[i], zb = tiefen[i + 1], zm = (za + zb) / 2, halb = (zb - za) / 2;
+        if (!(halb > 0))
+            continue;
+        for (const Glieder* zaehlerDerKraft : {&g.zaehler.e, &g.zaehler.q}) {
+            const auto f = [&](double z) { return summe(grenzGlieder(g.last(z), *zaehlerDerKraft, g.sthbe)); };
+            const double fa = f(za), fm = f(zm), fb = f(zb);
+            // The zeros inside the stretch of f(u) = fm + b·u + c·u²,
+            // u = (z − zm)/halb, by the form that keeps its digits however
+            // small c is; a zero within the rounding of an end is that end.
+            const double b = (fb - fa) / 2, c = (fa + fb) / 2 - fm;
+            const auto innen = [&](double r) {
+                if (std::abs(r) < 1 - 1e-9)
+                    g.stellen.push_back(zm + r * halb);
+            };
+            if (const double disk = b * b - 4 * c * fm; disk > 0) {
+                const double q = -(b + std::copysign(std::sqrt(disk), b)) / 2;
+                if (c != 0)
+                    innen(q / c);
+                innen(fm / q);
+            }
+        }
+    }
+    std::sort(g.stellen.begin(), g.stellen.end());
+    return g;
+}
+
+double clsBERECHNEN::Grenzverlauf::e(double z) const
+{
+    return summe(grenzGlieder(last(z), zaehler.e, sthbe));
+}
+
+double clsBERECHNEN::Grenzverlauf::q(double z) const
+{
+    return summe(grenzGlieder(last(z), zaehler.q, sthbe));
+}
+
+std::vector<double> clsBERECHNEN::Grenzverlauf::aufhebungen() const
+{
+    std::vector<double> tiefen;
+    for (const double z : stellen)
+        if (z > 0 && z < h && std::abs(e(z)) <= kAufhebung * betrag(last(z)))
+            tiefen.push_back(z);
+    return tiefen;
+}
+
+QString clsBERECHNEN::tiefeText(double z)
+{
+    return vb::Format(z, z < 0.1 ? QStringLiteral("0.0000") : QStringLiteral("0.00"));
+}
+
 QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, float BE,
                                   const std::vector<Streifenstuecke::Stueck>& stuecke)
 {
     if (!ende.grenze())
         return {};
+    const Grenzverlauf g = grenzverlauf(w, ende, BE, stuecke);
+    if (ende.gelaende && ende.parallel)
+        return doppelMangel(g);
     // Towards the limit plane E and Q are their numerators over sin(ϑ − β)·
     // cos(ψ − ϑ), which goes to 0 from above: the numerators on the plane,
     // the sums of the terms that grow beyond every bound, decide. E grows
@@ -303,83 +494,27 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, float BE,
     // the search passes it by. (On the plane of parallel forces below the
     // wall's, Q's numerator is E's with the sign turned: a force growing
     // towards it always needs tension.)
-    const double th = ende.winkel, al = d(w.AL), be = d(BE), h = d(E3_2.Z(1));
-    const Zaehler k = zaehler(th, al, be, d(w.PH), d(w.DE));
-    const double sthbe = ende.gelaende ? 0 : std::sin(th - be);
-    std::optional<Streifenstuecke> streifen;
-    // The depths at which the plane leaves the terrain at an edge of a
-    // piece: between them the strip resultants, and the numerators, are
-    // quadratic in the depth, as the other terms are throughout.
-    std::vector<double> tiefen{0, h};
-    if (sthbe != 0 && !stuecke.empty()) {
-        streifen.emplace(stuecke, w.AL, BE, div(std::cos(be), std::cos(al)), std::cos(al - be));
-        // The exit point lies this far from the top of the wall per metre
-        // of depth.
-        const double austritt = std::cos(be) * std::cos(th - al) / (std::cos(al) * sthbe);
-        for (const Streifenstuecke::Stueck& s : stuecke)
-            for (const float x : {s.x0, s.x1})
-                if (const double z = d(x) / austritt; z > 0 && z < h)
-                    tiefen.push_back(z);
-    }
-    std::sort(tiefen.begin(), tiefen.end());
-
-    // The loads on the wedge of the plane from the depth z.
-    const auto last = [&](double z) {
-        Streifenstuecke::Resultanten r;
-        if (streifen) {
-            streifen->tiefe(single(z));
-            streifen->bereich(single(th), single(th));
-            r = streifen->summe(single(th));
-        }
-        return lasten(w.GAZ, w.GAX, E5_1.PV, E5_1.PH, r.vs, r.hs, w.C, w.AD, z);
-    };
     const auto unbegrenzt = [&](double z) {
-        const Glieder l = last(z);
-        const double klein = kAufhebung * betrag(l);
-        return summe(grenzGlieder(l, k.e, sthbe)) > klein && summe(grenzGlieder(l, k.q, sthbe)) > -klein;
+        const double klein = kAufhebung * betrag(g.last(z));
+        return g.e(z) > klein && g.q(z) > -klein;
     };
 
     // The depths of the wall at which the force has no bound: each stretch
-    // between two depths at which the sums are quadratic taken apart at the
-    // zeros of those quadratics, and each part taken at its middle.
+    // between two depths at which the sums change, taken at its middle.
     // The loads are named as they weigh in the middle of the first part
     // without bound, where their sum is known to be above kAufhebung of
     // them.
+    const double h = g.h;
     double von = -1, bis = -1, beispiel = -1;
-    for (std::size_t i = 0; i + 1 < tiefen.size(); ++i) {
-        const double za = tiefen[i], zb = tiefen[i + 1], zm = (za + zb) / 2, halb = (zb - za) / 2;
-        if (!(halb > 0))
+    for (std::size_t j = 0; j + 1 < g.stellen.size(); ++j) {
+        const double z0 = g.stellen[j], z1 = g.stellen[j + 1];
+        if (!(z1 > z0) || !unbegrenzt((z0 + z1) / 2))
             continue;
-        std::vector<double> u{-1, 1};
-        for (const Glieder& zaehlerDerKraft : {k.e, k.q}) {
-            const auto f = [&](double z) { return summe(grenzGlieder(last(z), zaehlerDerKraft, sthbe)); };
-            const double fa = f(za), fm = f(zm), fb = f(zb);
-            // The zeros inside the stretch of f(u) = fm + b·u + c·u²,
-            // u = (z − zm)/halb, by the form that keeps its digits however
-            // small c is; a zero within the rounding of an end is that end.
-            const double b = (fb - fa) / 2, c = (fa + fb) / 2 - fm;
-            const auto innen = [&](double r) {
-                if (std::abs(r) < 1 - 1e-9)
-                    u.push_back(r);
-            };
-            if (const double disk = b * b - 4 * c * fm; disk > 0) {
-                const double q = -(b + std::copysign(std::sqrt(disk), b)) / 2;
-                if (c != 0)
-                    innen(q / c);
-                innen(fm / q);
-            }
+        if (von < 0) {
+            von = z0;
+            beispiel = (z0 + z1) / 2;
         }
-        std::sort(u.begin(), u.end());
-        for (std::size_t j = 0; j + 1 < u.size(); ++j) {
-            const double z0 = zm + u[j] * halb, z1 = zm + u[j + 1] * halb;
-            if (!(z1 > z0) || !unbegrenzt((z0 + z1) / 2))
-                continue;
-            if (von < 0) {
-                von = z0;
-                beispiel = (z0 + z1) / 2;
-            }
-            bis = z1;
-        }
+        bis = z1;
     }
     if (von < 0)
         return {};
@@ -398,36 +533,33 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, float BE,
     };
     // A load that is absent, or whose term vanishes on the plane, has a
     // term of 0 or of its rounding.
-    const Glieder l = last(beispiel);
-    const Glieder e = grenzGlieder(l, k.e, sthbe);
-    std::array<double, Benannte> g{};
+    const Glieder l = g.last(beispiel);
+    const Glieder e = grenzGlieder(l, g.zaehler.e, g.sthbe);
+    std::array<double, Benannte> glied{};
     for (int i = 0; i < Lasten; ++i)
-        g[i < StreifenH ? i : i - 1] += e[i];
+        glied[i < StreifenH ? i : i - 1] += e[i];
     // Some term is above kAufhebung of the loads over the number of terms:
     // one load is always named as driving.
     const double klein = std::min(1e-12, kAufhebung / Benannte) * betrag(l);
     QStringList treibend, haltend;
     bool mehrzahl = false;
     for (int i = 0; i < Benannte; ++i) {
-        if (g[i] > klein) {
+        if (glied[i] > klein) {
             mehrzahl = !treibend.isEmpty() || (i == StreifenV && E2.ETYP != QLatin1String("KD"));
             treibend << namen[i];
-        } else if (g[i] < -klein) {
+        } else if (glied[i] < -klein) {
             haltend << namen[i];
         }
     }
     const QString ort = !ende.gelaende                  ? QStringLiteral("Zur Wandrückseite hin (ϑ → 90° + α, bei δ = −φ)")
                         : E2.ETYP == QLatin1String("KD") ? QStringLiteral("Zur Kriechfläche hin (ϑ → βk)")
                                                          : QStringLiteral("Zur Geländeoberfläche hin (ϑ → β)");
-    const auto tiefe = [](double z) {
-        return vb::Format(z, z < 0.1 ? QStringLiteral("0.0000") : QStringLiteral("0.00"));
-    };
     // A depth within the rounding of the top or the foot is that.
     const bool vonOben = von <= 1e-9 * h, bisFuss = bis >= h * (1 - 1e-9);
     const QString wo = vonOben && bisFuss ? QStringLiteral("in jeder Tiefe")
-                       : bisFuss          ? QStringLiteral("ab der Tiefe %1 m").arg(tiefe(von))
-                       : vonOben          ? QStringLiteral("bis zur Tiefe %1 m").arg(tiefe(bis))
-                                 : QStringLiteral("zwischen den Tiefen %1 m und %2 m").arg(tiefe(von), tiefe(bis));
+                       : bisFuss          ? QStringLiteral("ab der Tiefe %1 m").arg(tiefeText(von))
+                       : vonOben          ? QStringLiteral("bis zur Tiefe %1 m").arg(tiefeText(bis))
+                                 : QStringLiteral("zwischen den Tiefen %1 m und %2 m").arg(tiefeText(von), tiefeText(bis));
     QString warum = treibend.join(QStringLiteral(" und "));
     warum[0] = warum[0].toUpper();
     warum += mehrzahl ? QStringLiteral(" überwiegen dort") : QStringLiteral(" überwiegt dort");
@@ -442,6 +574,58 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, float BE,
     return QStringLiteral("%1 wächst die Erddruckkraft %2 über alle Grenzen: %3; %4es gibt keinen endlichen "
                           "Erddruck.")
         .arg(ort, wo, warum, boeschung);
+}
+
+QString clsBERECHNEN::doppelMangel(const Grenzverlauf& g)
+{
+    // The terrain's plane is the plane of parallel forces too: towards it E
+    // and Q are (A + B·ε + …)/sin²ε, ε = ϑ − β, with A the sums on the
+    // plane, Q's the negative of E's, and B the slopes there of the terms
+    // over sin(ϑ − β)·cos(ψ − ϑ) plus the terms over cos(ψ − ϑ) alone.
+    // Where A is not 0 the force grows beyond every bound only on slip
+    // planes that pull, or falls beyond every bound. Near a depth at which A
+    // is 0 the wedges whose slip plane pushes press with a force that grows
+    // as 1/|A|: where A < 0 up to B²/(4|A|) as long as B > 0 and Q's B_Q
+    // leaves Q above 0 there, B + B_Q > 0; where A > 0 on the planes
+    // ε ≥ A/B_Q, with up to B_Q·(B + B_Q)/A. At that depth itself E and Q
+    // are B/ε and B_Q/ε.
+    const auto b = [&](const Glieder& l, const Glieder& zaehler, const Glieder& steigung) {
+        double s = 0;
+        for (int i = 0; i < Lasten; ++i)
+            s += l[i] * (kUeberSinus[i] ? steigung[i] : zaehler[i]);
+        return s;
+    };
+    const std::vector<double>& z = g.stellen;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const Glieder l = g.last(z[i]);
+        const double klein = kAufhebung * betrag(l);
+        if (std::abs(g.e(z[i])) > klein)
+            continue;
+        const double be = b(l, g.zaehler.e, g.steigung.e), bq = b(l, g.zaehler.q, g.steigung.q);
+        if (!(be + bq > klein))
+            continue;
+        // The sign of A on either side within the wall.
+        bool unter0 = false, ueber0 = false;
+        for (const std::size_t n : {i - 1, i + 1}) {
+            if (n >= z.size() || !(z[n] != z[i]))
+                continue;
+            const double a = g.e((z[i] + z[n]) / 2);
+            unter0 = unter0 || a < 0;
+            ueber0 = ueber0 || a > 0;
+        }
+        const bool selbst = z[i] > 0 && be > klein && bq > klein;
+        if (!selbst && !(unter0 && be > klein) && !(ueber0 && bq > klein))
+            continue;
+        const bool kriech = E2.ETYP == QLatin1String("KD");
+        return QStringLiteral("%1 ist die Ebene, auf der Erddruck und Gleitflächenkraft parallel sind (%2 = α + δ + φ "
+                              "− 90°): Zu ihr hin wächst die Erddruckkraft %3 über alle Grenzen; es gibt keinen "
+                              "endlichen Erddruck.")
+            .arg(kriech ? QStringLiteral("Die Kriechfläche") : QStringLiteral("Die Geländeoberfläche"),
+                 kriech ? QStringLiteral("βk") : QStringLiteral("β"),
+                 z[i] > 0 ? QStringLiteral("nahe der Tiefe %1 m").arg(tiefeText(z[i]))
+                          : QStringLiteral("dicht unter der Wandkrone"));
+    }
+    return {};
 }
 
 bool clsBERECHNEN::allgemein(ErrorTrap& trap)
@@ -479,7 +663,9 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                // Each end of the range taken 0.0001° inside, where the
                // force has a value; a limit plane's finite limit differs
                // from it by less than the search's resolution.
-               SUCH = suchbereich(PHDEAL, ALRAD, KRIECH == 1 ? BEKRAD : BERAD);
+               // The wedge's polygon closes with the design angles.
+               PHDEAL = PHRAD(0) + DERAD(0) + ALRAD;
+               SUCH = KRIECH == 1 ? suchbereich(PHDEAL, ALRAD, BEKRAD, PHRAD(0)) : suchbereich(PHDEAL, ALRAD, BERAD);
                const double innen = 0.0001 * d(kRad);
                THO = single(SUCH.oben.winkel - innen);
                THU = single(SUCH.unten.winkel + innen);
@@ -527,6 +713,16 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
             std::vector<Streifenstuecke::Stueck> stuecke;
             for (int i = 0; i < NSTR; ++i)
                 stuecke.push_back({XPS(0, i), XPS(1, i), PVS(0, i), PVS(1, i), PHS(0, i), PHS(1, i)});
+            // Where the terms that grow towards a limit plane cancel, the
+            // force may peak between two depth steps: so sharply where the
+            // terrain lies just beside the plane of parallel forces that
+            // the steps would miss it.
+            const Schicht w{ALRAD, BERAD, PHRAD(0), DERAD(0), PHDEAL, E4_1.GAZ(0), E4_1.GAX(0), E4_1.C(0), E4_1.AD(0)};
+            AUFHEBUNG.clear();
+            for (const Ende* ende : {&SUCH.unten, &SUCH.oben})
+                if (ende->grenze())
+                    for (const double z : grenzverlauf(w, *ende, BERAD, stuecke).aufhebungen())
+                        AUFHEBUNG.push_back({z, 0.0f});
             streifen_.emplace(std::move(stuecke), ALRAD, BERAD, COSBEAL, COSALBE);
         }))
         return false;
@@ -538,9 +734,9 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
 clsBERECHNEN::Keil clsBERECHNEN::keil(float TH)
 {
     STREIFENLAST(VS, HS, DVS, DHS, TH);
-    const double th = d(TH), z = d(A2AE.ZE(J));
+    const double th = d(TH), z = ZKEIL;
     const Zaehler zl = zaehler(th, d(ALRAD), d(BERAD), d(PHRAD(0)), d(DERAD(0)));
-    const double n = std::cos(d(PHDEAL) - th), sthbe = std::sin(th - d(BERAD));
+    const double n = zl.n, sthbe = std::sin(th - d(BERAD));
     Keil k;
     k.th = TH;
     k.dvs = DVS;
@@ -562,43 +758,89 @@ float clsBERECHNEN::qGrenze(float drueckt, float zieht)
         const float m = drueckt + (zieht - drueckt) / 2;
         if (m == drueckt || m == zieht)
             return drueckt;
-        (keil(m).q >= 0 ? drueckt : zieht) = m;
+        (keil(m).drueckt() ? drueckt : zieht) = m;
     }
 }
 
-clsBERECHNEN::Keil clsBERECHNEN::teilintervall()
+clsBERECHNEN::Auswahl clsBERECHNEN::teilintervall()
 {
+    Auswahl auswahl;
+    const auto nimm = [&](const Keil& k) {
+        if (!k.drueckt())
+            auswahl.zieht = auswahl.zieht || k.e > 0;
+        else if (!auswahl.drueckt || k.e > auswahl.drueckt->e)
+            auswahl.drueckt = k;
+    };
     NULLSTELLE(THIO, THIU);
-    const Keil gesucht = keil(THKR);
-    if (gesucht.q >= 0)
-        return gesucht;
-    // The greatest wedge of the sub-interval needs tension in its slip
-    // plane: the greatest among the planes on which Q pushes, each stretch
-    // of them searched on its own and taken at its ends too, where the
-    // force need not have a level tangent.
-    std::vector<std::pair<float, float>> stuecke;
-    float vorige = THIU, anfang = THIU;
-    bool drueckt = keil(THIU).q >= 0;
-    for (int i = 1; i <= kQProben; ++i) {
-        const float th = i == kQProben ? THIO : single(d(THIU) + (d(THIO) - d(THIU)) * i / kQProben);
-        const bool jetzt = keil(th).q >= 0;
-        if (jetzt && !drueckt)
-            anfang = qGrenze(th, vorige);
-        else if (!jetzt && drueckt)
-            stuecke.emplace_back(anfang, qGrenze(vorige, th));
-        drueckt = jetzt;
-        vorige = th;
+    auswahl.gesucht = keil(THKR);
+    nimm(auswahl.gesucht);
+
+    // The derivative search finds one plane where the force has a level
+    // tangent, which need not be its greatest, nor push. The planes of the
+    // sub-interval are looked at side by side, as many as its share of the
+    // range asks for, from one Single inside each end as the derivative
+    // search starts: the greatest force among those whose slip plane
+    // pushes lies on one of them, where the derivative falls through 0
+    // between two, or where Q turns from pushing to pulling.
+    float unten = THIU, oben = THIO;
+    if (std::nextafter(unten, oben) < std::nextafter(oben, unten)) {
+        unten = std::nextafter(unten, oben);
+        oben = std::nextafter(oben, unten);
     }
-    if (drueckt)
-        stuecke.emplace_back(anfang, THIO);
-    std::optional<Keil> bester;
-    for (const auto& [unten, oben] : stuecke) {
-        NULLSTELLE(oben, unten);
-        for (const float th : {THKR, unten, oben})
-            if (const Keil k = keil(th); k.q >= 0 && (!bester || k.e > bester->e))
-                bester = k;
+    const int n = std::max(1, static_cast<int>(std::ceil(kProben * (d(oben) - d(unten)) / (d(THO) - d(THU)))));
+    std::vector<float> th(n + 1), f(n + 1);
+    std::vector<Keil> k(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        th[i] = i == 0 ? unten : i == n ? oben : single(d(unten) + (d(oben) - d(unten)) * i / n);
+        k[i] = keil(th[i]);
+        f[i] = THFCT(th[i]);
+        nimm(k[i]);
     }
-    return bester ? *bester : gesucht;
+    for (int i = 0; i < n; ++i) {
+        if (f[i] > 0 && f[i + 1] < 0) {
+            NULLSTELLE(th[i], th[i + 1]);
+            nimm(keil(THKR));
+        }
+        if (k[i].drueckt() != k[i + 1].drueckt())
+            nimm(keil(k[i].drueckt() ? qGrenze(th[i], th[i + 1]) : qGrenze(th[i + 1], th[i])));
+    }
+    return auswahl;
+}
+
+bool clsBERECHNEN::keileSuchen(ErrorTrap& trap, double z, std::vector<Auswahl>& auswahl)
+{
+    auswahl.clear();
+    if (!trap.step([&] {
+            ZKEIL = z;
+            streifen_->tiefe(single(z));
+        }))
+        return false;
+    THIO = THO;
+    THIU = THU;
+    for (;;) {
+        const bool searched = trap.step([&] {
+            const bool present = XPS(0, 0) != 0 || XPS(1, 0) != 0 || NSTR != 1;
+            if (present) {
+                THIU = streifen_->kanteUnter(THIO, THIU);
+                if (single(d(THIO) - d(THIU)) > DTHMAX)
+                    THIU = THIO - DTHMAX;
+            } else {
+                THIU = THIO - DTHMAX;
+                if (THIU < THU)
+                    THIU = THU;
+            }
+            streifen_->bereich(THIO, THIU);
+        }) && trap.step([&] {
+            auswahl.push_back(teilintervall());
+            THKR = auswahl.back().vertreter().th;
+        });
+        if (!searched)
+            return false;
+        if (!(THIU > THU))
+            return true;
+        THIO = THIU;
+        THIU = THU;
+    }
 }
 
 const clsBERECHNEN::Ende* clsBERECHNEN::grenzEbene(float TH) const
@@ -627,79 +869,70 @@ bool clsBERECHNEN::tiefenstufen(ErrorTrap& trap)
     A2AE.ZE.ReDim(0);
     A2AE.ZE(0) = 0;
     K = 0;
+    std::vector<Auswahl> teile;
     for (J = 1; J <= E2.NY; ++J) {
         A2AE.ZE.ReDimPreserve(J);
         if (!trap.step([&] {
                 A2AE.ZE(J) = checked::mul(checked::div(ZFUSS, static_cast<float>(E2.NY)), static_cast<float>(J));
-                streifen_->tiefe(A2AE.ZE(J));
             }))
             return false;
-        THIO = THO;
-        THIU = THU;
-        // Whether a wedge pressed on the wall here only with tension in its
-        // slip plane.
-        bool zug = false;
-        for (;;) {
-            Keil kandidat;
-            const bool searched = trap.step([&] {
-                const bool present = XPS(0, 0) != 0 || XPS(1, 0) != 0 || NSTR != 1;
-                if (present) {
-                    THIU = streifen_->kanteUnter(THIO, THIU);
-                    if (single(d(THIO) - d(THIU)) > DTHMAX)
-                        THIU = THIO - DTHMAX;
-                } else {
-                    THIU = THIO - DTHMAX;
-                    if (THIU < THU)
-                        THIU = THU;
-                }
-                streifen_->bereich(THIO, THIU);
-            }) && trap.step([&] {
-                kandidat = teilintervall();
-                THKR = kandidat.th;
-            }) && trap.step([&] {
-                const float e = single(kandidat.e);
-                // A slip plane that would have to pull the wedge is no
-                // mechanism of the soil: its wedge does not govern.
-                if (kandidat.q < 0) {
-                    zug = zug || e > 0;
-                } else if (e > A7.EA(J)) {
-                    A7.EA(J) = e;
-                    QA(J) = single(kandidat.q);
-                    A7.TH(J) = kandidat.th;
+        if (!keileSuchen(trap, d(A2AE.ZE(J)), teile))
+            return false;
+        const bool stored = trap.step([&] {
+            // Whether a wedge pressed on the wall here only with tension in
+            // its slip plane: a slip plane that would have to pull the
+            // wedge is no mechanism of the soil, its wedge does not govern.
+            bool zug = false;
+            for (const Auswahl& a : teile) {
+                zug = zug || a.zieht;
+                if (a.drueckt && single(a.drueckt->e) > A7.EA(J)) {
+                    const Keil& k = *a.drueckt;
+                    A7.EA(J) = single(k.e);
+                    QA(J) = single(k.q);
+                    A7.TH(J) = k.th;
                     for (int i = 0; i < Lasten; ++i)
-                        beiwert(i)(J) = single(kandidat.beiwerte[i]);
+                        beiwert(i)(J) = single(k.beiwerte[i]);
                     // On a limit plane of the range, within the search's
                     // resolution, the coefficients over its vanishing
                     // denominator have no finite value.
-                    const Ende* ende = grenzEbene(kandidat.th);
+                    const Ende* ende = grenzEbene(k.th);
                     A7.OHNE(J) = ende ? ohneWertAuf(*ende, ALRAD, BERAD, PHRAD(0), DERAD(0)) : QStringList{};
                 }
                 if (J == E2.NY) {
-                    for (VbArray<float>* a : {&A8.THG, &A8.EG, &A8.DRVF, &A8.DRHF})
-                        a->ReDimPreserve(K);
+                    const Keil& k = a.vertreter();
+                    for (VbArray<float>* s : {&A8.THG, &A8.EG, &A8.DRVF, &A8.DRHF})
+                        s->ReDimPreserve(K);
                     A8.QG.ReDimPreserve(K);
-                    A8.THG(K) = kandidat.th;
-                    A8.EG(K) = e;
-                    if (qOhneWert(kandidat))
+                    A8.THG(K) = k.th;
+                    A8.EG(K) = single(k.e);
+                    if (qOhneWert(k))
                         A8.QG(K).reset();
                     else
-                        A8.QG(K) = single(kandidat.q);
-                    A8.DRVF(K) = kandidat.dvs;
-                    A8.DRHF(K) = kandidat.dhs;
+                        A8.QG(K) = single(k.q);
+                    A8.DRVF(K) = k.dvs;
+                    A8.DRHF(K) = k.dhs;
                     ++K;
                 }
-            });
-            if (!searched)
-                return false;
-            if (!(THIU > THU))
-                break;
-            THIO = THIU;
-            THIU = THU;
-        }
-        // The tension zone: no wedge that the soil can form presses here,
-        // one that needs tension in its slip plane would.
-        A7.QZUG(J) = zug && !(A7.EA(J) > 0);
+            }
+            // The tension zone: no wedge that the soil can form presses
+            // here, one that needs tension in its slip plane would.
+            A7.QZUG(J) = zug && !(A7.EA(J) > 0);
+        });
+        if (!stored)
+            return false;
     }
+    // The force at the depths where it may peak between two steps, taken
+    // on either side: at the depth itself Q may be 0 on every plane, of
+    // either sign by its rounding, and the side where the slip planes push
+    // has the force's limit.
+    for (auto& [z, e] : AUFHEBUNG)
+        for (const double seite : {-kSeite, kSeite}) {
+            if (!keileSuchen(trap, z * (1 + seite), teile))
+                return false;
+            for (const Auswahl& a : teile)
+                if (a.drueckt)
+                    e = std::max(e, single(a.drueckt->e));
+        }
     return true;
 }
 
@@ -719,6 +952,17 @@ bool clsBERECHNEN::ordinatenAE(ErrorTrap& trap)
 {
     const int ny = E2.NY;
     return trap.step([&] {
+        // A force that peaks between two depth steps presses on the wall
+        // of the step below it.
+        for (const auto& [z, e] : AUFHEBUNG) {
+            int j = 1;
+            while (j < ny && d(A2AE.ZE(j)) < z)
+                ++j;
+            if (e > A7.EA(j)) {
+                A7.EA(j) = e;
+                A7.QZUG(j) = false;
+            }
+        }
         // The wedges above a depth press on the wall above it: the force
         // down to a depth is never less than the greatest above it, and
         // each ordinate, its growth over the step, never below 0.
@@ -795,36 +1039,14 @@ bool clsBERECHNEN::resultanteAE(ErrorTrap& trap)
         }))
         return false;
 
-    // Each positive ordinate stands for the step above its depth; below the
-    // tension zone every step counts, whether the force grows in the last
-    // one or not.
-    if (!trap.step([&] {
-            const double dz = div(d(E3_2.Z(1)), static_cast<double>(ny));
-            double erh = 0, erv = 0, mzr = 0, mxr = 0;
-            for (int j = static_cast<int>(IZUG); j <= ny; ++j) {
-                if (A2AE.EH(j) > 0) {
-                    erh += dz * d(A2AE.EH(j));
-                    mzr += dz * d(A2AE.EH(j)) * (d(A2AE.ZE(j)) - dz / 2);
-                }
-                if (A2AE.EV(j) > 0) {
-                    erv += dz * d(A2AE.EV(j));
-                    mxr += dz * d(A2AE.EV(j)) * (d(A2AE.ZE(j)) - dz / 2) * std::tan(d(ALRAD));
-                }
-            }
-            A3.ERH = single(erh);
-            A3.ERV = single(erv);
-            MZR = single(mzr);
-            MXR = single(mxr);
-        }))
-        return false;
-    return trap.step([&] {
-               neigung();
-               A3.ER = A3.ERH != 0 ? single(div(d(A3.ERH), std::cos(d(A3.OMR)))) : std::abs(A3.ERV);
-           })
-           && trap.step([&] {
-                  A3.ZR = A3.ERH != 0 ? single(d(MZR) / d(A3.ERH)) : 0.0f;
-                  A3.XR = A3.ERV != 0 ? single(d(MXR) / d(A3.ERV)) : 0.0f;
-              });
+    // Each ordinate stands for the step above its depth; below the tension
+    // zone every step counts, whether the force grows in the last one or
+    // not.
+    std::vector<Strecke> stufen;
+    for (int j = static_cast<int>(IZUG); j <= ny; ++j)
+        stufen.push_back({d(A2AE.ZE(j - 1)), d(A2AE.ZE(j)), d(A2AE.E(j)), d(A2AE.E(j)), d(A2AE.EH(j)),
+                          d(A2AE.EH(j)), d(A2AE.EV(j)), d(A2AE.EV(j))});
+    return resultante(trap, stufen);
 }
 
 void clsBERECHNEN::ergebnisseAE()

@@ -619,36 +619,11 @@ void clsBERECHNEN::ohneZug()
 
 bool clsBERECHNEN::resultante(ErrorTrap& trap)
 {
-    if (!trap.step([&] {
-            const int n = A2.ZE.UBound(2);
-            double erh = 0, erv = 0, er = 0, mzr = 0, mxr = 0;
-            for (int i = 0; i < n; ++i) {
-                const double z1 = d(A2.ZE(1, i)), dz = d(A2.ZE(0, i + 1)) - z1;
-                // The moment of a linear ordinate about the wall top: the
-                // trapezoid's area at its centroid, written so that it also
-                // holds for a segment whose ordinates cancel (tension above,
-                // pressure below), which has no centroid.
-                auto moment = [&](double e1, double e2) {
-                    return dz * (z1 * (e1 + e2) * 0.5 + dz * (e1 + 2 * e2) / 6);
-                };
-                erh += (d(A2.EH(1, i)) + d(A2.EH(0, i + 1))) * 0.5 * dz;
-                erv += (d(A2.EV(1, i)) + d(A2.EV(0, i + 1))) * 0.5 * dz;
-                er += (d(A2.E(1, i)) + d(A2.E(0, i + 1))) * 0.5 * dz;
-                mzr += moment(d(A2.EH(1, i)), d(A2.EH(0, i + 1)));
-                mxr += moment(d(A2.EV(1, i)), d(A2.EV(0, i + 1))) * std::tan(d(ALRAD));
-            }
-            A3.ERH = single(erh);
-            A3.ERV = single(erv);
-            A3.ER = single(er);
-            MZR = single(mzr);
-            MXR = single(mxr);
-        }))
-        return false;
-    return trap.step([&] { neigung(); })
-           && trap.step([&] {
-                  A3.ZR = A3.ERH != 0 ? single(d(MZR) / d(A3.ERH)) : 0.0f;
-                  A3.XR = A3.ERV != 0 ? single(d(MXR) / d(A3.ERV)) : 0.0f;
-              });
+    std::vector<Strecke> strecken;
+    for (int i = 0; i < A2.ZE.UBound(2); ++i)
+        strecken.push_back({d(A2.ZE(1, i)), d(A2.ZE(0, i + 1)), d(A2.E(1, i)), d(A2.E(0, i + 1)), d(A2.EH(1, i)),
+                            d(A2.EH(0, i + 1)), d(A2.EV(1, i)), d(A2.EV(0, i + 1))});
+    return resultante(trap, strecken);
 }
 
 void clsBERECHNEN::stueckeLesen()

@@ -32,6 +32,8 @@ struct Keil {
     // horizontal ones acting away from the wall, and the adhesion on the
     // wall, which holds the wedge up along it.
     double gx = 0, pv = 0, phl = 0, a = 0;
+    // The flattest plane searched, where the method asks for no flatter.
+    double ab = -kPi;
 };
 
 // The forces on the wedge between the wall and the plane rising at th from
@@ -90,7 +92,7 @@ struct Ebenen {
 Ebenen ebenen(const Keil& k)
 {
     const double psi = k.al + k.de + k.ph;
-    return {std::max(k.be, psi - rad(90)), std::min(rad(90) + k.al, psi + rad(90))};
+    return {std::max({k.be, psi - rad(90), k.ab}), std::min(rad(90) + k.al, psi + rad(90))};
 }
 
 // The slip plane of the greatest wedge force at depth z among those whose
@@ -148,22 +150,25 @@ Gleitflaeche greatestWedge(const Keil& k, double z)
 // down to each depth, never less than that of a wedge above it; the
 // ordinates, its growth over each step, the first below a top zone in
 // which only wedges that pull on their slip plane press raised to the line
-// of the two below it; the horizontal part of the resultant, the sum of the
-// positive ordinates below that zone.
+// of the two below it; the steps in which only such wedges press; the
+// resultant, the sum of the ordinates below that zone, each inclined by
+// al + de and counted by its sign.
 struct Wand {
     std::vector<double> ea, e;
-    double erh = 0;
+    std::vector<bool> zug;
+    double er = 0, erh = 0, erv = 0, zr = 0;
 };
 Wand wall(const Keil& k, int ny)
 {
     const double dz = 5.0 / ny;
-    Wand w{std::vector<double>(ny + 1, 0.0), std::vector<double>(ny + 1, 0.0)};
+    Wand w{std::vector<double>(ny + 1, 0.0), std::vector<double>(ny + 1, 0.0), std::vector<bool>(ny + 1, false)};
     int izug = 1;
     bool zone = true;
     for (int j = 1; j <= ny; ++j) {
         const Gleitflaeche g = greatestWedge(k, j * dz);
         w.ea[j] = std::max({w.ea[j - 1], g.e, 0.0});
-        zone = zone && g.zug && !(g.e > 0);
+        w.zug[j] = g.zug && !(g.e > 0);
+        zone = zone && w.zug[j];
         izug += zone;
         w.e[j] = (w.ea[j] - w.ea[j - 1]) / dz;
     }
@@ -171,8 +176,14 @@ Wand wall(const Keil& k, int ny)
         w.e[izug] = std::max(w.e[izug], 2 * w.e[izug + 1] - w.e[izug + 2]);
     else if (izug > 1)
         izug = ny + 1;
-    for (int j = izug; j <= ny; ++j)
-        w.erh += std::max(0.0, w.e[j]) * dz * std::cos(k.al + k.de);
+    double moment = 0;
+    for (int j = izug; j <= ny; ++j) {
+        w.er += w.e[j] * dz;
+        moment += w.e[j] * dz * (j - 0.5) * dz;
+    }
+    w.zr = w.er != 0 ? moment / w.er : 0;
+    w.erh = w.er * std::cos(k.al + k.de);
+    w.erv = w.er * std::sin(k.al + k.de);
     return w;
 }
 
@@ -348,6 +359,81 @@ TEST_F(AllgemeinTest, CreepPlaneAlongTheTerrainIsThePlainActiveCase)
     s.pieces = {{0, 0, 0, 0, 0, 0}};
     ASSERT_TRUE(calculate(s, {10}));
     EXPECT_CLOSE(creep, number(QStringLiteral("SELECT ERH FROM A3")), 1e-4);
+}
+
+// The creep wedge of a wall 5 m high as creep pressure lays it on the wedge:
+// the soil between the terrain and the creep plane bek, out to X, where
+// the plane at the friction angle from the foot meets the creep plane,
+// turned into the creep force EK, inclined by the creep plane's wall
+// friction dek; its load a triangle from the wall to X on the creep plane,
+// which takes the terrain's place. Its planes run from φ to the wall.
+Keil kriechkeil(Keil k, double bek, double dek)
+{
+    const double x = 5 * std::cos(k.ph) * std::cos(bek) / std::sin(k.ph - bek);
+    const double ek = x * x * (std::tan(k.be) - std::tan(bek)) / 2 * k.gamma * std::cos(dek) / std::cos(k.ph - bek + dek);
+    k.strips = {{0, x, 0, 2 * ek * std::cos(k.ph - bek) / x, 0, -2 * ek * std::sin(k.ph - bek) / x}};
+    k.be = bek;
+    k.ab = k.ph;
+    return k;
+}
+
+TEST_F(AllgemeinTest, CreepPressureSearchesThePlanesItsLoadIsLaidOutFor)
+{
+    // The creep load reaches to X, the exit of the plane at φ: a flatter
+    // plane, which leaves the creep plane beyond X, would see the load cut
+    // off there.
+    const struct {
+        const char* name;
+        Keil k;
+        double bek, dek;
+        double erh = 0; // where given
+    } cases[] = {
+        {"creep on a slope", {0, rad(25), rad(15), {}, rad(35)}, 0, rad(10)},
+        {"creep on a steep slope held by cohesion", {rad(-10), rad(40), rad(15), {}, rad(35), 18, 15}, 0, rad(20),
+         170.90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Keil kriech = kriechkeil(c.k, c.bek, c.dek);
+        const Wand w = wall(kriech, 20);
+        if (c.erh != 0) {
+            EXPECT_NEAR(w.erh, c.erh, 0.01);
+        }
+        DataSet s = datensatz(c.k);
+        s.ETYP = QStringLiteral("KD");
+        ASSERT_TRUE(calculate(s, {20, 180, c.bek * 180 / kPi, c.dek * 180 / kPi}));
+        EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=20")), w.ea[20], 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ERH FROM A3")), w.erh, 1e-3);
+    }
+}
+
+TEST_F(AllgemeinTest, CreepPlaneThatBearsNoCreepWedgeIsRefused)
+{
+    const struct {
+        const char* name;
+        double be, bek;
+        const char* message;
+    } cases[] = {
+        {"creep plane steeper than the terrain", 0, 25,
+         "Allgemeine Erddrucktheorie: Für α = 0°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Die Kriechfläche "
+         "ist steiler geneigt als das Gelände (βk = 25° > β = 0°): Über ihr liegt kein Kriechkeil."},
+        {"creep plane as steep as the friction angle", 40, 30,
+         "Die Kriechfläche ist so steil wie der Reibungswinkel oder steiler (βk = 30°): Die Ebene unter φ vom Wandfuß "
+         "erreicht sie nicht, der Kriechkeil hat keine Breite."},
+        {"creep plane steeper than the friction angle", 40, 35, "(βk = 35°)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.ETYP = QStringLiteral("KD");
+        s.BE = c.be;
+        s.DE = 20;
+        s.C = 20;
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.message), QStringLiteral("Hinweis"));
+        EXPECT_FALSE(calculate(s, {20, 180, c.bek, 0}));
+        dialogs.verifyConsumed();
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7")), 0);
+    }
 }
 
 TEST_F(AllgemeinTest, MinimumEarthPressureRaisesOnlyTheStepsBelowIt)
@@ -747,6 +833,20 @@ TEST_F(AllgemeinTest, WallTakesTheGreatestForceOfTheWedgesWhoseSlipPlanePushes)
          {rad(20), rad(-30), rad(20), {{1, 3, 0, 0, -30, -30}}, rad(30), 18, 5}},
         // Cohesion: no wedge presses near the top.
         {"cohesion", {0, 0, rad(20), {}, rad(30), 18, 10}},
+        // Near the top only wedges that pull on their slip plane press:
+        // the tension zone, where the derivative search finds no force
+        // above 0 or the plane that pushes.
+        {"vertical surcharge pulling the terrain, a tension zone of two steps",
+         {rad(20), rad(-30), rad(20), {}, rad(30), 18, 0, 0, -5}},
+        {"vertical surcharge pulling the terrain, a tension zone of thirteen steps",
+         {rad(30), rad(-30), rad(30), {}, rad(30), 18, 0, 0, -20}},
+        // Where the derivative search lands on a minimum, the greatest
+        // force lies on the last plane that pushes, at 5.06° at 1 m.
+        {"horizontal strip towards the wall, the greatest force where the slip plane starts pushing",
+         {rad(25), rad(-20), rad(30), {{2, 4, 0, 0, -40, -40}}, rad(40)}},
+        // The earth pressure vertical, α + δ = 90°: the slip plane carries
+        // nothing, and the resultant has no horizontal part.
+        {"vertical earth pressure", {rad(60), rad(-10), rad(30), {}}, 414.72},
     };
     const int ny = 20;
     for (const auto& c : cases) {
@@ -761,10 +861,155 @@ TEST_F(AllgemeinTest, WallTakesTheGreatestForceOfTheWedgesWhoseSlipPlanePushes)
         if (c.foot != 0) {
             EXPECT_CLOSE(w.ea[ny], c.foot, 1e-3);
         }
-        const double erh = number(QStringLiteral("SELECT ERH FROM A3"));
-        EXPECT_CLOSE(erh, w.erh, 1e-3);
-        EXPECT_GE(erh, w.ea[ny] * std::cos(c.k.al + c.k.de) * (1 - 1e-4));
-        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7 WHERE QZUG")), 0);
+        for (int j = 1; j <= ny; ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_EQ(number(QStringLiteral("SELECT QZUG FROM A7 WHERE I1=%1").arg(j)) != 0, w.zug[j]);
+        }
+        const double er = number(QStringLiteral("SELECT ER FROM A3"));
+        EXPECT_CLOSE(er, w.er, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ERH FROM A3")), w.erh, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ERV FROM A3")), w.erv, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ZR FROM A3")), w.zr, 1e-3);
+        EXPECT_GE(er, w.ea[ny] * (1 - 1e-4));
+    }
+}
+
+TEST_F(AllgemeinTest, ResultantKeepsTheDownwardDirectionOfItsOrdinates)
+{
+    // With the wall friction negative, or the wall leaning over its foot,
+    // the earth pressure points downwards (α + δ < 0): the resultant keeps
+    // its downward part. Coulomb's force at the foot, H 5 m, γ 18: 0.866·
+    // γH²/2 at δ = −φ = −30°; the others from the wedge search.
+    const struct {
+        const char* name;
+        Keil k;
+        double er, erv, omr;
+    } cases[] = {
+        {"wall friction -φ", {0, 0, rad(-30), {}}, 194.86, -97.43, -30},
+        {"wall friction -φ/2", {0, 0, rad(-15), {}}, 93.62, -24.23, -15},
+        {"wall leaning over its foot", {rad(-20), 0, rad(10), {}}, 42.32, -7.35, -10},
+        {"wall friction -φ, horizontal surcharge", {0, 0, rad(-20), {}, rad(20), 18, 0, 0, 0, 5}, 202.88, -69.39, -20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Wand w = wall(c.k, 20);
+        EXPECT_NEAR(w.er, c.er, 0.01);
+        EXPECT_NEAR(w.erv, c.erv, 0.01);
+        ASSERT_TRUE(calculate(datensatz(c.k), {20}));
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), w.er, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ERH FROM A3")), w.erh, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ERV FROM A3")), w.erv, 1e-3);
+        EXPECT_NEAR(number(QStringLiteral("SELECT OMR FROM A3")), c.omr, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ZR FROM A3")), w.zr, 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT XR FROM A3")), w.zr * std::tan(c.k.al), 1e-3);
+    }
+}
+
+TEST_F(AllgemeinTest, PartialSafetyFactorsGiveTheForcePolygonOfTheDesignValues)
+{
+    // The factors reduce the tangents of φ and δ and divide the cohesion:
+    // the wedge is in equilibrium with the design values throughout, its
+    // polygon closed at their angle sum. The conventional theory gives the
+    // same force on a plane wall without strips.
+    const struct {
+        const char* name;
+        Keil k;
+        double gaph, gade, gac;
+        double foot = 0; // the force at the foot, where given
+    } cases[] = {
+        {"smooth wall, vertical surcharge", {0, 0, 0, {}, rad(30), 18, 0, 0, 20}, 1.25, 1, 1, 132.97},
+        {"wall friction", {0, 0, rad(20), {}}, 1.25, 1.25, 1, 81.93},
+        {"inclined wall, rising terrain", {rad(10), rad(10), rad(23.33), {}, rad(35)}, 1.25, 1.25, 1, 100.94},
+        {"a factor below 1", {0, rad(10), rad(20), {}}, 0.8, 1, 1},
+        {"strip and cohesion", {rad(10), 0, rad(20), {{1, 3, 20, 20}}, rad(30), 18, 5}, 1.25, 1.25, 1.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Keil bemessen = c.k;
+        bemessen.ph = std::atan(std::tan(c.k.ph) / c.gaph);
+        bemessen.de = std::atan(std::tan(c.k.de) / c.gade);
+        bemessen.c = c.k.c / c.gac;
+        const Wand w = wall(bemessen, 20);
+        if (c.foot != 0) {
+            EXPECT_CLOSE(w.ea[20], c.foot, 1e-4);
+        }
+        DataSet s = datensatz(c.k);
+        s.GAPH = c.gaph;
+        s.GADE = c.gade;
+        s.GAC = c.gac;
+        ASSERT_TRUE(calculate(s, {20}));
+        EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=20")), w.ea[20], 1e-3);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), w.er, 1e-3);
+        if (c.k.strips.empty() && c.k.c == 0) {
+            s.BVERF = QStringLiteral("KE");
+            ASSERT_TRUE(CalcFixture::calculate(s));
+            EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), w.ea[20], 1e-3);
+        }
+    }
+}
+
+TEST_F(AllgemeinTest, TerrainOnThePlaneOfParallelForces)
+{
+    // β = α + δ + φ − 90°: the terrain's plane is the plane on which the
+    // wall's force and the slip plane's are parallel, and E's denominator
+    // vanishes twice on it. A horizontal surcharge towards the wall makes
+    // the wall above a depth z0 a tension zone; just below z0 the wedges
+    // whose slip plane pushes press with a force that grows beyond every
+    // bound as the depth nears z0.
+    const struct {
+        double phl;
+        const char* message;
+    } cases[] = {
+        {-30, "Für α = 20°, β = -20°, φ = 30° und δ = 20° gibt es keine Lösung: Die Geländeoberfläche ist die Ebene, "
+              "auf der Erddruck und Gleitflächenkraft parallel sind (β = α + δ + φ − 90°): Zu ihr hin wächst die "
+              "Erddruckkraft nahe der Tiefe 3,22 m über alle Grenzen; es gibt keinen endlichen Erddruck."},
+        {-10, "Zu ihr hin wächst die Erddruckkraft nahe der Tiefe 1,07 m über alle Grenzen"},
+    };
+    // The depth at which the force on the planes next to a limit plane
+    // changes sign, by halving.
+    const auto wechsel = [](const Keil& k, double oben, double unten, double ebene, double daneben) {
+        const auto vorzeichen = [&](double z) { return wedgeForce(k, z, ebene + daneben) > 0; };
+        const bool anfang = vorzeichen(oben);
+        for (int i = 0; i < 60; ++i) {
+            const double mitte = (oben + unten) / 2;
+            (vorzeichen(mitte) == anfang ? oben : unten) = mitte;
+        }
+        return (oben + unten) / 2;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phl);
+        const Keil k{rad(20), rad(-20), rad(20), {}, rad(30), 18, 0, 0, 0, c.phl};
+        const double z0 = wechsel(k, 0.01, 5, k.be, 1e-7);
+        EXPECT_FALSE(greatestWedge(k, z0 - 1e-3).e > 0);
+        const double e2 = greatestWedge(k, z0 + 1e-2).e, e3 = greatestWedge(k, z0 + 1e-3).e;
+        EXPECT_GT(e2, 0);
+        EXPECT_GT(e3, 5 * e2);
+        EXPECT_GT(greatestWedge(k, z0 + 1e-4).e, 5 * e3);
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.message), QStringLiteral("Hinweis"));
+        EXPECT_FALSE(calculate(datensatz(k), {20}));
+        dialogs.verifyConsumed();
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7")), 0);
+    }
+
+    // With the terrain 0.1° below that plane the force is bounded, E's
+    // denominator vanishing once at the end of the range, on the plane of
+    // parallel forces. Where E's numerator there vanishes too, at the depth
+    // z0, the force is its finite limit on that plane: the greatest of any
+    // depth, for it falls off steeply on either side, on one side into a
+    // tension zone. The wall down to the foot takes it, whatever the depth
+    // steps.
+    const Keil daneben{rad(20), rad(-20.1), rad(20), {}, rad(30), 18, 0, 0, 0, -30};
+    const double parallel = daneben.al + daneben.de + daneben.ph - rad(90);
+    const double z0 = wechsel(daneben, 0.01, 5, parallel, 1e-12);
+    const double grenzwert = wedgeForce(daneben, z0, parallel + 1e-9);
+    EXPECT_CLOSE(grenzwert, greatestWedge(daneben, z0).e, 1e-3);
+    EXPECT_GT(grenzwert, 1.5 * greatestWedge(daneben, z0 + 1e-3).e);
+    EXPECT_FALSE(greatestWedge(daneben, z0 - 1e-3).e > 0);
+    for (const int ny : {20, 40}) {
+        SCOPED_TRACE(ny);
+        ASSERT_TRUE(calculate(datensatz(daneben), {ny}));
+        EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=%1").arg(ny)), grenzwert, 1e-3);
+        EXPECT_GE(number(QStringLiteral("SELECT ER FROM A3")), grenzwert * (1 - 1e-4));
     }
 }
 

@@ -344,8 +344,6 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "Allgemeine Erddrucktheorie: Für α = 0°, β = 0°, φ = 30° und δ = -35° gibt es keine Lösung: Die Wandreibung "
          "ist größer als der Reibungswinkel (δ < −φ); kein Erdkeil ist im Gleichgewicht, es gibt keinen endlichen "
          "Erddruck."},
-        {"general theory, cos(α + δ) = 0", "AE", 70, 0, 30, 20,
-         "Der Nenner cos(α + δ) der Kräfte in der Gleitfläche"},
         // The wall's plane rises at 30°, the terrain at 35°: no plane from a
         // point of the wall meets the terrain.
         {"general theory, terrain above the wall's plane", "AE", -60, 35, 40, 20,
