@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -70,6 +71,18 @@ private:
     Schicht schicht(int s) const;
     // An angle reduced by its partial safety factor through its tangent.
     static float abgemindert(float winkel, float faktor);
+    // Whether the partial safety factors apply (the deterministic
+    // calculation); a verification mode that is no number raises its error.
+    bool deterministisch() const;
+    // The partial safety factors by their columns in E6.
+    std::array<std::pair<const char*, float*>, 6> teilsicherheitsbeiwerte();
+    // Whether the method sets the minimum earth pressure where the pressure
+    // falls below it: for active pressure, by the general theory for creep
+    // pressure too.
+    bool mitMindestErddruck() const;
+    // Why the minimum earth pressure can't be set for soil layer w, or
+    // empty: the horizontal minimum needs a pressure with a horizontal part.
+    static QString mindestErddruckMangel(const Schicht& w);
     // A term of a closed form that lies within the rounding of Single angles
     // of 0 is 0: the formula divides by it or takes its root, whichever side
     // of 0 the rounding puts it.
