@@ -87,11 +87,9 @@ bool clsBERECHNEN::berechnen()
         }))
         return false;
     bool deterministic = false;
-    if (!trap.step([&] { deterministic = Variant(E2.NVERF).toDouble() == 0.0; }))
+    if (!trap.step([&] { deterministic = deterministisch(); }))
         return false;
     if (deterministic) {
-        // Each factor is its own step: a factor of 0 leaves its value
-        // unfactored and the others still apply.
         for (int i = 0; i <= ISMAX; ++i) {
             const bool goOn =
                 trap.step([&] { E4_1.GAZ(i) = checked::mul(E4_1.GAZ(i), E6.GAGAZ); })
@@ -199,11 +197,29 @@ void clsBERECHNEN::EINLESEN()
     tabelle(QStringLiteral("E5_1")).DTVS(QStringLiteral("PV"), E5_1.PV);
     tabelle(QStringLiteral("E5_1")).DTVS(QStringLiteral("PH"), E5_1.PH);
     Rechentabelle& e6 = tabelle(QStringLiteral("E6"));
-    const std::pair<const char*, float*> factors[] = {{"GAGAZ", &E6.GAGAZ}, {"GAGAX", &E6.GAGAX},
-                                                      {"GAC", &E6.GAC},     {"GAPH", &E6.GAPH},
-                                                      {"GAA", &E6.GAA},     {"GADE", &E6.GADE}};
-    for (const auto& [column, value] : factors)
+    for (const auto& [column, value] : teilsicherheitsbeiwerte())
         notieren(e6.DTVS(QString::fromLatin1(column), *value), column);
+}
+
+std::array<std::pair<const char*, float*>, 6> clsBERECHNEN::teilsicherheitsbeiwerte()
+{
+    return {{{"GAGAZ", &E6.GAGAZ},
+             {"GAGAX", &E6.GAGAX},
+             {"GAC", &E6.GAC},
+             {"GAPH", &E6.GAPH},
+             {"GAA", &E6.GAA},
+             {"GADE", &E6.GADE}}};
+}
+
+bool clsBERECHNEN::deterministisch() const
+{
+    return Variant(E2.NVERF).toDouble() == 0.0;
+}
+
+bool clsBERECHNEN::mitMindestErddruck() const
+{
+    return E2.MINE == 1 && E2.BVERF != QLatin1String("E0")
+           && (E2.ETYP == QLatin1String("AE") || E2.BVERF == QLatin1String("AE"));
 }
 
 bool clsBERECHNEN::eingabePruefen()
@@ -221,6 +237,7 @@ bool clsBERECHNEN::eingabePruefen()
     else
         return true;
     const bool wedge = E2.BVERF == QLatin1String("KE") || E2.BVERF == QLatin1String("AE");
+    const bool atRest = E2.BVERF == QLatin1String("E0");
 
     static const std::map<QString, QString> names = {
         {"Z", "Tiefe"},
@@ -297,17 +314,37 @@ bool clsBERECHNEN::eingabePruefen()
             const QString phi = vb::singleToText(E4_1.PH(j));
             if (E4_1.PH(j) >= 90)
                 problems << QStringLiteral("%1: Der Reibungswinkel (%2°) muss kleiner als 90° sein").arg(layer, phi);
-            else if (wedge && E4_1.PH(j) < 0)
+            else if ((wedge || atRest) && E4_1.PH(j) < 0)
                 problems << QStringLiteral("%1: Der Reibungswinkel (%2°) darf nicht negativ sein").arg(layer, phi);
         }
-    if (missing(QStringLiteral("FGA")))
-        report(QStringLiteral("Gravitationsfaktor"), QStringLiteral("FGA"));
-    if (E2.MINE != 0 && E2.BVERF != QLatin1String("E0") && missing(QStringLiteral("KAHMIN")))
-        report(QStringLiteral("Mindesterddruck"), QStringLiteral("KAHMIN"));
-    if (E2.NVERF == QLatin1String("0"))
-        for (const char* factor : {"GAGAZ", "GAGAX", "GAC", "GAPH", "GAA", "GADE"})
-            if (missing(QString::fromLatin1(factor)))
-                report(QStringLiteral("Teilsicherheitsbeiwerte"), QString::fromLatin1(factor));
+    // The factors scale the soil values as they are: one of 0 divides by
+    // it, one below 0 turns the sign of a value no soil has. Above 0 a
+    // factor keeps the sign of every value and a design angle below 90°, so
+    // that the checks of the values entered hold for the design values.
+    auto factor = [&](const QString& where, const QString& column, float value) {
+        if (missing(column))
+            report(where, column);
+        else if (!(value > 0))
+            problems << QStringLiteral("Der %1 (%2) muss größer als 0 sein").arg(names.at(column), vb::singleToText(value));
+    };
+    factor(QStringLiteral("Gravitationsfaktor"), QStringLiteral("FGA"), E4_2.FGA);
+    if (E2.MINE != 0 && !atRest) {
+        if (missing(QStringLiteral("KAHMIN")))
+            report(QStringLiteral("Mindesterddruck"), QStringLiteral("KAHMIN"));
+        // A negative minimum would put back the suction it removes.
+        else if (E4_2.KAHMIN < 0)
+            problems << QStringLiteral("Der %1 (%2) darf nicht negativ sein")
+                            .arg(names.at(QStringLiteral("KAHMIN")), vb::singleToText(E4_2.KAHMIN));
+    }
+    bool factored = false;
+    try {
+        factored = deterministisch();
+    } catch (const RuntimeError&) {
+        // The driver's own error box tells.
+    }
+    if (factored)
+        for (const auto& [column, value] : teilsicherheitsbeiwerte())
+            factor(QStringLiteral("Teilsicherheitsbeiwerte"), QString::fromLatin1(column), *value);
     // The depth steps are counted in a 16-bit counter that must pass NY.
     if (E2.BVERF == QLatin1String("AE") && E2.NY >= std::numeric_limits<Integer>::max())
         problems << QStringLiteral("Die Unterteilung der Wandrückseite (NY = %1) darf höchstens %2 betragen")
@@ -412,6 +449,8 @@ QStringList clsBERECHNEN::loesbarkeit()
             mangel = anpassungMangel(*w);
         else if (ruhedruck)
             mangel = ruhedruckMangel(*w);
+        if (mangel.isEmpty() && mitMindestErddruck())
+            mangel = mindestErddruckMangel(*w);
         if (mangel.isEmpty())
             continue;
         const QString phi = winkelText(QStringLiteral("φ"), E4_1.PH(s), w->PH);
@@ -442,7 +481,7 @@ clsBERECHNEN::Schicht clsBERECHNEN::schicht(int s) const
     w.GAX = E4_1.GAX(s);
     w.C = E4_1.C(s);
     w.AD = E4_1.AD(s);
-    if (Variant(E2.NVERF).toDouble() == 0.0) {
+    if (deterministisch()) {
         w.GAZ = checked::mul(w.GAZ, E6.GAGAZ);
         w.GAX = checked::mul(w.GAX, E6.GAGAX);
         w.C = checked::div(w.C, E6.GAC);
@@ -462,6 +501,22 @@ bool clsBERECHNEN::null(double x)
 {
     // A Single angle is good to about 1e-7 rad.
     return std::abs(x) < 1e-6;
+}
+
+QString clsBERECHNEN::mindestErddruckMangel(const Schicht& w)
+{
+    // The methods set the horizontal minimum ordinate along the inclination
+    // ω = α + δ of the pressure, dividing it by cos ω. A pressure along the
+    // wall or beyond it (|ω| ≥ 90°) has no part towards the wall to carry
+    // it. An ω entered as ±90° comes out of the Single angles within about
+    // 1e-7 rad of it, on either side: cos ω then holds nothing but that
+    // rounding, and so would the quotient.
+    const double cosw = std::cos(static_cast<double>(checked::add(w.AL, w.DE)));
+    if (cosw > 0 && !null(cosw))
+        return {};
+    return QStringLiteral("Der Mindesterddruck ist ein waagerechter Erddruck; der Erddruck ist aber längs der Wand "
+                          "oder über sie hinaus geneigt (|α + δ| ≥ 90°) und hat keinen zur Wand gerichteten waagerechten "
+                          "Anteil, der ihn trägt.");
 }
 
 QString clsBERECHNEN::wandreibungMangel(bool aktiv)

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -74,6 +75,18 @@ private:
     Schicht schicht(int s) const;
     // An angle reduced by its partial safety factor through its tangent.
     static float abgemindert(float winkel, float faktor);
+    // Whether the partial safety factors apply (the deterministic
+    // calculation); a verification mode that is no number raises its error.
+    bool deterministisch() const;
+    // The partial safety factors by their columns in E6.
+    std::array<std::pair<const char*, float*>, 6> teilsicherheitsbeiwerte();
+    // Whether the method sets the minimum earth pressure where the pressure
+    // falls below it: for active pressure, by the general theory for creep
+    // pressure too.
+    bool mitMindestErddruck() const;
+    // Why the minimum earth pressure can't be set for soil layer w, or
+    // empty: the horizontal minimum needs a pressure with a horizontal part.
+    static QString mindestErddruckMangel(const Schicht& w);
     // Why no wedge is in equilibrium, in the words both wedge theories use:
     // the wall friction beyond the friction angle (active δ < −φ, passive
     // δ > φ); the earth pressure inclined beyond the vertical, the angle's

@@ -727,7 +727,7 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
         }))
         return false;
 
-    return tiefenstufen(trap) && ordinatenAE(trap) && (E2.MINE != 1 || mindestErddruckAE(trap))
+    return tiefenstufen(trap) && ordinatenAE(trap) && (!mitMindestErddruck() || mindestErddruckAE(trap))
            && resultanteAE(trap);
 }
 

@@ -143,9 +143,6 @@ QString clsBERECHNEN::anpassungMangel(const Schicht& w) const
 {
     // The input check has refused any type but active and passive.
     const bool aktiv = E2.ETYP == QLatin1String("AE");
-    // The minimum earth pressure is split along the inclination α + δ.
-    if (aktiv && E2.MINE == 1 && null(std::cos(d(checked::add(w.AL, w.DE)))))
-        return QStringLiteral("Der Nenner cos(α + δ) des Mindesterddrucks wird 0.");
     // A negative friction angle computes no coefficients.
     if (E4_1.PH(0) < 0)
         return {};
@@ -251,7 +248,7 @@ bool clsBERECHNEN::charakteristiken(ErrorTrap& trap)
     if (!figur)
         return false;
 
-    if (aktiv && E2.MINE == 1) {
+    if (mitMindestErddruck()) {
         // The minimum line as a horizontal ordinate, rounded as it is stored.
         auto minimum = [&](float z) { return single(d(E4_1.GAZ(0)) * d(z) * d(E4_2.KAHMIN)); };
         auto minimumSetzen = [&](int k, int j) {

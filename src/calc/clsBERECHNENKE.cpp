@@ -462,7 +462,7 @@ bool clsBERECHNEN::konventionell(ErrorTrap& trap)
         return false;
     const double cosw = std::cos(d(omega)), sinw = std::sin(d(omega));
 
-    const bool mindestErddruck = E2.ETYP == QLatin1String("AE") && E2.MINE == 1;
+    const bool mindestErddruck = mitMindestErddruck();
     if (mindestErddruck) {
         const bool minimum =
             trap.step([&] {

@@ -1,6 +1,10 @@
 #include "CalcFixture.h"
 
+#include <cmath>
 #include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +178,155 @@ TEST_F(BerechnungTest, MissingOrUncomputableInputIsRefusedBeforeAnythingIsWritte
             c.input(s);
         expectRefused(s, c.sql, c.says);
     }
+}
+
+TEST_F(BerechnungTest, FactorsAndCoefficientsWithoutMeaningAreRefusedBeforeAnythingIsWritten)
+{
+    // Applied as typed, a factor of 0 divides by 0 and one below 0 turns the
+    // sign of a soil value, a negative minimum coefficient puts back the
+    // suction the minimum earth pressure removes.
+    struct Fall {
+        std::string name;
+        std::function<void(DataSet&)> input;
+        QString says;
+        const char* sql = "";
+    };
+    std::vector<Fall> cases;
+    const struct {
+        double DataSet::* factor;
+        const char* column;
+        const char* what;
+    } factors[] = {{&DataSet::GAGAZ, "GAGAZ", "Teilsicherheitsbeiwert für die vertikale Wichte"},
+                   {&DataSet::GAGAX, "GAGAX", "Teilsicherheitsbeiwert für die horizontale Wichte"},
+                   {&DataSet::GAC, "GAC", "Teilsicherheitsbeiwert für die Kohäsion"},
+                   {&DataSet::GAPH, "GAPH", "Teilsicherheitsbeiwert für den Reibungswinkel"},
+                   {&DataSet::GAA, "GAA", "Teilsicherheitsbeiwert für die Adhäsion"},
+                   {&DataSet::GADE, "GADE", "Teilsicherheitsbeiwert für den Erddruckneigungswinkel"},
+                   {&DataSet::FGA, "FGA", "Gravitationsfaktor"}};
+    for (const auto& f : factors)
+        for (const double value : {0.0, -1.0})
+            cases.push_back({std::string(f.column) + (value == 0 ? " 0" : " -1"),
+                             [&f, value](DataSet& s) {
+                                 s.DE = 10;
+                                 s.C = 5;
+                                 s.*f.factor = value;
+                             },
+                             QStringLiteral("Der %1 (%2) muss größer als 0 sein")
+                                 .arg(QString::fromUtf8(f.what))
+                                 .arg(value)});
+    auto method = [](const char* code, std::function<void(DataSet&)> more = {}) {
+        return [code, more](DataSet& s) {
+            s.BVERF = QString::fromLatin1(code);
+            if (more)
+                more(s);
+        };
+    };
+    // The factor of every method, the at-rest method's φ too.
+    cases.push_back({"GAPH -1.25, at rest", method("E0", [](DataSet& s) { s.GAPH = -1.25; }),
+                     "Der Teilsicherheitsbeiwert für den Reibungswinkel (-1,25) muss größer als 0 sein"});
+    cases.push_back({"FGA -1, characteristics", method("CH", [](DataSet& s) { s.FGA = -1; }),
+                     "Der Gravitationsfaktor (-1) muss größer als 0 sein"});
+    cases.push_back({"GAGAZ 0, general theory", method("AE", [](DataSet& s) { s.GAGAZ = 0; }),
+                     "Der Teilsicherheitsbeiwert für die vertikale Wichte (0) muss größer als 0 sein"});
+    cases.push_back({"negative friction angle, at rest", method("E0", [](DataSet& s) { s.PH = -5; }),
+                     "Bodenschicht 0: Der Reibungswinkel (-5°) darf nicht negativ sein"});
+    cases.push_back({"negative friction angle of a lower layer, at rest",
+                     method("E0",
+                            [](DataSet& s) {
+                                s.Z = {0, 2, 5};
+                                s.lowerLayers = {{18, 0, 0, -5, 0, 0}};
+                            }),
+                     "Bodenschicht 1: Der Reibungswinkel (-5°) darf nicht negativ sein"});
+    for (const char* code : {"KE", "CH", "AE"})
+        cases.push_back({std::string("negative minimum coefficient ") + code, method(code, [](DataSet& s) {
+                             s.DE = 10;
+                             s.C = 10;
+                             s.MINE = 1;
+                             s.KAHMIN = -0.1;
+                         }),
+                         "Der Mindesterddruckbeiwert (-0,1) darf nicht negativ sein"});
+
+    // The minimum earth pressure is a horizontal ordinate that each method
+    // divides by cos(α + δ), the design δ's, to set it along the pressure.
+    const QString ohneWaagerechte =
+        QStringLiteral("gibt es keine Lösung: Der Mindesterddruck ist ein waagerechter Erddruck; der Erddruck ist aber "
+                       "längs der Wand oder über sie hinaus geneigt (|α + δ| ≥ 90°) und hat keinen zur Wand "
+                       "gerichteten waagerechten Anteil, der ihn trägt.");
+    const struct {
+        const char* name;
+        const char* method;
+        double al, ph, de;
+        const char* angles;
+        std::function<void(DataSet&)> more = {};
+        const char* sql = "";
+    } minimum[] = {
+        {"along the wall", "KE", -60, 30, -30,
+         "Konventionelle Erddrucktheorie: Für α = -60°, β = 0°, φ = 30° und δ = -30° "},
+        {"beyond the wall", "KE", -65, 30, -30, "Für α = -65°, β = 0°, φ = 30° und δ = -30° "},
+        // atan(tan 35° / 0.7) = 45,01°: the design δ turns −85° into −95°.
+        {"beyond the wall by the design wall friction", "KE", -50, 40, -35,
+         "Für α = -50°, β = 0°, φ = 40° (Bemessungswert 50,16°) und δ = -35° (Bemessungswert -45,01°) ",
+         [](DataSet& s) { s.GAPH = s.GADE = 0.7; }},
+        {"along the wall, characteristics", "CH", -60, 30, -30,
+         "Charakteristikenverfahren: Für α = -60°, β = 0°, φ = 30° und δ = -30° "},
+        {"beyond the wall, characteristics", "CH", -60, 30, -35, "Für α = -60°, β = 0°, φ = 30° und δ = -35° "},
+        {"beyond the wall, general theory", "AE", -65, 30, -30,
+         "Allgemeine Erddrucktheorie: Für α = -65°, β = 0°, φ = 30° und δ = -30° "},
+        {"beyond the wall, creep pressure", "AE", -65, 30, -30, "Für α = -65°, β = 0°, φ = 30° und δ = -30° ",
+         [](DataSet& s) { s.ETYP = QStringLiteral("KD"); }, "UPDATE E2 SET BEK=0, DEK=0"},
+    };
+    for (const auto& m : minimum)
+        cases.push_back({std::string("minimum earth pressure ") + m.name, [&m](DataSet& s) {
+                             s.BVERF = QString::fromLatin1(m.method);
+                             s.AL = m.al;
+                             s.PH = m.ph;
+                             s.DE = m.de;
+                             s.MINE = 1;
+                             if (m.more)
+                                 m.more(s);
+                         },
+                         QString::fromUtf8(m.angles) + ohneWaagerechte, m.sql});
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        c.input(s);
+        expectRefused(s, c.sql, c.says.toUtf8().constData());
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A7")), 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A9")), 0);
+    }
+
+    // A factor between 0 and 1 is a factor: Rankine's active pressure with
+    // γ = 18·0.5·0.8 and φ = atan(tan 30° / 0.8).
+    dialogs.shown.clear();
+    DataSet klein;
+    klein.FGA = 0.5;
+    klein.GAGAZ = 0.8;
+    klein.GAPH = 0.8;
+    ASSERT_TRUE(calculate(klein));
+    const double phi = std::atan(std::tan(30 * std::numbers::pi / 180) / 0.8);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")),
+                 0.5 * 18 * 0.5 * 0.8 * 25 * (1 - std::sin(phi)) / (1 + std::sin(phi)), 1e-4);
+    // Partial safety factors that do not apply refuse nothing.
+    DataSet probabilistisch;
+    probabilistisch.NVERF = QStringLiteral("1");
+    probabilistisch.GAPH = 0;
+    probabilistisch.GAC = -1;
+    ASSERT_TRUE(calculate(probabilistisch));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 75, 1e-4);
+    // The design wall friction atan(tan 30° / 1.25) = 24,79° keeps the
+    // pressure of the wall back at -60° off the wall: the minimum alone
+    // presses, horizontally Kah,min·γ·H²/2.
+    DataSet geneigt;
+    geneigt.AL = -60;
+    geneigt.DE = -30;
+    geneigt.GADE = 1.25;
+    geneigt.MINE = 1;
+    ASSERT_TRUE(calculate(geneigt));
+    const double omega = -60 * std::numbers::pi / 180 - std::atan(std::tan(30 * std::numbers::pi / 180) / 1.25);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ERH FROM A3")), 0.2 * 18 * 25 / 2, 1e-4);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 0.2 * 18 * 25 / 2 / std::cos(omega), 1e-4);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnythingIsWritten)
@@ -366,7 +519,9 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "Charakteristikenverfahren: Für α = 0°, β = 38°, φ = 40° und δ = 0° gibt es keine Lösung: Die "
          "Näherungsformel des Beiwerts Kgz"},
         {"characteristics, minimum earth pressure inclined vertically", "CH", 70, 0, 30, 20,
-         "Der Nenner cos(α + δ) des Mindesterddrucks", [](DataSet& s) { s.MINE = 1; }},
+         "Charakteristikenverfahren: Für α = 70°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Der "
+         "Mindesterddruck ist ein waagerechter Erddruck",
+         [](DataSet& s) { s.MINE = 1; }},
 
         // At rest, layer by layer.
         // K0 = 1 − sin 0° = 1.
@@ -501,7 +656,8 @@ TEST_F(BerechnungTest, ARefusedResultWriteEndsTheRunAfterItsOneBoxAndKeepsTheRes
 TEST_F(BerechnungTest, AnErrorInTheComputationEndsTheRunWhicheverButtonAndKeepsTheResultsBefore)
 {
     // Computed on, each would store results that do not belong to the input:
-    // a factor left out, an infinite depth, a wedge without its strips.
+    // a coefficient without value, an infinite load, a wedge without its
+    // strips.
     const struct {
         const char* name;
         std::function<void(DataSet&)> input;
@@ -509,12 +665,6 @@ TEST_F(BerechnungTest, AnErrorInTheComputationEndsTheRunWhicheverButtonAndKeepsT
         const char* says;
         const char* title = "Auswerten/Neuberechnen";
     } cases[] = {
-        {"partial safety factor of 0",
-         [](DataSet& s) {
-             s.DE = 20;
-             s.GAPH = 0;
-         },
-         "", "Fehler in clsBERECHNEN, Nr. 11"},
         // The fit of the adhesion ratio has no value beyond 1; no angle
         // check can see that coming.
         {"adhesion above cohesion, characteristics",
