@@ -3,6 +3,7 @@
 #include "RuhedruckFiguren.h"
 #include "Seitenform.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -87,8 +88,10 @@ protected:
     bool neuGezeichnet(std::int16_t nr) const override;
 
 private:
-    // The interaction tests give picture 11 a drawing of their own.
+    // The interaction tests give picture 11 a drawing of their own, and the
+    // page tests record what the depth pictures draw.
     friend class InteraktionTest;
+    friend class SeiteFixture;
 
     // --- Interaction ---------------------------------------------------------
     // Follows the scroll bars and the mouse on pictures 10 and 11.
@@ -137,10 +140,16 @@ private:
     // The slip-surface polyline of the method.
     void GLEITFLAECHE();
     void gleitflaecheCH();
-    // A slip plane of the general theory from the wall point (x0, y0) at the
-    // angle theta to its exit x1 on the terrain, or to gleitGrenze_ where it
-    // meets the terrain beyond: the point where the drawing of it ends.
-    std::pair<float, float> gleitEnde(float x0, float y0, float theta, float x1) const;
+    // The slip plane of the general theory of depth step j as picture 10
+    // draws it: from its wall point (x0, y0) up into the soil to the terrain
+    // (straight up where its angle is 0), or, where it meets the terrain
+    // beyond gleitGrenze_, to (xe, ye) below it, and on from there (weiter).
+    // None where it never meets the terrain.
+    struct Gleitebene {
+        float x0, y0, xe, ye;
+        bool weiter;
+    };
+    std::optional<Gleitebene> gleitebene(std::size_t j) const;
     // The drawn mechanism and the resultant.
     void MECHANISMUS(clsGRAFIK& g, float x2);
     void mechanismusKriechen(clsGRAFIK& g, float x2);
@@ -158,10 +167,29 @@ private:
     void tiefenbildKopf(const SPI& bild);
 
     // --- Pictures 11 to 14 ---------------------------------------------------
-    // The earth-pressure scale from the range of the ordinates, the plot
-    // frame and the scales of picture 11; gives the factor from a pressure
-    // to a length.
-    float SKALIEREN11(clsGRAFIK& g, float tiefster, float hoechster);
+    // What the earth-pressure scale of picture 11 is to hold: the smallest
+    // and the largest horizontal ordinate, both from 0, and the tips of the
+    // inclined ordinates, each by its depth point, how far it lies into the
+    // soil and how far above the depth point (below it where negative), in
+    // kN/m².
+    struct Ordinaten {
+        float tiefster = 0;
+        float hoechster = 0;
+        struct Spitze {
+            float z;
+            float waagerecht;
+            float anstieg;
+        };
+        std::vector<Spitze> spitzen;
+        void erweitern(float waagerecht)
+        {
+            tiefster = std::min(tiefster, waagerecht);
+            hoechster = std::max(hoechster, waagerecht);
+        }
+    };
+    // The earth-pressure scale from the ordinates, the plot frame and the
+    // scales of picture 11; gives the factor from a pressure to a length.
+    float SKALIEREN11(clsGRAFIK& g, Ordinaten ordinaten);
     void diagrammKECH(clsGRAFIK& g);
     void diagrammAE(clsGRAFIK& g);
     void diagrammE0(clsGRAFIK& g);
@@ -207,6 +235,9 @@ private:
     // wall: planes near the terrain's own slope meet it far off, at its
     // angle of repose never, and would shrink the wall to a dot.
     float gleitGrenze_ = 0;
+    // The farthest x to which picture 10 draws a slip plane of the general
+    // theory, 0 without one: the terrain is drawn on to it.
+    float gleitWeite_ = 0;
     // Whether the method's construction is defined: an undefined one (a
     // slip plane parallel to the terrain, an arc sine beyond 1) is skipped.
     bool gleitflaecheDefiniert_ = false;

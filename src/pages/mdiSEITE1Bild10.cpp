@@ -145,8 +145,8 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
         }))
         return;
 
-    // The wall back from its foot to its top and the terrain beyond, as far
-    // as the farthest strip load reaches.
+    // The wall back from its foot to its top and the terrain beyond, at
+    // least as far as the farthest strip load reaches.
     float x2 = 20;
     if (!trap.step([&] {
             const std::size_t n = ZSCHICHT.size() - 1;
@@ -159,7 +159,15 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
             gleitGrenze_ = std::max({XWG[0], XWG[1], XWG[2]}) + kGleitWandhoehen * H;
         }))
         return;
-    if (!trap.step([&] { GLEITFLAECHE(); }))
+    // The terrain runs on as far as the slip planes are followed, so that
+    // they and the ground hatching end on it.
+    if (!trap.step([&] {
+            GLEITFLAECHE();
+            if (gleitWeite_ > XWG[2]) {
+                XWG[2] = gleitWeite_;
+                YWG[2] = ZSCHICHT[0] - gleitWeite_ * std::tan(BEB);
+            }
+        }))
         return;
 
     // The extents of what is drawn, always with the origin.

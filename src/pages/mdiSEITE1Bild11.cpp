@@ -17,17 +17,6 @@ constexpr float kGrad = 0.017453292f;
 const SPI bild10{QStringLiteral("IDOBJEKT"), 10};
 const SPI bild11{QStringLiteral("IDOBJEKT"), 11};
 
-// The smallest and the largest ordinate of a diagram, both from 0.
-struct Bereich {
-    float tiefster = 0;
-    float hoechster = 0;
-    void erweitern(float v)
-    {
-        tiefster = std::min(tiefster, v);
-        hoechster = std::max(hoechster, v);
-    }
-};
-
 } // namespace
 
 void mdiSEITE1::polylinie(clsGRAFIK& g, std::vector<float> x, std::vector<float> y)
@@ -118,8 +107,10 @@ void mdiSEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO)
     trap.step([&] { bezug11(g); });
 }
 
-float mdiSEITE1::SKALIEREN11(clsGRAFIK& g, float tiefster, float hoechster)
+float mdiSEITE1::SKALIEREN11(clsGRAFIK& g, Ordinaten ordinaten)
 {
+    float& tiefster = ordinaten.tiefster;
+    float& hoechster = ordinaten.hoechster;
     if (tiefster == hoechster) {
         tiefster = 0;
         hoechster = 10;
@@ -132,6 +123,20 @@ float mdiSEITE1::SKALIEREN11(clsGRAFIK& g, float tiefster, float hoechster)
     // worked out the same way.
     if (neu11_ || MSP == 0) {
         MSP = spanne / static_cast<float>(picBILD11->scaleWidth().millimetres() - 20);
+        // An inclined ordinate keeps its tip within the plot area as well,
+        // between the top of the depth range and the bottom margin: a tip
+        // that scale would draw beyond them makes the scale larger, until
+        // the tip reaches the edge.
+        float YMIN = 0, RO = 0, RU = 0;
+        TG0->DTVS(QStringLiteral("YMIN"), YMIN, bild11);
+        TG0->DTVS(QStringLiteral("RO"), RO, bild11);
+        TG0->DTVS(QStringLiteral("RU"), RU, bild11);
+        const float unten = YMIN + (static_cast<float>(picBILD11->scaleHeight().millimetres()) - RO - RU) * MY_;
+        for (const Ordinaten::Spitze& s : ordinaten.spitzen) {
+            const float raum = s.anstieg > 0 ? s.z - YMIN : unten - s.z;
+            if (s.anstieg != 0 && raum > 0)
+                MSP = std::max(MSP, std::abs(s.anstieg) * MX_ / raum);
+        }
         TG0->DVTS(QStringLiteral("MSP"), MSP, bild11);
     }
     const float k = MX_ / MSP;
@@ -153,33 +158,43 @@ float mdiSEITE1::SKALIEREN11(clsGRAFIK& g, float tiefster, float hoechster)
 
 void mdiSEITE1::diagrammKECH(clsGRAFIK& g)
 {
-    Bereich b;
+    Ordinaten o;
     for (const auto& eh : EH)
         for (float v : eh)
-            b.erweitern(v);
-    const float k = SKALIEREN11(g, b.tiefster, b.hoechster);
-    // Each segment inclined by the angle just below its upper point; the
-    // tip of an ordinate lies its horizontal component into the soil.
+            o.erweitern(v);
+    // Each segment inclined by the angle just below its upper point: the
+    // tip of an ordinate lies its horizontal component into the soil and
+    // the ordinate times the tangent of that angle above its depth point.
     for (std::size_t i = 0; i + 1 < ZE.size(); ++i) {
         const float om = OM[i][1] * kGrad;
         const float c = std::cos(om), t = std::tan(om);
+        o.spitzen.push_back({ZE[i][1], E[i][1] * c, E[i][1] * t});
+        o.spitzen.push_back({ZE[i + 1][0], E[i + 1][0] * c, E[i + 1][0] * t});
+    }
+    const float k = SKALIEREN11(g, o);
+    for (std::size_t i = 0; i + 1 < ZE.size(); ++i) {
+        // The tips just below point i and just above point i + 1.
+        const Ordinaten::Spitze& oben = o.spitzen[2 * i];
+        const Ordinaten::Spitze& unten = o.spitzen[2 * i + 1];
         stift(g, 0, 0, colour::QBColor(2));
-        polylinie(g, {0, E[i][1] * k * c, E[i + 1][0] * k * c, 0},
-                  {ZE[i][0], ZE[i][1] - E[i][1] * k * t, ZE[i + 1][0] - E[i + 1][0] * k * t, ZE[i + 1][0]});
+        polylinie(g, {0, oben.waagerecht * k, unten.waagerecht * k, 0},
+                  {ZE[i][0], oben.z - oben.anstieg * k, unten.z - unten.anstieg * k, ZE[i + 1][0]});
     }
 }
 
 void mdiSEITE1::diagrammAE(clsGRAFIK& g)
 {
-    Bereich b;
-    for (const auto& eh : EH)
-        b.erweitern(eh[0]);
-    const float k = SKALIEREN11(g, b.tiefster, b.hoechster);
+    Ordinaten o;
+    for (std::size_t i = 0; i < ZE.size(); ++i) {
+        o.erweitern(EH[i][0]);
+        o.spitzen.push_back({ZE[i][0], EH[i][0], EV[i][0]});
+    }
+    const float k = SKALIEREN11(g, o);
     const std::size_t c = ZE.size();
     std::vector<float> spitzeX, spitzeY;
     for (std::size_t i = 0; i < c; ++i) {
-        spitzeX.push_back(EH[i][0] * k);
-        spitzeY.push_back(ZE[i][0] - EV[i][0] * k);
+        spitzeX.push_back(o.spitzen[i].waagerecht * k);
+        spitzeY.push_back(o.spitzen[i].z - o.spitzen[i].anstieg * k);
         stift(g, 0, 0, colour::QBColor(2));
         polylinie(g, {0, spitzeX[i]}, {ZE[i][0], spitzeY[i]});
     }
@@ -205,15 +220,16 @@ void mdiSEITE1::diagrammE0(clsGRAFIK& g)
                                                  "Bodenschicht!\rDiese Berechnungsvariante ist nicht verfügbar."),
                                   Dialogs::OKOnly, Dialogs::NoIcon, QStringLiteral("Verdichtungsdruck"));
 
-    Bereich b;
+    // The at-rest figures are horizontal.
+    Ordinaten o;
     for (const RuhedruckFiguren::Punkt& p : r.streifen)
-        b.erweitern(p.wert);
+        o.erweitern(p.wert);
     for (const auto* figur : {&r.ruhedruck, &r.resultierend})
         for (const RuhedruckFiguren::Stelle& s : *figur) {
-            b.erweitern(s.wert[0]);
-            b.erweitern(s.wert[1]);
+            o.erweitern(s.wert[0]);
+            o.erweitern(s.wert[1]);
         }
-    const float k = SKALIEREN11(g, b.tiefster, b.hoechster);
+    const float k = SKALIEREN11(g, o);
 
     auto einseitig = [&](const std::vector<RuhedruckFiguren::Punkt>& figur) {
         std::vector<float> x, y;

@@ -5,6 +5,7 @@
 #include "clsGRAFIK.h"
 #include "vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,7 @@ void mdiSEITE1::GLEITFLAECHE()
     XGF_.assign(3, 0);
     YGF_.assign(3, 0);
     gleitflaecheDefiniert_ = false;
+    gleitWeite_ = 0;
     const float z0 = ZKORR;
     const float H = WANDHOEHE;
     const bool aktivPassiv = ETYP == QLatin1String("AE") || ETYP == QLatin1String("PE");
@@ -44,15 +46,15 @@ void mdiSEITE1::GLEITFLAECHE()
         YGF_ = {z0 + H, z0 - *x1 * std::tan(BEB), z0};
         gleitflaecheDefiniert_ = true;
     } else if (BVERF == QLatin1String("AE") && aktivPassiv && !ZE.empty()) {
+        for (std::size_t j = 1; j < ZE.size(); ++j)
+            if (const auto ebene = gleitebene(j))
+                gleitWeite_ = std::max(gleitWeite_, ebene->xe);
         // The slip plane of the deepest depth step, as far as it is drawn.
-        const std::size_t m = ZE.size() - 1;
-        const float x0 = wandpunkt(ZE[m][0]);
-        const auto x1 = gelaendepunkt(x0, ZE[m][0], TH[m] * kGrad, BEB);
-        if (!x1)
+        const auto tiefste = gleitebene(ZE.size() - 1);
+        if (!tiefste)
             return;
-        const auto [xe, ye] = gleitEnde(x0, ZE[m][0], TH[m] * kGrad, *x1);
-        XGF_ = {x0, xe};
-        YGF_ = {ZE[m][0], ye};
+        XGF_ = {tiefste->x0, tiefste->xe};
+        YGF_ = {tiefste->y0, tiefste->ye};
         gleitflaecheDefiniert_ = true;
     } else if (BVERF == QLatin1String("AE") && ETYP == QLatin1String("KD") && !TH.empty()) {
         // The creep wedge: from the deepest wall point to the creep line and
@@ -70,11 +72,21 @@ void mdiSEITE1::GLEITFLAECHE()
     }
 }
 
-std::pair<float, float> mdiSEITE1::gleitEnde(float x0, float y0, float theta, float x1) const
+std::optional<mdiSEITE1::Gleitebene> mdiSEITE1::gleitebene(std::size_t j) const
 {
+    const float y0 = ZE[j][0];
+    const float x0 = wandpunkt(y0);
+    const float theta = TH[j] * kGrad;
+    float x1 = x0;
+    if (TH[j] != 0) {
+        const auto x = gelaendepunkt(x0, y0, theta, BEB);
+        if (!x)
+            return std::nullopt;
+        x1 = *x;
+    }
     if (x1 <= gleitGrenze_)
-        return {x1, ZKORR - x1 * std::tan(BEB)};
-    return {gleitGrenze_, y0 - (gleitGrenze_ - x0) * std::tan(theta)};
+        return Gleitebene{x0, y0, x1, ZKORR - x1 * std::tan(BEB), false};
+    return Gleitebene{x0, y0, gleitGrenze_, y0 - (gleitGrenze_ - x0) * std::tan(theta), true};
 }
 
 void mdiSEITE1::gleitflaecheCH()
@@ -160,27 +172,21 @@ void mdiSEITE1::MECHANISMUS(clsGRAFIK& g, float x2)
         }
     } else if (BVERF == QLatin1String("AE") && aktivPassiv) {
         for (std::size_t j = 1; j < ZE.size(); ++j) {
-            const float x0 = wandpunkt(ZE[j][0]);
-            float x1 = x0;
-            if (TH[j] != 0) {
-                const auto x = gelaendepunkt(x0, ZE[j][0], TH[j] * kGrad, BEB);
-                if (!x)
-                    continue;
-                x1 = *x;
-            }
-            const auto [xe, ye] = gleitEnde(x0, ZE[j][0], TH[j] * kGrad, x1);
+            const auto e = gleitebene(j);
+            if (!e)
+                continue;
             stift(g, 0, 0, 0);
-            if (xe == x1) {
-                linie(g, x0, ZE[j][0], xe, ye, 0, 0);
+            if (!e->weiter) {
+                linie(g, e->x0, e->y0, e->xe, e->ye, 0, 0);
                 continue;
             }
             // A plane that meets the terrain beyond the bound ends in a
             // dashed stretch of half a wall height: it runs on.
-            const float t = std::max(0.0f, 1 - 0.5f * WANDHOEHE / (xe - x0));
-            const float xm = x0 + t * (xe - x0), ym = ZE[j][0] + t * (ye - ZE[j][0]);
-            linie(g, x0, ZE[j][0], xm, ym, 0, 0);
+            const float t = std::max(0.0f, 1 - 0.5f * WANDHOEHE / (e->xe - e->x0));
+            const float xm = e->x0 + t * (e->xe - e->x0), ym = e->y0 + t * (e->ye - e->y0);
+            linie(g, e->x0, e->y0, xm, ym, 0, 0);
             stift(g, 1, 0, 0);
-            linie(g, xm, ym, xe, ye, 0, 0);
+            linie(g, xm, ym, e->xe, e->ye, 0, 0);
         }
     } else if (BVERF == QLatin1String("AE") && ETYP == QLatin1String("KD")) {
         if (gleitflaecheDefiniert_)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "../calc/CalcFixture.h"
+#include "Recorder.h"
 #include "TestFrameServices.h"
+#include "clsGRAFIK.h"
 #include "mdiSEITE1.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <memory>
@@ -76,6 +79,17 @@ protected:
         return seiteLaden();
     }
 
+    // Calculates s as data set 1, changes its results by the statements
+    // given and loads page 2 with the results new: results the calculation
+    // does not give, for the drawing of them.
+    mdiSEITE1& ladenGeaendert(const DataSet& s, const char* aenderung)
+    {
+        EXPECT_TRUE(calculate(s));
+        db.run(QStringLiteral("%1; DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);")
+                   .arg(QLatin1String(aenderung)));
+        return seiteLaden();
+    }
+
     // Loads page 2 from what the data set holds now.
     mdiSEITE1& seiteLaden()
     {
@@ -91,6 +105,38 @@ protected:
     double g0(const char* column)
     {
         return number(QStringLiteral("SELECT %1 FROM G0 WHERE ID = 1 AND IDOBJEKT = 10").arg(QLatin1String(column)));
+    }
+
+    // What picture 10 or 11 of the loaded page draws, recorded: the picture
+    // drawn once more as every draw after the load draws it, from its stored
+    // plot settings, on a recorder of its size in place of its box. A
+    // target other than the box and the printer keeps the drawing object and
+    // the device it is given.
+    const Recorder& aufzeichnen(int nr)
+    {
+        const bool geometrie = nr == 10;
+        const PictureBox& bild = geometrie ? *seite->picBILD10 : *seite->picBILD11;
+        std::unique_ptr<Recorder>& aufnahme = geometrie ? aufnahme10 : aufnahme11;
+        aufnahme = std::make_unique<Recorder>(Device::Kind::Picture, bild.scaleWidth(), bild.scaleHeight(),
+                                              bild.dotsPerInch());
+        std::unique_ptr<clsGRAFIK>& grafik = geometrie ? seite->GRAFIK10_ : seite->GRAFIK11_;
+        grafik = std::make_unique<clsGRAFIK>();
+        grafik->EOBJEKT(aufnahme.get());
+        if (geometrie)
+            seite->BILD10(2, 0, 0);
+        else
+            seite->BILD11(2, 0, 0);
+        return *aufnahme;
+    }
+
+    // A world point of picture 10 or 11 where its last draw put it, in
+    // millimetres from the picture's top left corner.
+    QPointF millimeter(int nr, double x, double y)
+    {
+        float xp = 0, yp = 0;
+        EXPECT_TRUE((nr == 10 ? seite->GRAFIK10_ : seite->GRAFIK11_)
+                        ->KOORDTRANS(static_cast<float>(x), static_cast<float>(y), xp, yp));
+        return {xp, yp};
     }
 
     // The print target: a PDF file in a folder of the test's own.
@@ -135,5 +181,7 @@ protected:
 
     SeitenFrame frame;
     QTemporaryDir ordner;
+    // The recorders the pictures last drew on; they outlive the page.
+    std::unique_ptr<Recorder> aufnahme10, aufnahme11;
     std::unique_ptr<mdiSEITE1> seite;
 };

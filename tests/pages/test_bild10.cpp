@@ -1,8 +1,11 @@
+#include "Colour.h"
 #include "PdfText.h"
 #include "SeiteFixture.h"
 #include "clsGRAFIK.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -18,6 +21,22 @@ const PdfText::Word* imBild10(const PdfText& text, const QString& wort)
         if (w.text == wort && w.left >= 14 * pt && w.right <= 131.5 * pt && w.top >= 37 * pt && w.bottom <= 170 * pt)
             return &w;
     return nullptr;
+}
+
+bool nahe(const QPointF& a, const QPointF& b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y()) < 0.05;
+}
+
+// Where p lies along the stretch from a to b: 0 at a, 1 at b; none when
+// it is off the stretch's straight line by more than 0.05 mm.
+std::optional<double> entlang(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF ab = b - a, ap = p - a;
+    const double laenge = std::hypot(ab.x(), ab.y());
+    if (std::abs(ab.x() * ap.y() - ab.y() * ap.x()) / laenge > 0.05)
+        return std::nullopt;
+    return (ab.x() * ap.x() + ab.y() * ap.y()) / (laenge * laenge);
 }
 
 } // namespace
@@ -194,6 +213,91 @@ TEST_F(Bild10Test, SlipPlanesAlongTheTerrainAreFollowedAFewWallHeightsBeyondTheR
 
 }
 
+TEST_F(Bild10Test, ASlipPlaneFollowedBeyondTheBoundEndsDashedOneEndingOnTheTerrainIsSolid)
+{
+    struct Fall {
+        const char* name;
+        double BE;
+        bool weiter;
+    };
+    const Fall faelle[] = {
+        // At the terrain's angle of repose the planes meet it far beyond the
+        // bound of 30 m: they run on.
+        {"along the terrain", 30, true},
+        // On a gentle slope they meet it a few metres from the wall.
+        {"gentle slope", 5, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DataSet s = allgemein();
+        s.BE = f.BE;
+        s.DE = 20;
+        const mdiSEITE1& page = laden(s);
+        const Recorder& bild = aufzeichnen(10);
+        // The deepest plane from its wall point to the end of its drawing,
+        // and the stretches drawn along it, from the wall on.
+        ASSERT_EQ(page.XGF().size(), 2u);
+        const QPointF wand = millimeter(10, page.XGF()[0], page.YGF()[0]);
+        const QPointF ende = millimeter(10, page.XGF()[1], page.YGF()[1]);
+        std::vector<std::pair<double, const DrawOp*>> strecken;
+        for (const DrawOp& op : bild.ops()) {
+            if (op.kind != DrawOp::Kind::Line)
+                continue;
+            const auto a = entlang(op.points[0], wand, ende), b = entlang(op.points[1], wand, ende);
+            if (a && b && std::min(*a, *b) > -1e-3 && std::max(*a, *b) < 1 + 1e-3)
+                strecken.emplace_back(std::min(*a, *b), &op);
+        }
+        std::sort(strecken.begin(), strecken.end());
+        ASSERT_EQ(strecken.size(), f.weiter ? 2u : 1u);
+        const DrawOp& erste = *strecken.front().second;
+        const DrawOp& letzte = *strecken.back().second;
+        EXPECT_TRUE(nahe(erste.points[0], wand) || nahe(erste.points[1], wand));
+        EXPECT_TRUE(nahe(letzte.points[0], ende) || nahe(letzte.points[1], ende));
+        EXPECT_EQ(erste.penStyle, 0) << "solid from the wall";
+        EXPECT_EQ(letzte.penStyle, f.weiter ? 1 : 0) << "dashed where it runs on";
+    }
+}
+
+TEST_F(Bild10Test, TheTerrainAndItsHatchingRunAsFarAsTheSlipPlanesAreFollowed)
+{
+    // The slip planes lie along the terrain and are followed to 30 m, beyond
+    // the 20 m of terrain the picture shows otherwise.
+    DataSet s = allgemein();
+    s.BE = 30;
+    s.DE = 20;
+    const mdiSEITE1& page = laden(s);
+    const Recorder& bild = aufzeichnen(10);
+    const double steigung = std::tan(30 * kGrad);
+    const QPointF kopf = millimeter(10, 0, 0);
+    // The terrain line, from the top of the wall up the slope.
+    double gelaendeEnde = 0;
+    for (const DrawOp& op : bild.ops())
+        for (int i = 0; i < 2 && op.kind == DrawOp::Kind::Line; ++i) {
+            const QPointF& weiter = op.points[1 - i];
+            if (nahe(op.points[i], kopf) && weiter.x() > kopf.x() + 1
+                && std::abs(kopf.y() - (weiter.x() - kopf.x()) * steigung - weiter.y()) < 0.05)
+                gelaendeEnde = std::max(gelaendeEnde, weiter.x());
+        }
+    ASSERT_GT(gelaendeEnde, 0);
+    // Every slip plane ends below it, the deepest one farthest, and the
+    // ground hatching hangs under it.
+    double gleitEnde = millimeter(10, page.XGF()[1], page.YGF()[1]).x();
+    double schraffurEnde = 0, ueberGelaende = -1;
+    for (const DrawOp& op : bild.ops())
+        for (const QPointF& p : op.points) {
+            if (op.kind == DrawOp::Kind::Line && op.penStyle == 1)
+                gleitEnde = std::max(gleitEnde, p.x());
+            if (op.colour == colour::RGB(119, 62, 36)) {
+                schraffurEnde = std::max(schraffurEnde, p.x());
+                ueberGelaende = std::max(ueberGelaende, kopf.y() - (p.x() - kopf.x()) * steigung - p.y());
+            }
+        }
+    EXPECT_NEAR(gelaendeEnde, gleitEnde, 0.05);
+    EXPECT_GT(schraffurEnde, gelaendeEnde - 25) << "the hatching is drawn near the end";
+    EXPECT_LE(schraffurEnde, gelaendeEnde + 0.05);
+    EXPECT_LE(ueberGelaende, 0.05) << "mm above the terrain";
+}
+
 TEST_F(Bild10Test, CreepWedgeEndsOnTheCreepLineAndItsLoadScaleOnTheCreepLoad)
 {
     const mdiSEITE1& page = kriechenLaden();
@@ -310,10 +414,7 @@ TEST_F(Bild10Test, UndefinedConstructionsAreSkippedWithoutABox)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        ASSERT_TRUE(calculate(f.s));
-        db.run(QStringLiteral("%1; DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);")
-                   .arg(QLatin1String(f.aenderung)));
-        const mdiSEITE1& page = seiteLaden();
+        const mdiSEITE1& page = ladenGeaendert(f.s, f.aenderung);
         EXPECT_EQ(page.XGF(), std::vector<float>(3, 0));
         EXPECT_EQ(page.YGF(), std::vector<float>(3, 0));
         // The rest of the picture is there: the scales were worked out.

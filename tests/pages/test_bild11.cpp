@@ -2,6 +2,7 @@
 // the at-rest result it stores, the scale table, the resultant box and the
 // legend.
 
+#include "Colour.h"
 #include "ExpectError.h"
 #include "PdfText.h"
 #include "SeiteFixture.h"
@@ -55,6 +56,11 @@ QStringList woerter(const PdfText& pdf, const Bereich& b)
             && w.bottom <= (b.oben + b.hoehe + 1) * pt)
             liste << w.text;
     return liste;
+}
+
+bool nahe(const QPointF& a, const QPointF& b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y()) < 0.05;
 }
 
 // A number as the pages write it in the German locale.
@@ -186,6 +192,103 @@ TEST_F(Bild11Test, GeneralTheoryDrawsEveryStepsOrdinate)
         EXPECT_FALSE(zeigt(page, -eh * k / 2, z - ev * k / 2, QColor(0, 128, 0))) << z;
     }
     EXPECT_GE(schritte, 4);
+}
+
+TEST_F(Bild11Test, InclinedOrdinatesKeepTheirTipsInsideThePictureUpAndDown)
+{
+    // The general theory: a horizontal strip towards the wall reaches it
+    // through shallow wedges, and its ordinate near the top, inclined by
+    // α + δ = 40°, rises above the picture at the scale that fits the width.
+    DataSet steigend = allgemein();
+    steigend.AL = 20;
+    steigend.BE = -10;
+    steigend.DE = 20;
+    steigend.pieces = {{1, 3, 0, 0, -60, -60}};
+    struct Fall {
+        const char* name;
+        DataSet s;
+        // Turns ordinates of the calculation steeper than it gives them.
+        const char* steiler;
+    };
+    const Fall faelle[] = {
+        {"AE rising", steigend, ""},
+        {"AE falling at the foot", allgemein(),
+         "UPDATE A2 SET EV = -8 * EH WHERE I1 = (SELECT MAX(I1) FROM A2)"},
+        {"KE rising", konventionell(), "UPDATE A2 SET OM = 75"},
+        {"KE falling", konventionell(), "UPDATE A2 SET OM = -75"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const mdiSEITE1& page = ladenGeaendert(f.s, f.steiler);
+        const Recorder& bild = aufzeichnen(11);
+        const clsGRAFIK::PlotSettings p = page.GRAFIK11()->plotSettings();
+        const double oben = p.RO, unten = page.picBILD11->scaleHeight().millimetres() - p.RU;
+        const double links = p.RL, rechts = page.picBILD11->scaleWidth().millimetres() - p.RR;
+
+        // Each ordinate from its depth point on the wall to its tip, a
+        // pressure of MSP kN/m² drawn 1 mm long: its horizontal part into
+        // the soil, its vertical part upwards.
+        struct Spitze {
+            QPointF wand, spitze;
+        };
+        std::vector<Spitze> spitzen;
+        const auto spitze = [&](double z, double eh, double ev) {
+            const QPointF wand = millimeter(11, 0, z);
+            spitzen.push_back({wand, wand + QPointF(eh, -ev) / page.MSP11()});
+        };
+        if (f.s.BVERF == QLatin1String("AE")) {
+            Recordset rs(cnn, QStringLiteral("SELECT ZE, EH, EV FROM A2 ORDER BY I1"));
+            for (; !rs.eof(); rs.MoveNext())
+                spitze(rs.value(0).toDouble(), rs.value(1).toDouble(), rs.value(2).toDouble());
+        } else {
+            // Both ordinates of a segment lean by the angle just below its
+            // upper point, their tips the ordinate times its tangent above
+            // their depth.
+            Recordset rs(cnn, QStringLiteral("SELECT o.ZE, o.E, u.ZE, u.E, o.OM FROM A2 o JOIN A2 u "
+                                             "ON u.I1 = o.I1 + 1 AND o.OUE = 1 AND u.OUE = 0 ORDER BY o.I1"));
+            for (; !rs.eof(); rs.MoveNext()) {
+                const double om = rs.value(4).toDouble() * kGrad;
+                for (int i : {0, 2}) {
+                    const double e = rs.value(i + 1).toDouble();
+                    spitze(rs.value(i).toDouble(), e * std::cos(om), e * std::tan(om));
+                }
+            }
+        }
+        ASSERT_FALSE(spitzen.empty());
+        // The width alone would draw a tip beyond the top or the bottom.
+        const double spanne = std::max(0.0, number(QStringLiteral("SELECT MAX(EH) FROM A2")))
+                              - std::min(0.0, number(QStringLiteral("SELECT MIN(EH) FROM A2")));
+        const double breitenMSP = spanne / (page.picBILD11->scaleWidth().millimetres() - 20);
+        bool ueber = false;
+        for (const Spitze& s : spitzen) {
+            const double y = s.wand.y() + (s.spitze.y() - s.wand.y()) * page.MSP11() / breitenMSP;
+            ueber = ueber || y < oben || y > unten;
+        }
+        ASSERT_TRUE(ueber) << "the case does not reach beyond the picture";
+
+        double hoechste = unten, tiefste = oben;
+        for (const Spitze& s : spitzen) {
+            EXPECT_GE(s.spitze.x(), links - 0.01);
+            EXPECT_LE(s.spitze.x(), rechts + 0.01);
+            EXPECT_GE(s.spitze.y(), oben - 0.01);
+            EXPECT_LE(s.spitze.y(), unten + 0.01);
+            hoechste = std::min(hoechste, s.spitze.y());
+            tiefste = std::max(tiefste, s.spitze.y());
+            if (nahe(s.wand, s.spitze))
+                continue;
+            // Drawn to its tip in the diagram's green, not cut off.
+            bool gezeichnet = false;
+            for (const DrawOp& op : bild.ops())
+                gezeichnet = gezeichnet
+                             || (op.kind == DrawOp::Kind::Line && op.colour == colour::QBColor(2)
+                                 && (nahe(op.points[0], s.spitze) || nahe(op.points[1], s.spitze)));
+            EXPECT_TRUE(gezeichnet) << s.spitze.x() << ", " << s.spitze.y();
+        }
+        // The scale is no smaller than it has to be: the farthest tip
+        // reaches the edge it would leave by.
+        EXPECT_TRUE(std::abs(hoechste - oben) < 0.05 || std::abs(tiefste - unten) < 0.05)
+            << hoechste << " " << tiefste;
+    }
 }
 
 TEST_F(Bild11Test, AtRestResultIsStoredInPlaceOfAnEarlierOne)
