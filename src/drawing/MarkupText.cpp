@@ -29,7 +29,7 @@ void MarkupText::setFont(Device& device, const QString& face, std::int16_t size,
     FONT[5] = reduced;
 }
 
-void MarkupText::draw(Device& device, const QString& text, float XA, float YA, std::int16_t AL)
+void MarkupText::draw(Device& device, const QString& text, float XA, float YA, std::int16_t AL, double scale)
 {
     const float W = static_cast<float>(AL) * 0.017453292f;
     const float cosW = std::cos(W);
@@ -43,7 +43,8 @@ void MarkupText::draw(Device& device, const QString& text, float XA, float YA, s
         if (run.type == MarkupRun::Type::Char && style_ == Style::Header && device.kind() == Device::Kind::Printer)
             XA += 0.35f * static_cast<float>(FONT[2].height());
 
-        const DeviceFont& font = FONT[static_cast<std::size_t>(run.font)];
+        DeviceFont font = FONT[static_cast<std::size_t>(run.font)];
+        font.size *= scale;
         device.setDrawFont(font);
         const float DY = static_cast<float>(shift * font.height());
         const float CX = XA - DY * sinW;
@@ -64,14 +65,15 @@ void MarkupText::draw(Device& device, const QString& text, float XA, float YA, s
 }
 
 void MarkupText::drawAligned(Device& device, const QString& text, float X, float Y, std::int16_t ARX,
-                             std::int16_t ARY)
+                             std::int16_t ARY, double scale)
 {
-    const QString measured = Markup::stripTags(text);
-    const auto BX = static_cast<float>(device.textWidth(measured));
-    const auto BY = static_cast<float>(device.textHeight());
+    DeviceFont measuring = device.drawFont();
+    measuring.size *= scale;
+    const auto BX = static_cast<float>(measuring.width(Markup::stripTags(text)));
+    const auto BY = static_cast<float>(measuring.height());
     const float XA = ARX == 1 ? X - BX / 2 : ARX == 2 ? X - BX : X;
     const float YA = ARY == 1 ? Y - BY / 2 : ARY == 2 ? Y - BY : Y;
-    draw(device, text, XA, YA, 0);
+    draw(device, text, XA, YA, 0, scale);
 }
 
 void MarkupText::drawSymbol(Device& device, const QString& run, float CX, float CY, float W) const

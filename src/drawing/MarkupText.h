@@ -38,14 +38,16 @@ public:
     void resize(double size);
 
     // Draws the runs of a text from the top left corner (XA, YA) of its
-    // first run, turned AL degrees counterclockwise, in millimetres. The
-    // device ends with the font it had.
-    void draw(Device& device, const QString& text, float XA, float YA, std::int16_t AL);
+    // first run, turned AL degrees counterclockwise, in millimetres, every
+    // run's font scaled by scale. The device ends with the font it had.
+    void draw(Device& device, const QString& text, float XA, float YA, std::int16_t AL, double scale = 1);
 
     // Draws a text unturned with its left end, centre or right end (ARX 0,
     // 1, 2) and its top, middle or bottom (ARY 0, 1, 2) at (X, Y), measured
-    // without its tags in the device's font.
-    void drawAligned(Device& device, const QString& text, float X, float Y, std::int16_t ARX, std::int16_t ARY);
+    // without its tags in the device's font; scale draws it smaller (below
+    // 1) with all its runs and measures it so.
+    void drawAligned(Device& device, const QString& text, float X, float Y, std::int16_t ARX, std::int16_t ARY,
+                     double scale = 1);
 
 private:
     void drawSymbol(Device& device, const QString& run, float CX, float CY, float W) const;

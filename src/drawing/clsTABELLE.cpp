@@ -5,6 +5,7 @@
 #include "Device.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
+#include "Markup.h"
 #include "ScrollBar.h"
 #include "vb.h"
 
@@ -15,6 +16,11 @@
 namespace {
 
 const QString kPrefix = QStringLiteral("Fehler in clsTABELLE, Nr. ");
+// What a cell's text keeps clear of the rules on either side, so that a
+// rule never reads as the minus of a number: nearly three pixels of the
+// screen, of which one stays clear after the screen has put the rule and
+// the text on whole pixels.
+constexpr float kClearance = 0.75f;
 // What a statistic shows that cannot be formed.
 const QString kNone = QStringLiteral("-");
 
@@ -292,34 +298,75 @@ float clsTABELLE::columnLeft(int i) const
 
 void clsTABELLE::cell(const Variant& value, int i, float y, bool body)
 {
-    const float x = columnLeft(i);
-    const float b = element(*ELSB_, i).toSingle();
     const QString format = element(ELFORMAT_, i).text();
     if (body && format == QLatin1String("SYMBOL")) {
-        SYMBOL(value, x + b / 2, y - EZH_ / 2);
+        SYMBOL(value, columnLeft(i) + element(*ELSB_, i).toSingle() / 2, y - EZH_ / 2);
         return;
     }
-    const QString s = cellText(value, format);
     const double alignment = element(ELA_, i).toDouble();
-    if (alignment == 0) {
-        TEXT(x + 1.5f, y - 1, s, 0, 1);
-    } else if (alignment == 1) {
-        TEXT(x + b / 2, y - 1, s, 1, 1);
-    } else if (alignment == 2) {
-        TEXT(x + b - 1.5f, y - 1, s, 2, 1);
-    } else if (alignment == 3) {
+    if (alignment != 0 && alignment != 1 && alignment != 2 && alignment != 3)
+        return; // no alignment: the cell stays empty
+    const QString s = cellText(value, format);
+    const float at = anchor(i, alignment);
+    const double scale = fittingScale(s, i, at, alignment);
+    const Placement p = placement(s, at, alignment, scale);
+    TEXT(p.X, y - 1, s, p.ARX, 1, scale);
+}
+
+float clsTABELLE::anchor(int i, double alignment) const
+{
+    const float x = columnLeft(i);
+    const float b = element(*ELSB_, i).toSingle();
+    if (alignment == 0)
+        return x + 1.5f;
+    if (alignment == 2)
+        return x + b - 1.5f;
+    if (alignment == 1)
+        return x + b / 2;
+    // The column's decimal place: its centre, moved by where the "." stands
+    // in the format. A format without "." (or none at all) puts it a quarter
+    // of the inner width left of the centre.
+    const QString format = element(ELFORMAT_, i).text();
+    const auto L = static_cast<float>(format.size());
+    const auto q = static_cast<float>(format.indexOf(u'.') + 1);
+    const float d = L > 0 ? (b / 2 - 1.5f) * (L / 2 - q) / L : (b / 2 - 1.5f) / 2;
+    return x + b / 2 - d;
+}
+
+clsTABELLE::Placement clsTABELLE::placement(const QString& s, float at, double alignment, double scale) const
+{
+    DeviceFont font = EOBJEKT_->drawFont();
+    font.size *= scale;
+    const auto width = static_cast<float>(font.width(Markup::stripTags(s)));
+    if (alignment == 3) {
         // The end of the text's decimal separator (the user's, which the
-        // number was formatted with) lands on the column's decimal place:
-        // its centre, moved by where the "." stands in the format. A format
-        // without "." (or none at all) puts the place a quarter of the inner
-        // width left of the centre.
+        // number was formatted with) lands on the decimal place; a text
+        // without one begins there.
         const qsizetype k = s.indexOf(vb::userLocale().decimalPoint()) + 1;
-        const float t = k > 0 ? static_cast<float>(EOBJEKT_->textWidth(s.left(k))) : 0;
-        const auto L = static_cast<float>(format.size());
-        const auto q = static_cast<float>(format.indexOf(u'.') + 1);
-        const float d = L > 0 ? (b / 2 - 1.5f) * (L / 2 - q) / L : (b / 2 - 1.5f) / 2;
-        TEXT(x + b / 2 - t - d, y - 1, s, 0, 1);
+        const float t = k > 0 ? static_cast<float>(font.width(s.left(k))) : 0;
+        return {at - t, 0, at - t, at - t + width};
     }
+    const auto ARX = static_cast<std::int16_t>(alignment);
+    const float left = at - static_cast<float>(ARX) * width / 2;
+    return {at, ARX, left, left + width};
+}
+
+double clsTABELLE::fittingScale(const QString& s, int i, float at, double alignment) const
+{
+    // The room between the column's rules (the second line of a double
+    // rule before it included), less the clearance on either side.
+    const float x = columnLeft(i);
+    const float left = x + (i > 0 && element(ELGIT_, i - 1).toDouble() == 2 ? 0.5f : 0) + kClearance;
+    const float right = x + element(*ELSB_, i).toSingle() - kClearance;
+    const Placement full = placement(s, at, alignment, 1);
+    // Drawn smaller, the text shrinks towards its anchor; an anchor outside
+    // the room, in a column narrower than its padding, cannot be helped.
+    double scale = 1;
+    if (full.left < left && at > left)
+        scale = std::min(scale, static_cast<double>(at - left) / (at - full.left));
+    if (full.right > right && at < right)
+        scale = std::min(scale, static_cast<double>(right - at) / (full.right - at));
+    return scale;
 }
 
 void clsTABELLE::MITTELWERT(const std::vector<float>& values, Variant& mean, Variant& deviation, Variant& variation)
@@ -390,10 +437,10 @@ void clsTABELLE::SYMBOL(const Variant& value, float x, float y)
     target.setForeColor(pen);
 }
 
-void clsTABELLE::TEXT(float X, float Y, const Variant& text, std::int16_t ARX, std::int16_t ARY)
+void clsTABELLE::TEXT(float X, float Y, const Variant& text, std::int16_t ARX, std::int16_t ARY, double scale)
 {
     ErrorTrap trap(kPrefix, QStringLiteral("Sub TEXT, Klassenmodul clsGRAFIK"));
-    trap.step([&] { markup_.drawAligned(boundDevice(EOBJEKT_), text.text(), X, Y, ARX, ARY); });
+    trap.step([&] { markup_.drawAligned(boundDevice(EOBJEKT_), text.text(), X, Y, ARX, ARY, scale); });
 }
 
 void clsTABELLE::TITEL(const Variant& TXT)

@@ -97,9 +97,25 @@ private:
     // Left edge of column i.
     float columnLeft(int i) const;
     void cell(const Variant& value, int i, float y, bool body);
+    // The point of column i that its alignment ties a cell's text to; it
+    // stays put when the text is drawn smaller.
+    float anchor(int i, double alignment) const;
+    // Where a cell's text goes about its anchor: the point it is drawn at,
+    // which of its ends that point means (as TEXT takes it), and its left
+    // and right end, in the table's font drawn at scale.
+    struct Placement {
+        float X;
+        std::int16_t ARX;
+        float left;
+        float right;
+    };
+    Placement placement(const QString& s, float anchor, double alignment, double scale) const;
+    // The scale at which a cell's text keeps clear of the rules of its
+    // column: 1 where it fits as it is.
+    double fittingScale(const QString& s, int i, float anchor, double alignment) const;
     static void MITTELWERT(const std::vector<float>& values, Variant& mean, Variant& deviation, Variant& variation);
     void SYMBOL(const Variant& value, float x, float y);
-    void TEXT(float X, float Y, const Variant& text, std::int16_t ARX, std::int16_t ARY);
+    void TEXT(float X, float Y, const Variant& text, std::int16_t ARX, std::int16_t ARY, double scale = 1);
 
     float ERO_ = 2.5f;
     float ERL_ = 2.5f;

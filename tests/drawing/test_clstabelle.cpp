@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 VbArray2<Variant> cells(const std::vector<std::vector<Variant>>& rows)
@@ -223,6 +225,71 @@ TEST_F(TabelleTest, GermanNumbersStayBetweenTheirColumnRules)
                 EXPECT_LT(x + font.width(s), rechts) << s.toStdString();
             }
             links = rechts;
+        }
+    }
+}
+
+// The x of every column rule and frame edge drawn across the height y.
+std::vector<double> rulesAcross(const Recorder& recorder, double y)
+{
+    std::vector<double> rules;
+    for (const DrawOp& op : recorder.ops()) {
+        const QPointF a = op.points.empty() ? QPointF() : op.points.front();
+        const QPointF b = op.points.empty() ? QPointF() : op.points.back();
+        const bool across = std::min(a.y(), b.y()) <= y && y <= std::max(a.y(), b.y());
+        if (op.kind == DrawOp::Kind::Line && a.x() == b.x() && across)
+            rules.push_back(a.x());
+        if (op.kind == DrawOp::Kind::Rectangle && across)
+            rules.insert(rules.end(), {a.x(), b.x()});
+    }
+    return rules;
+}
+
+// A number too wide for its column is drawn smaller about the point its
+// alignment ties it to, with every digit and its sign clear of the rules;
+// the numbers that fit are drawn as before. On the screen and on paper.
+TEST_F(TabelleTest, ANumberTooWideForItsColumnIsDrawnSmallerBetweenItsRules)
+{
+    // The narrow decimal columns of the coefficient table behind and before
+    // a double rule, and a column of each other alignment.
+    table.ELSB({11, 13, 13, 10, 10, 10});
+    table.ELGIT({2, 1, 2, 1, 1});
+    table.ELA({3, 3, 3, 0, 1, 2});
+    table.ELFORMAT({"#0.00", "#0.000", "#0.000", "#0.0", "#0.0", "#0.0"});
+    vb::setUserLocale(german);
+    const QStringList passen{"1,50", "1,234", "-0,500", "2,5", "-3,5", "4,5"};
+    const QStringList zuBreit{"-1234,50", "-145,981", "-123456,789", "-12345,6", "-12345,6", "-12345,6"};
+    VbArray2<Variant> body = cells({{1.5, 1.234, -0.5, 2.5, -3.5, 4.5},
+                                    {-1234.5, -145.981, -123456.789, -12345.6, -12345.6, -12345.6}});
+    Recorder paper{Device::Kind::Printer, Length::millimetres(297), Length::millimetres(210), 600, "Printer"};
+    for (Recorder* target : {&picture, &paper}) {
+        SCOPED_TRACE(target->name().toStdString());
+        table.EOBJEKT(target);
+        table.TABELLE(body, 1);
+        const std::vector<DrawOp> drawn = target->texts();
+        ASSERT_EQ(drawn.size(), 12u);
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            const DrawOp& op = drawn[k];
+            const bool passt = k < 6;
+            EXPECT_EQ(op.text, (passt ? passen : zuBreit).at(static_cast<qsizetype>(k % 6)));
+            EXPECT_EQ(op.font.size == 8, passt) << op.text.toStdString() << " at " << op.font.size << " pt";
+            // Within the frame, and no rule within a screen pixel of the
+            // text's ends.
+            const double links = op.points[0].x(), rechts = links + op.font.width(op.text);
+            const std::vector<double> regeln = rulesAcross(*target, op.points[0].y() + op.font.height() / 2);
+            EXPECT_TRUE(std::ranges::any_of(regeln, [&](double x) { return x < links; })) << op.text.toStdString();
+            EXPECT_TRUE(std::ranges::any_of(regeln, [&](double x) { return x > rechts; })) << op.text.toStdString();
+            for (const double x : regeln)
+                EXPECT_FALSE(x > links - 0.25 && x < rechts + 0.25)
+                    << op.text.toStdString() << " from " << links << " to " << rechts << " crosses the rule at " << x;
+        }
+        // Drawn smaller, a number keeps its decimal comma where the numbers
+        // above it have theirs.
+        for (const std::size_t c : {0u, 1u, 2u}) {
+            const auto komma = [](const DrawOp& op) {
+                return op.points[0].x() + op.font.width(op.text.left(op.text.indexOf(u',') + 1));
+            };
+            EXPECT_NEAR(komma(drawn[c + 6]), komma(drawn[c]), 1e-3) << c;
         }
     }
 }

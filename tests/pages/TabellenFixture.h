@@ -90,5 +90,32 @@ protected:
 
     static double mm(double punkte) { return Length::points(punkte).millimetres(); }
 
+    // Expects every word printed in a table's body, between the tops oben
+    // and unten (mm), to lie between the rules of the column it stands in:
+    // the table's frame starts links mm from the left of the sheet with
+    // columns of these widths; linien gives the rule after each column but
+    // the last, whose second line (2, a double rule) lies 0.5 mm into the
+    // next column. A word counts as many as it has; none is no table.
+    static int zwischenDenRegeln(const PdfText& pdf, double links, const std::vector<double>& breiten,
+                                 const std::vector<int>& linien, double oben, double unten)
+    {
+        int gezaehlt = 0;
+        double x = links;
+        for (std::size_t c = 0; c < breiten.size(); ++c) {
+            const double innen = x + (c > 0 && linien[c - 1] == 2 ? 0.5 : 0);
+            const double rand = x + breiten[c];
+            for (const PdfText::Word& w : pdf.words()) {
+                const double mitte = (mm(w.left) + mm(w.right)) / 2;
+                if (mitte <= x || mitte >= rand || mm(w.top) < oben || mm(w.bottom) > unten)
+                    continue;
+                ++gezaehlt;
+                EXPECT_GT(mm(w.left), innen) << w.text.toStdString() << " in column " << c;
+                EXPECT_LT(mm(w.right), rand) << w.text.toStdString() << " in column " << c;
+            }
+            x = rand;
+        }
+        return gezaehlt;
+    }
+
     std::unique_ptr<mdiSEITE2> eigeneSeite3;
 };

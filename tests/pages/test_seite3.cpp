@@ -37,6 +37,22 @@ DataSet ke(double DE)
     return s;
 }
 
+// The general theory on a wall leaning 20° with a falling terrain and a
+// strip of horizontal load that pulls at the terrain 1 to 3 m behind the
+// wall: coefficients of three digits with their minus sign.
+DataSet zugstreifen(int NY)
+{
+    DataSet s;
+    s.BVERF = QStringLiteral("AE");
+    s.NY = NY;
+    s.AL = 20;
+    s.BE = -10;
+    s.DE = 20;
+    s.PH = 30;
+    s.strips = s.pieces = {{1, 3, 0, 0, -60, -60}};
+    return s;
+}
+
 } // namespace
 
 TEST_F(Seite3Test, Page2LoadsPage3AndPage3LoadsPage4ForThePlaneSlipMethodsOnly)
@@ -329,4 +345,36 @@ TEST_F(Seite3Test, AnotherMethodCodeLeavesThePicturesEmptyAndLoadsNoPage4)
     EXPECT_TRUE(links.empty());
     EXPECT_TRUE(rechts.empty());
     EXPECT_EQ(pdf->find(QStringLiteral("Erddruck")), nullptr);
+}
+
+TEST_F(Seite3Test, PrintedNumbersKeepTheirSignBetweenTheRulesOfTheirColumns)
+{
+    for (const int NY : {10, 20}) {
+        SCOPED_TRACE(NY);
+        mdiSEITE2& dritte = seite3(zugstreifen(NY));
+        drucken(dritte);
+        const auto a7 = werte(QStringLiteral("SELECT A2.ZE, KGZ, KGX, KV, KVS, KH, KHS, KC, KA, TH FROM A2 "
+                                             "JOIN A7 ON A7.ID = A2.ID AND A7.I1 = A2.I1 WHERE A2.ID = 1 "
+                                             "ORDER BY A2.I1"));
+        ASSERT_EQ(rechts.size(), a7.size());
+        // The data set gives a coefficient below -100: the widest number
+        // the coefficient columns have to hold.
+        EXPECT_TRUE(std::ranges::any_of(a7, [](const auto& zeile) { return zeile[1] <= -100; }));
+        for (std::size_t r = 0; r < a7.size(); ++r) {
+            QStringList soll{zahl(a7[r][0], 2)};
+            for (int k = 1; k <= 8; ++k)
+                soll << zahl(a7[r][k], 3);
+            soll << zahl(a7[r][9], 2);
+            EXPECT_EQ(rechts[r], soll) << r;
+        }
+        // Picture 20 from 15 mm: z, e, e_h, e_v and the inclination, single
+        // rules. Picture 21 from 112.5 mm: z and the eight coefficients of
+        // 13 mm and the slip angle, a double rule after z and before the
+        // angle.
+        EXPECT_EQ(zwischenDenRegeln(*pdf, 15, {11, 18, 18, 18, 10}, {1, 1, 1, 1}, 55.5, 180),
+                  5 * static_cast<int>(links.size()));
+        EXPECT_EQ(zwischenDenRegeln(*pdf, 112.5, {11, 13, 13, 13, 13, 13, 13, 13, 13, 13}, {2, 1, 1, 1, 1, 1, 1, 1, 2},
+                                    55.5, 180),
+                  10 * static_cast<int>(rechts.size()));
+    }
 }
