@@ -129,7 +129,8 @@ public:
     void EINFUEGEN(std::int16_t BOE);
     // Commits the open editor as Enter does: True when none is open or its
     // value went into the cell; False when the check refused it (the editor
-    // stays open after the check's warning) or the commit failed.
+    // stays open after the check's warning, and its cell is current again)
+    // or the commit failed.
     bool UEBERNEHMEN();
     // Where a key that leaves the edited cell leads: Tab to the next cell in
     // reading order, Shift+Tab to the one before, Up and Down one row.
@@ -192,8 +193,8 @@ private:
     bool listenfeldUebernehmen(ErrorTrap& trap);
     bool uebernehmen(ErrorTrap& trap);
     // Leaves an editor whose text the check refused with the focus and its
-    // text selected.
-    static void zurueckweisen(QWidget& box, QLineEdit& text);
+    // text selected, over the edited cell, which becomes current again.
+    void zurueckweisen(ErrorTrap& trap, QWidget& box, QLineEdit& text);
     // Closes the open editor without taking its text.
     void verwerfen(ErrorTrap& trap);
     // The accepted text of an editor into the edited cell, formatted; the

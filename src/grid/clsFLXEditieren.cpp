@@ -361,7 +361,7 @@ bool clsFLX::textfeldUebernehmen(ErrorTrap& trap)
             angenommen = textPruefen(ESNR_, wert);
         })
         || !angenommen) {
-        zurueckweisen(box, box);
+        zurueckweisen(trap, box, box);
         return false;
     }
     return eintragen(trap, box, [&] { return box.text(); }, [&](const QString& text) { box.setText(text); });
@@ -381,15 +381,22 @@ bool clsFLX::listenfeldUebernehmen(ErrorTrap& trap)
             angenommen = listenwertPruefen(ESNR_, wert);
         })
         || !angenommen) {
-        zurueckweisen(box, *box.lineEdit());
+        zurueckweisen(trap, box, *box.lineEdit());
         return false;
     }
     return eintragen(trap, box, [&] { return box.currentText(); },
                      [&](const QString& text) { box.setEditText(text); });
 }
 
-void clsFLX::zurueckweisen(QWidget& box, QLineEdit& text)
+void clsFLX::zurueckweisen(ErrorTrap& trap, QWidget& box, QLineEdit& text)
 {
+    // A click on another cell has made that one current before the check:
+    // the edited cell is current again, so that a row command after the
+    // correction acts on the row being edited.
+    trap.step([&] {
+        grid().Row(EZNR_);
+        grid().Col(ESNR_);
+    });
     // What is typed next replaces the refused text rather than adding to it,
     // also after a click elsewhere has taken the focus.
     box.setFocus();

@@ -50,7 +50,9 @@ public:
     bool GEAENDERT() const;
     // Commits what is still typed in a grid's editor, as Enter does, before
     // the form is saved: False when a value is refused (its editor stays
-    // open with the check's warning) or a commit failed.
+    // open with the check's warning) or a commit failed. An editor's page
+    // comes to the front before its commit, so that a warning shows beside
+    // its cell.
     bool EINGABEUEBERNEHMEN();
 
     // Moves a control within its parent to (left, top) twips.
@@ -185,9 +187,9 @@ private:
     // The grid whose control (grid or its view) is watched; -1 for none.
     int gridIndex(const QObject* watched) const;
     bool tasteGedrueckt(QObject* watched, class QKeyEvent* key);
-    // Turns to the next (forward) or the previous page that is enabled,
-    // round the end, as the tab control does by itself.
-    void blaettern(bool forward);
+    // Turns from page von to the next (forward) or the previous page that
+    // is enabled, round the end, as the tab control does by itself.
+    void blaettern(int von, bool forward);
     // A key typed in the edit box of grid n, or in grid n itself; true when
     // it ends there.
     bool editorTaste(int n, const QKeyEvent& key);
@@ -197,6 +199,10 @@ private:
     // The same for the action a click or key in a grid starts: none while
     // the key check has just refused the focus's move out of txtKEN.
     void aktion(const std::function<void()>& handler) const;
+    // Runs a command on grid n once what its editor holds went into its
+    // cell; a value the check refuses keeps the editor on its cell and the
+    // grid as it stands, and the command does nothing.
+    void nachUebernahme(int n, const std::function<void()>& befehl);
     // Set from the key check's refusal until the event loop has its turn
     // again: the click that moved the focus out of txtKEN does nothing.
     bool kenVerweigert_ = false;

@@ -38,6 +38,12 @@ void mdiEINGABE::aktion(const std::function<void()>& handler) const
         amRand(handler);
 }
 
+void mdiEINGABE::nachUebernahme(int n, const std::function<void()>& befehl)
+{
+    if (FLX[n]->UEBERNEHMEN())
+        befehl();
+}
+
 void mdiEINGABE::ereignisseVerbinden()
 {
     connect(cboETYP, &QComboBox::currentIndexChanged, this, [this] { amRand([&] { cboETYP_Click(); }); });
@@ -87,28 +93,28 @@ void mdiEINGABE::ereignisseVerbinden()
         });
         connect(grid, &FlexGrid::MouseMove, this,
                 [=](int, int, float x, float y) { amRand([&] { flx->TOOLTIP(x, y); }); });
+        // The row buttons and the paste wait for an open editor's value.
         // The terrain grid's row buttons have no action, as that grid only
         // serves broken surfaces, which the variant rules never keep.
         if (cmdH[n])
             connect(cmdH[n], &QPushButton::clicked, this, [=, this] {
                 aktion([&] {
-                    flx->EINFUEGEN(0);
-                    flx->ZEILEEINFUEGEN();
-                    anpassen();
+                    nachUebernahme(n, [&] {
+                        flx->ZEILEEINFUEGEN();
+                        anpassen();
+                    });
                 });
             });
         if (cmdW[n])
-            connect(cmdW[n], &QPushButton::clicked, this, [=, this] {
-                aktion([&] {
-                    flx->EINFUEGEN(0);
-                    flx->ZEILEENTFERNEN();
-                });
-            });
+            connect(cmdW[n], &QPushButton::clicked, this,
+                    [=, this] { aktion([&] { nachUebernahme(n, [&] { flx->ZEILEENTFERNEN(); }); }); });
         connect(cmdK[n], &QPushButton::clicked, this, [=, this] { aktion([&] { flx->BEARBEITEN(-1, 0); }); });
         connect(cmdE[n], &QPushButton::clicked, this, [=, this] {
             aktion([&] {
-                flx->EINFUEGEN(-1);
-                anpassen();
+                nachUebernahme(n, [&] {
+                    flx->EINFUEGEN(-1);
+                    anpassen();
+                });
             });
         });
         picFLX[n]->installEventFilter(this);
@@ -153,7 +159,14 @@ bool mdiEINGABE::EINGABEUEBERNEHMEN()
     // A committed editor goes on with the tables' adjustment, as after Enter.
     bool uebernommen = false;
     for (int n = 0; n < 5; ++n) {
-        uebernommen = uebernommen || !txtFLX[n]->isHidden();
+        const bool offen = !txtFLX[n]->isHidden();
+        uebernommen = uebernommen || offen;
+        // A page turned by mouse leaves an editor open out of sight: its
+        // page comes to the front, so that a warning shows beside the cell
+        // it names and the editor keeps the focus after it.
+        for (int seite = 0; offen && seite < static_cast<int>(fraREITER.size()); ++seite)
+            if (fraREITER[seite]->isAncestorOf(txtFLX[n]))
+                SSTab->setCurrentIndex(seite);
         if (!FLX[n]->UEBERNEHMEN())
             return false;
     }
@@ -174,11 +187,11 @@ bool mdiEINGABE::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void mdiEINGABE::blaettern(bool forward)
+void mdiEINGABE::blaettern(int von, bool forward)
 {
     const int seiten = SSTab->count();
     for (int schritt = 1; schritt < seiten; ++schritt) {
-        const int seite = (SSTab->currentIndex() + (forward ? schritt : seiten - schritt)) % seiten;
+        const int seite = (von + (forward ? schritt : seiten - schritt)) % seiten;
         if (SSTab->isTabEnabled(seite)) {
             SSTab->setCurrentIndex(seite);
             return;
@@ -217,15 +230,17 @@ bool mdiEINGABE::tasteGedrueckt(QObject* watched, QKeyEvent* key)
         return true;
     }
     if (ctrl && key->key() == Qt::Key_V && n >= 0) {
-        FLX[n]->EINFUEGEN(-1);
+        nachUebernahme(n, [&] { FLX[n]->EINFUEGEN(-1); });
         return true;
     }
     // Ctrl+Tab and Ctrl+Shift+Tab turn the page from any control. What an
     // editor still holds goes into its cell first; a value its check
-    // refuses keeps the editor and the page.
+    // refuses keeps the editor and shows its page. The turn goes on from
+    // the page the key was typed on.
     if (FrameServices::windowSwitchKey(*key)) {
+        const int seite = SSTab->currentIndex();
         if (EINGABEUEBERNEHMEN())
-            blaettern(key->key() == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier));
+            blaettern(seite, key->key() == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier));
         return true;
     }
     return false;

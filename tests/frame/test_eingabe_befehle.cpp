@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
+#include <QTabBar>
 #include <QTabWidget>
 #include <optional>
 
@@ -87,6 +89,14 @@ public:
         return out;
     }
 
+    // The program started on a project that holds the demo data set alone.
+    frmMAIN& demoStarten()
+    {
+        run(projectDatabase(), "DELETE FROM E1;");
+        runScript(projectDatabase(), "demo.sql");
+        return start();
+    }
+
     // Opens the demo data set BSP1 in the form, shown with the focus in it.
     mdiEINGABE& demoOeffnen(frmMAIN& main)
     {
@@ -109,6 +119,20 @@ public:
         input::key(main.focusWidget(), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
         input::key(main.focusWidget(), Qt::Key_Backspace, QStringLiteral("\b"));
         EXPECT_EQ(form.txtKEN->text(), QString());
+        return form;
+    }
+
+    // The demo data set with the layer boundaries z 0 / 3 / 5 and its one
+    // soil layer, opened in the form on a page.
+    mdiEINGABE& dreiGrenzenOeffnen(frmMAIN& main, int seite)
+    {
+        run(workCopy(), "DELETE FROM E3_2 WHERE ID = 1;"
+                        "INSERT INTO E3_2 (ID, I1, Z) VALUES (1, 0, 0), (1, 1, 3), (1, 2, 5);"
+                        "DELETE FROM E4_1 WHERE ID = 1;"
+                        "INSERT INTO E4_1 (ID, I1, GAZ, GAX, C, PH, AD, DE) VALUES (1, 0, 18, 0, 0, 30, 0, 20);");
+        mdiEINGABE& form = demoOeffnen(main);
+        form.SSTab->setCurrentIndex(seite);
+        runEventLoop();
         return form;
     }
 
@@ -330,9 +354,7 @@ TEST_F(EingabeBefehle, OeffnenOpensOnlyExactlyOneActiveDataSet)
 // written straight into the tables.
 TEST_F(EingabeBefehle, TypedDataSetSavesReopensAndComputesLikeTheSameDataSetInTheTables)
 {
-    run(projectDatabase(), "DELETE FROM E1;");
-    runScript(projectDatabase(), "demo.sql");
-    frmMAIN& main = start();
+    frmMAIN& main = demoStarten();
 
     main.mnuNEU->trigger();
     ASSERT_TRUE(eingabe());
@@ -385,9 +407,7 @@ TEST_F(EingabeBefehle, TypedDataSetSavesReopensAndComputesLikeTheSameDataSetInTh
 // and the stored data set as they were.
 TEST_F(EingabeBefehle, WhatIsStillTypedInAGridCellIsSavedWithTheForm)
 {
-    run(projectDatabase(), "DELETE FROM E1;");
-    runScript(projectDatabase(), "demo.sql");
-    frmMAIN& main = start();
+    frmMAIN& main = demoStarten();
     const auto ctrlS = [] { input::key(QApplication::focusWidget(), Qt::Key_S, {}, Qt::ControlModifier); };
     const auto panelOk = [&] { main.stbMAIN_PanelClick(8); };
     const auto tabPanelOk = [&] {
@@ -418,7 +438,10 @@ TEST_F(EingabeBefehle, WhatIsStillTypedInAGridCellIsSavedWithTheForm)
     }
 
     // 150° is no friction angle: the check's warning, and nothing is saved.
+    // Typed where the user sees the soil layers.
     mdiEINGABE& form = demoOeffnen(main);
+    form.SSTab->setCurrentIndex(2);
+    runEventLoop();
     eintippen(*form.msgFLX[3], 1, 4, QStringLiteral("150"));
     // The box names the column as it reads, without its markup.
     dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"),
@@ -436,9 +459,7 @@ TEST_F(EingabeBefehle, WhatIsStillTypedInAGridCellIsSavedWithTheForm)
 // reaches the row button after the grid, neither the cell nor the key.
 TEST_F(EingabeBefehle, TabFromTheLastCellGoesOnToTheNextControlOfTheHostedForm)
 {
-    run(projectDatabase(), "DELETE FROM E1;");
-    runScript(projectDatabase(), "demo.sql");
-    frmMAIN& main = start();
+    frmMAIN& main = demoStarten();
     mdiEINGABE& form = demoOeffnen(main);
     form.SSTab->setCurrentIndex(2);
     runEventLoop();
@@ -673,9 +694,7 @@ TEST_F(EingabeBefehle, EveryFieldRoundTripsThroughItsOwnColumn)
 // and the next click stores nothing.
 TEST_F(EingabeBefehle, EscapeLeavesTheCellAsItWas)
 {
-    run(projectDatabase(), "DELETE FROM E1;");
-    runScript(projectDatabase(), "demo.sql");
-    frmMAIN& main = start();
+    frmMAIN& main = demoStarten();
     mdiEINGABE& form = demoOeffnen(main);
     FlexGrid& boden = *form.msgFLX[3];
     const QString vorher = boden.TextMatrix(1, 4);
@@ -784,9 +803,7 @@ public:
 // gives the main window its activation back or not.
 TEST_F(EingabeBefehle, AfterTheEmptyKeyWarningEveryKeyAndClickActsAsUsual)
 {
-    run(projectDatabase(), "DELETE FROM E1;");
-    runScript(projectDatabase(), "demo.sql");
-    frmMAIN& main = start();
+    frmMAIN& main = demoStarten();
     // Where the user's keys go: the main window's focus widget, whether the
     // window is active or not.
     const auto tastatur = [&main] { return main.focusWidget(); };
@@ -865,9 +882,7 @@ TEST_F(EingabeBefehle, AfterTheEmptyKeyWarningEveryKeyAndClickActsAsUsual)
 // form. So whether the box gives the main window its activation back or not.
 TEST_F(EingabeBefehle, TabAndShiftTabFromAnEmptyKeyAreRefusedInTheHostedForm)
 {
-    run(projectDatabase(), "DELETE FROM E1;");
-    runScript(projectDatabase(), "demo.sql");
-    frmMAIN& main = start();
+    frmMAIN& main = demoStarten();
     const auto tastatur = [&main] { return main.focusWidget(); };
     const struct {
         const char* name;
@@ -916,9 +931,7 @@ TEST_F(EingabeBefehle, TabAndShiftTabFromAnEmptyKeyAreRefusedInTheHostedForm)
 // stores it.
 TEST_F(EingabeBefehle, CtrlTabTurnsThePageOfTheHostedFormAndKeepsItInFront)
 {
-    run(projectDatabase(), "DELETE FROM E1;");
-    runScript(projectDatabase(), "demo.sql");
-    frmMAIN& main = start();
+    frmMAIN& main = demoStarten();
     const auto gamma19 = [](mdiEINGABE& f) { eintippen(*f.msgFLX[3], 1, 1, QStringLiteral("19")); };
     const struct {
         const char* name;
@@ -981,6 +994,220 @@ TEST_F(EingabeBefehle, CtrlTabTurnsThePageOfTheHostedFormAndKeepsItInFront)
     EXPECT_EQ(main.ActiveForm(), &form);
     EXPECT_FALSE(form.txtFLX[3]->isHidden());
     EXPECT_EQ(form.txtFLX[3]->text(), QStringLiteral("150"));
+}
+
+// The layer boundaries and the soil layers of the demo data set as stored:
+// I1|Z and I1|GAZ|GAX|C|PH|AD|DE.
+constexpr const char* kGrenzenSql = "SELECT I1, Z FROM E3_2 WHERE ID = 1 ORDER BY I1";
+constexpr const char* kSchichtenSql = "SELECT I1, GAZ, GAX, C, PH, AD, DE FROM E4_1 WHERE ID = 1 ORDER BY I1";
+
+// Every data row of a grid, its cells joined by "|", the rows by " ", and
+// whether the grid is switched on.
+std::string zeilen(const FlexGrid& g)
+{
+    QStringList out;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        QStringList zellen;
+        for (int c = 0; c < g.Cols(); ++c)
+            zellen << g.TextMatrix(r, c);
+        out << zellen.join(u'|');
+    }
+    out << (g.Enabled() ? QStringLiteral("an") : QStringLiteral("aus"));
+    return out.join(u' ').toStdString();
+}
+
+// "Zeile entfernen", "Zeile einfügen" and "Einfügen" after a value the
+// check refuses do nothing: the warning, every row as it was, the editor on
+// its cell with the focus. The value typed then goes into that cell alone,
+// and the save stores every other field as it was. On the middle and the
+// last of three layer boundaries and on the only soil layer.
+TEST_F(EingabeBefehle, ARowCommandOrAPasteAfterARefusedValueDoesNothing)
+{
+    frmMAIN& main = demoStarten();
+    const struct {
+        const char* name;
+        std::array<QPushButton*, 5> mdiEINGABE::*knoepfe;
+    } befehle[] = {
+        {"Zeile entfernen", &mdiEINGABE::cmdW},
+        {"Zeile einfügen", &mdiEINGABE::cmdH},
+        {"Einfügen", &mdiEINGABE::cmdE},
+    };
+    const struct {
+        const char* getippt;
+        const char* warnung;
+    } verweigert[] = {
+        {"150", "Zahlenwert außerhalb der vorgegeben Schranken"},
+        {"abc", "Eingegebener Wert ist kein gültiges Zahlenformat!"},
+    };
+    const struct {
+        const char* name;
+        int grid, seite, row, col;
+        const char* titel;
+        const char* richtig;   // typed after the warning
+        const char* grenzen;   // E3_2 stored afterwards
+        const char* schichten; // E4_1 stored afterwards
+    } zellen[] = {
+        {"middle boundary", 0, 1, 2, 1, "MSFlexGrid / Spalte z", "4", "0|0 1|4 2|5", "0|18|0|0|30|0|20"},
+        {"last boundary", 0, 1, 3, 1, "MSFlexGrid / Spalte z", "6", "0|0 1|3 2|6", "0|18|0|0|30|0|20"},
+        {"only soil layer", 3, 2, 1, 4, "MSFlexGrid / Spalte φ", "28", "0|0 1|3 2|5", "0|18|0|0|28|0|20"},
+    };
+    for (const auto& zelle : zellen)
+        for (const auto& befehl : befehle)
+            for (const auto& wert : verweigert) {
+                SCOPED_TRACE(testing::Message() << zelle.name << ", " << wert.getippt << ", " << befehl.name);
+                mdiEINGABE& form = dreiGrenzenOeffnen(main, zelle.seite);
+                FlexGrid& grid = *form.msgFLX[zelle.grid];
+                QLineEdit& editor = *form.txtFLX[zelle.grid];
+                const std::string vorher = zeilen(grid);
+                QGuiApplication::clipboard()->setText(QStringLiteral("77"));
+
+                eintippen(grid, zelle.row, zelle.col, QString::fromLatin1(wert.getippt));
+                dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(wert.warnung), QString::fromUtf8(zelle.titel));
+                input::click((form.*befehl.knoepfe)[zelle.grid]);
+                dialogs.verifyConsumed();
+                EXPECT_EQ(zeilen(grid), vorher);
+                EXPECT_FALSE(editor.isHidden());
+                EXPECT_EQ(editor.text(), QString::fromLatin1(wert.getippt));
+                const QRect zellenrahmen = grid.cellRect(zelle.row, zelle.col).translated(grid.pos());
+                EXPECT_TRUE(zellenrahmen.contains(editor.geometry().center())) << "the editor over its cell";
+                EXPECT_EQ(QApplication::focusWidget(), &editor);
+                EXPECT_EQ(grid.Row(), zelle.row);
+                EXPECT_EQ(grid.Col(), zelle.col);
+
+                input::type(QApplication::focusWidget(), QString::fromLatin1(zelle.richtig));
+                input::enter(QApplication::focusWidget());
+                EXPECT_TRUE(editor.isHidden());
+                dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+                input::key(QApplication::focusWidget(), Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+                dialogs.verifyConsumed();
+                expectInputMode(false);
+                EXPECT_EQ(rows(QString::fromLatin1(kGrenzenSql)).join(u' ').toStdString(), zelle.grenzen);
+                EXPECT_EQ(rows(QString::fromLatin1(kSchichtenSql)).join(u' ').toStdString(), zelle.schichten);
+                if (eingabe())
+                    main.stbMAIN_PanelClick(9);
+            }
+}
+
+// A value the check refuses keeps the cell being edited current when the
+// click that started the check went to another cell: once the value is
+// corrected, the row commands act on the row being edited.
+TEST_F(EingabeBefehle, AClickOnAnotherCellWithARefusedValueKeepsTheEditedRowForTheRowCommands)
+{
+    frmMAIN& main = demoStarten();
+    const struct {
+        const char* name;
+        std::array<QPushButton*, 5> mdiEINGABE::*knoepfe;
+        const char* z;    // the boundaries left in the grid
+        const char* e3_2; // and stored
+    } faelle[] = {
+        {"Zeile entfernen", &mdiEINGABE::cmdW, "0,00 5,00", "0|0 1|5"},
+        {"Zeile einfügen", &mdiEINGABE::cmdH, "0,00  4,00 5,00", "0|0 1| 2|4 3|5"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        mdiEINGABE& form = dreiGrenzenOeffnen(main, 1);
+        FlexGrid& grenzen = *form.msgFLX[0];
+        QLineEdit& editor = *form.txtFLX[0];
+
+        eintippen(grenzen, 2, 1, QStringLiteral("150"));
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken"),
+                             QStringLiteral("MSFlexGrid / Spalte z"));
+        input::click(grenzen, input::centre(grenzen, 3, 1));
+        dialogs.verifyConsumed();
+        EXPECT_FALSE(editor.isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), &editor);
+        EXPECT_EQ(grenzen.Row(), 2);
+        EXPECT_EQ(grenzen.Col(), 1);
+
+        input::type(QApplication::focusWidget(), QStringLiteral("4"));
+        input::enter(QApplication::focusWidget());
+        input::click((form.*fall.knoepfe)[0]);
+        EXPECT_EQ(spalte(grenzen, 1).join(u' ').toStdString(), fall.z);
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+        input::key(QApplication::focusWidget(), Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+        dialogs.verifyConsumed();
+        expectInputMode(false);
+        EXPECT_EQ(rows(QString::fromLatin1(kGrenzenSql)).join(u' ').toStdString(), fall.e3_2);
+    }
+}
+
+// A value typed into a layer boundary, then another page turned to by
+// mouse: the save (Ctrl+S, panel OK) and Ctrl+Tab bring the boundary's page
+// to the front before they check the value, so that a warning shows beside
+// its cell, and the editor keeps the focus. A value the check takes goes
+// into its cell; Ctrl+Tab then turns on from the page the user was on.
+TEST_F(EingabeBefehle, AValueLeftOnAnotherPageIsCheckedWithItsPageInFront)
+{
+    frmMAIN& main = demoStarten();
+    const auto ctrlS = [&main] {
+        input::key(main.focusWidget(), Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+    };
+    const auto panelOk = [&main] { main.stbMAIN_PanelClick(8); };
+    const auto ctrlTab = [] { input::withCtrl(Qt::Key_Tab, QStringLiteral("\t")); };
+    const struct {
+        const char* name;
+        bool geprueft; // the value refused once before the page was turned
+        std::function<void()> taste;
+        bool speichert; // or turns the page
+    } faelle[] = {
+        {"Ctrl+S", false, ctrlS, true},
+        {"Ctrl+S after a warning", true, ctrlS, true},
+        {"panel OK", false, panelOk, true},
+        {"panel OK after a warning", true, panelOk, true},
+        {"Ctrl+Tab", false, ctrlTab, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        mdiEINGABE& form = dreiGrenzenOeffnen(main, 1);
+        FlexGrid& grenzen = *form.msgFLX[0];
+        QLineEdit& editor = *form.txtFLX[0];
+        const auto seiteZeigen = [&](int seite) {
+            QTabBar& reiter = *form.SSTab->tabBar();
+            const QPoint at = reiter.tabRect(seite).center();
+            input::mouse(&reiter, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            input::mouse(&reiter, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            runEventLoop();
+            EXPECT_EQ(form.SSTab->currentIndex(), seite);
+        };
+
+        eintippen(grenzen, 2, 1, QStringLiteral("150"));
+        if (fall.geprueft) {
+            dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Schranken"), QStringLiteral("MSFlexGrid / Spalte z"));
+            input::enter(QApplication::focusWidget());
+            dialogs.verifyConsumed();
+        }
+        seiteZeigen(3);
+        {
+            DialogsLettingEventsIn boxes;
+            boxes.whileNextBoxShown = [&] {
+                EXPECT_EQ(form.SSTab->currentIndex(), 1) << "the page shown with the warning";
+                EXPECT_TRUE(editor.isVisible());
+            };
+            boxes.expectMsgBox(Dialogs::OK, QStringLiteral("Schranken"), QStringLiteral("MSFlexGrid / Spalte z"));
+            fall.taste();
+            runEventLoop();
+        }
+        expectInputMode(true);
+        EXPECT_EQ(form.SSTab->currentIndex(), 1);
+        EXPECT_EQ(editor.text(), QStringLiteral("150"));
+        EXPECT_EQ(QApplication::focusWidget(), &editor);
+
+        // Corrected, then left on another page again.
+        input::type(QApplication::focusWidget(), QStringLiteral("4"));
+        seiteZeigen(3);
+        if (!fall.speichert) {
+            fall.taste();
+            runEventLoop();
+            EXPECT_EQ(form.SSTab->currentIndex(), 4);
+            EXPECT_TRUE(editor.isHidden());
+            EXPECT_EQ(grenzen.TextMatrix(2, 1), QStringLiteral("4,00"));
+        }
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+        (fall.speichert ? fall.taste : ctrlS)();
+        dialogs.verifyConsumed();
+        expectInputMode(false);
+        EXPECT_EQ(rows(QString::fromLatin1(kGrenzenSql)).join(u' ').toStdString(), "0|0 1|4 2|5");
+    }
 }
 
 } // namespace

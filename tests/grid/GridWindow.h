@@ -20,7 +20,8 @@
 // the grid edits with that key, a click commits, mouse down and up arm and
 // release the fill handle, a scroll commits, every key typed in an editor
 // goes to the commit, Ctrl+C and Ctrl+V copy and paste, and the row buttons
-// commit before they insert or remove.
+// insert or remove; the paste and the row buttons act once the open
+// editor's value went into its cell.
 class GridWindow : public QWidget {
 public:
     GridWindow()
@@ -45,12 +46,12 @@ public:
         connect(msgFLX, &FlexGrid::MouseUp, this, [this] { flx->EINFUEGEN(-2); });
         connect(msgFLX, &FlexGrid::Scroll, this, [this] { flx->EINFUEGEN(0); });
         connect(cmdH, &QPushButton::clicked, this, [this] {
-            flx->EINFUEGEN(0);
-            flx->ZEILEEINFUEGEN();
+            if (flx->UEBERNEHMEN())
+                flx->ZEILEEINFUEGEN();
         });
         connect(cmdW, &QPushButton::clicked, this, [this] {
-            flx->EINFUEGEN(0);
-            flx->ZEILEENTFERNEN();
+            if (flx->UEBERNEHMEN())
+                flx->ZEILEENTFERNEN();
         });
         msgFLX->focusProxy()->installEventFilter(this);
         txtFLX->installEventFilter(this);
@@ -82,7 +83,7 @@ public:
         if (watched == msgFLX->focusProxy()) {
             if (key->matches(QKeySequence::Copy))
                 flx->BEARBEITEN(-1, 0);
-            else if (key->matches(QKeySequence::Paste))
+            else if (key->matches(QKeySequence::Paste) && flx->UEBERNEHMEN())
                 flx->EINFUEGEN(-1);
         } else if (!key->text().isEmpty()) {
             flx->EINFUEGEN(static_cast<std::int16_t>(key->text().at(0).unicode()));

@@ -230,7 +230,8 @@ TEST_F(EditierenTest, ScrollingTheGridCommitsTheEdit)
 }
 
 // A refused text is refused again on every click; it stays in its editor,
-// selected and with the focus, so that what is typed next replaces it.
+// selected and with the focus, so that what is typed next replaces it. The
+// clicked cell does not stay current: the edited one is current again.
 TEST_F(EditierenTest, ARefusedTextIsRefusedAgainOnEveryClickAndTypingReplacesIt)
 {
     setBounds(0, 100, 5);
@@ -253,6 +254,7 @@ TEST_F(EditierenTest, ARefusedTextIsRefusedAgainOnEveryClickAndTypingReplacesIt)
             dialogs.expectMsgBox(Dialogs::OK, warning);
             input::click(grid(), input::centre(grid(), 3, 2));
             EXPECT_FALSE(c.editor->isHidden());
+            EXPECT_EQ(std::pair(grid().Row(), grid().Col()), std::pair(1, c.col));
         }
         dialogs.verifyConsumed();
         input::type(QApplication::focusWidget(), QStringLiteral("15"));
