@@ -285,13 +285,15 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
         }))
         return;
 
-    // The load scale: the largest vertical load drawn 10 mm high. It is
-    // worked out anew after a calculation, and whenever the stored one is 0.
+    // The load scale: the largest load ordinate drawn 10 mm long, whichever
+    // its direction and sign, so that no load arrow runs out of the picture.
+    // It is worked out anew after a calculation, and whenever the stored one
+    // is 0.
     if ((neu10_ || MSP_ == 0) && !trap.step([&] {
-            float pmax = 0;
+            float groesste = std::max(std::abs(PV), std::abs(PH));
             for (int i = 0; i < ANZAHL; ++i)
-                pmax = std::max({pmax, PVS[i][0], PVS[i][1]});
-            const float groesste = std::max(PV, pmax);
+                groesste = std::max({groesste, std::abs(PVS[i][0]), std::abs(PVS[i][1]), std::abs(PHS[i][0]),
+                                     std::abs(PHS[i][1])});
             if (groesste > 0)
                 MSP_ = groesste / 10;
             if (MSP_ == 0)

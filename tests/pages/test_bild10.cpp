@@ -117,12 +117,13 @@ TEST_F(Bild10Test, PlotSettingsAfterACalculationFitTheDrawingAtOneScale)
     }
 }
 
-TEST_F(Bild10Test, LoadScaleDrawsTheLargestVerticalLoadTenMillimetresHigh)
+TEST_F(Bild10Test, LoadScaleDrawsTheLargestLoadTenMillimetresLong)
 {
     struct Fall {
         double PV;
         std::vector<DataSet::Piece> stuecke;
         double MSP;
+        double PH = 0;
     };
     const DataSet::Piece streifen35{2, 4, 35, 35, 0, 0};
     const Fall faelle[] = {
@@ -131,11 +132,16 @@ TEST_F(Bild10Test, LoadScaleDrawsTheLargestVerticalLoadTenMillimetresHigh)
         {40, {streifen35}, 4},
         {35, {streifen35}, 3.5}, // a tie scales by the load too
         {0, {{1, 2, 10, 30, 0, 0}, {2, 3, 30, 50, 0, 0}}, 5},
+        // Horizontal loads and loads that pull are drawn by the same scale.
+        {0, {{1, 3, 0, 0, -60, -60}}, 6},
+        {10, {{1, 3, 20, 20, 0, 0}}, 4.5, 45},
+        {-30, {{0, 0, 0, 0, 0, 0}}, 3},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.MSP);
         DataSet s;
         s.PV = f.PV;
+        s.PHL = f.PH;
         s.pieces = f.stuecke;
         const mdiSEITE1& page = laden(s);
         EXPECT_NEAR(g0("MSP"), f.MSP, 1e-6);
