@@ -216,7 +216,6 @@ TEST_F(Bild10Test, SlipPlanesAlongTheTerrainAreFollowedAFewWallHeightsBeyondTheR
     EXPECT_NEAR(page.YGF()[1], z - 30 * std::tan(th), 1e-3);
     EXPECT_LE(g0("XMAX"), 30 + 20 * g0("MX") + 2);
     EXPECT_LT(g0("MX"), 0.5) << "metres per millimetre";
-
 }
 
 TEST_F(Bild10Test, ASlipPlaneFollowedBeyondTheBoundEndsDashedOneEndingOnTheTerrainIsSolid)
