@@ -353,6 +353,10 @@ QString clsBERECHNEN::keilMangel(const Schicht& w)
     if (cab < 0 || null(cab))
         return keinErdkeilMangel(kriech);
     const Suchbereich bereich = suchbereich(w.PHDEAL, w.AL, be, kriech ? std::optional(w.PH) : std::nullopt);
+    // Creep pressure's planes rise from φ to the back of the wall.
+    if (!(bereich.oben.winkel > bereich.unten.winkel) || null(bereich.oben.winkel - bereich.unten.winkel))
+        return QStringLiteral("Die Wandrückseite ist so flach wie der Reibungswinkel oder flacher (90° + α ≤ φ): "
+                              "Zwischen der Ebene unter φ und der Wand liegt keine Gleitfläche des Kriechkeils.");
     // The strip loads are bounded on every wedge; towards a plane of
     // parallel forces they weigh in with the other loads.
     std::vector<Streifenstuecke::Stueck> stuecke;

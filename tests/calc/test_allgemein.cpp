@@ -413,6 +413,7 @@ TEST_F(AllgemeinTest, CreepPlaneThatBearsNoCreepWedgeIsRefused)
         const char* name;
         double be, bek;
         const char* message;
+        double al = 0;
     } cases[] = {
         {"creep plane steeper than the terrain", 0, 25,
          "Allgemeine Erddrucktheorie: Für α = 0°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Die Kriechfläche "
@@ -421,12 +422,18 @@ TEST_F(AllgemeinTest, CreepPlaneThatBearsNoCreepWedgeIsRefused)
          "Die Kriechfläche ist so steil wie der Reibungswinkel oder steiler (βk = 30°): Die Ebene unter φ vom Wandfuß "
          "erreicht sie nicht, der Kriechkeil hat keine Breite."},
         {"creep plane steeper than the friction angle", 40, 35, "(βk = 35°)"},
+        // The wall's plane rises at 20°, below the plane at φ.
+        {"wall back flatter than the friction angle", 10, 0,
+         "Die Wandrückseite ist so flach wie der Reibungswinkel oder flacher (90° + α ≤ φ): Zwischen der Ebene unter φ "
+         "und der Wand liegt keine Gleitfläche des Kriechkeils.",
+         -70},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DataSet s;
         s.ETYP = QStringLiteral("KD");
         s.BE = c.be;
+        s.AL = c.al;
         s.DE = 20;
         s.C = 20;
         dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.message), QStringLiteral("Hinweis"));
