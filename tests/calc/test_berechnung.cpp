@@ -272,7 +272,9 @@ TEST_F(BerechnungTest, FactorsAndCoefficientsWithoutMeaningAreRefusedBeforeAnyth
         {"beyond the wall, characteristics", "CH", -60, 30, -35, "Für α = -60°, β = 0°, φ = 30° und δ = -35° "},
         {"beyond the wall, general theory", "AE", -65, 30, -30,
          "Allgemeine Erddrucktheorie: Für α = -65°, β = 0°, φ = 30° und δ = -30° "},
-        {"beyond the wall, creep pressure", "AE", -65, 30, -30, "Für α = -65°, β = 0°, φ = 30° und δ = -30° ",
+        // Creep pressure's earth pressure points beyond the wall downwards
+        // only behind a wall back flatter than φ, which has no creep wedge.
+        {"along the wall, creep pressure", "AE", 60, 30, 30, "Für α = 60°, β = 0°, φ = 30° und δ = 30° ",
          [](DataSet& s) { s.ETYP = QStringLiteral("KD"); }, "UPDATE E2 SET BEK=0, DEK=0"},
     };
     for (const auto& m : minimum)
