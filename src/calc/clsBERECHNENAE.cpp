@@ -57,6 +57,19 @@ constexpr double kSteigungsSchritt = 1e-5;
 // from its limit by less than its own rounding.
 constexpr double kSeite = 1e-12;
 
+// The bounds of a search, unten below oben, are strip-load edge angles,
+// where the derivative jumps; exactly at one the strip counts as lying on
+// one side of it, which need not be the searched interval's. A search
+// starts one Single inside each bound, where the derivative is the
+// interval's own, unless the two are that close.
+void einwaerts(float& unten, float& oben)
+{
+    if (std::nextafter(unten, oben) < std::nextafter(oben, unten)) {
+        unten = std::nextafter(unten, oben);
+        oben = std::nextafter(oben, unten);
+    }
+}
+
 // The loads on the wedge, in the order of their coefficients' columns.
 enum Last { Gewicht, WichteX, Auflast, Horizontallast, StreifenV, StreifenH, Kohaesion, Adhaesion, Lasten };
 using Glieder = std::array<double, Lasten>;
@@ -236,14 +249,7 @@ void clsBERECHNEN::NULLSTELLE(float bound1, float bound2)
     float a = bound1, b = bound2;
     if (a > b)
         std::swap(a, b);
-    // The bounds are strip-load edge angles, where the derivative jumps;
-    // exactly at one the strip counts as lying on one side of it, which
-    // need not be this interval's. The search starts one Single inside each
-    // bound, where the derivative is the interval's own.
-    if (std::nextafter(a, b) < std::nextafter(b, a)) {
-        a = std::nextafter(a, b);
-        b = std::nextafter(b, a);
-    }
+    einwaerts(a, b);
     float fa = THFCT(a);
     const float fb = THFCT(b);
     if (fa > 0 && fb > 0) {
@@ -787,10 +793,7 @@ clsBERECHNEN::Auswahl clsBERECHNEN::teilintervall()
     // pushes lies on one of them, where the derivative falls through 0
     // between two, or where Q turns from pushing to pulling.
     float unten = THIU, oben = THIO;
-    if (std::nextafter(unten, oben) < std::nextafter(oben, unten)) {
-        unten = std::nextafter(unten, oben);
-        oben = std::nextafter(oben, unten);
-    }
+    einwaerts(unten, oben);
     const int n = std::max(1, static_cast<int>(std::ceil(kProben * (d(oben) - d(unten)) / (d(THO) - d(THU)))));
     std::vector<float> th(n + 1), f(n + 1);
     std::vector<Keil> k(n + 1);
