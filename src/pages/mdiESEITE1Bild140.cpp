@@ -6,6 +6,7 @@
 #include "Checked.h"
 #include "Colour.h"
 #include "ErrorBox.h"
+#include "Lastmassstab.h"
 #include "PictureScrollBar.h"
 #include "clsDATEN.h"
 #include "clsGRAFIK.h"
@@ -228,15 +229,10 @@ void mdiESEITE1::BILD140(std::int16_t OBJ, float XDL, float YDO)
         }))
         return;
 
-    // The load scale: the largest vertical load drawn 10 mm high.
+    // The load scale.
     if (!trap.step([&] {
-            float m = 0;
-            for (const auto& p : PVS)
-                m = std::max({m, p[0], p[1]});
-            if (PV > 0 && PV >= m)
-                MSP_ = PV / 10;
-            else if (m > PV)
-                MSP_ = m / 10;
+            if (const float massstab = lastmassstab(PV, PH, PVS, PHS); massstab > 0)
+                MSP_ = massstab;
             if (MSP_ == 0)
                 MSP_ = 1;
             TG0->DVTS(QStringLiteral("MSP"), MSP_, bild140);

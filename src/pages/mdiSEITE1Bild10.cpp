@@ -3,6 +3,7 @@
 #include "Checked.h"
 #include "Colour.h"
 #include "ErrorBox.h"
+#include "Lastmassstab.h"
 #include "PictureScrollBar.h"
 #include "clsDATEN.h"
 #include "clsGRAFIK.h"
@@ -285,17 +286,14 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
         }))
         return;
 
-    // The load scale: the largest load ordinate drawn 10 mm long, whichever
-    // its direction and sign, so that no load arrow runs out of the picture.
-    // It is worked out anew after a calculation, and whenever the stored one
-    // is 0.
+    // The load scale, worked out anew after a calculation, and whenever the
+    // stored one is 0.
     if ((neu10_ || MSP_ == 0) && !trap.step([&] {
-            float groesste = std::max(std::abs(PV), std::abs(PH));
-            for (int i = 0; i < ANZAHL; ++i)
-                groesste = std::max({groesste, std::abs(PVS[i][0]), std::abs(PVS[i][1]), std::abs(PHS[i][0]),
-                                     std::abs(PHS[i][1])});
-            if (groesste > 0)
-                MSP_ = groesste / 10;
+            const std::size_t stuecke = std::min(PVS.size(), static_cast<std::size_t>(std::max<int>(ANZAHL, 0)));
+            if (const float massstab = lastmassstab(PV, PH, std::span(PVS).first(stuecke),
+                                                    std::span(PHS).first(stuecke));
+                massstab > 0)
+                MSP_ = massstab;
             if (MSP_ == 0)
                 MSP_ = 1;
             TG0->DVTS(QStringLiteral("MSP"), MSP_, bild10);

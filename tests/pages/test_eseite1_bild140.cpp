@@ -90,7 +90,7 @@ TEST_F(ESeite1Bild140Test, RangesAndScalesStoredInG0FitTheWallTheTerrainAndTheRo
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ESeite1Bild140Test, LoadScaleDrawsTheLargestVerticalLoadTenMillimetresHigh)
+TEST_F(ESeite1Bild140Test, LoadScaleDrawsTheLargestLoadTenMillimetresLong)
 {
     struct Fall {
         double PV, PHL;
@@ -99,9 +99,11 @@ TEST_F(ESeite1Bild140Test, LoadScaleDrawsTheLargestVerticalLoadTenMillimetresHig
     };
     const DataSet::Piece ohne{0, 0, 0, 0, 0, 0};
     const Fall faelle[] = {
-        {0, 0, {ohne}, 0.2},   // no vertical load: the default stays
-        {0, 5, {ohne}, 0.2},   // a horizontal surcharge alone neither
-        {-5, 0, {ohne}, 1},    // nothing positive to scale by
+        {0, 0, {ohne}, 0.2},   // no load: the default stays
+        // Horizontal loads and loads that pull are drawn by the same scale.
+        {0, 5, {ohne}, 0.5},
+        {-5, 0, {ohne}, 0.5},
+        {0, 0, {{1, 3, 0, 0, -60, -60}}, 6},
         {10, 0, {{2, 4, 10, 10, 0, 0}}, 1},
         {20, 0, {{2, 4, 35, 35, 0, 0}}, 3.5},
         {40, 0, {{2, 4, 35, 35, 0, 0}}, 4},
