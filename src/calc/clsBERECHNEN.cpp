@@ -71,37 +71,27 @@ bool clsBERECHNEN::berechnen()
             ALRAD = checked::mul(E3_1.AL, kRad);
         }))
         return false;
+    // Every method computes with the design values of each layer, formed
+    // where the input check forms them: what it found solvable is what is
+    // computed.
     if (!trap.step([&] {
+            std::vector<Schicht> bemessen;
+            for (int i = 0; i <= ISMAX; ++i)
+                bemessen.push_back(schicht(i));
+            PHRAD.ReDim(ISMAX);
+            DERAD.ReDim(ISMAX);
             for (int i = 0; i <= ISMAX; ++i) {
-                PHRAD.ReDimPreserve(i);
-                DERAD.ReDimPreserve(i);
-                PHRAD(i) = checked::mul(E4_1.PH(i), kRad);
-                DERAD(i) = checked::mul(E4_1.DE(i), kRad);
-                PHDEAL = PHRAD(i) + DERAD(i) + ALRAD;
+                const Schicht& w = bemessen[static_cast<std::size_t>(i)];
+                PHRAD(i) = w.PH;
+                DERAD(i) = w.DE;
+                E4_1.GAZ(i) = w.GAZ;
+                E4_1.GAX(i) = w.GAX;
+                E4_1.C(i) = w.C;
+                E4_1.AD(i) = w.AD;
+                PHDEAL = w.PHDEAL;
             }
         }))
         return false;
-    if (!trap.step([&] {
-            for (int i = 0; i <= ISMAX; ++i)
-                E4_1.GAZ(i) = checked::mul(E4_1.GAZ(i), E4_2.FGA);
-        }))
-        return false;
-    bool deterministic = false;
-    if (!trap.step([&] { deterministic = deterministisch(); }))
-        return false;
-    if (deterministic) {
-        for (int i = 0; i <= ISMAX; ++i) {
-            const bool goOn =
-                trap.step([&] { E4_1.GAZ(i) = checked::mul(E4_1.GAZ(i), E6.GAGAZ); })
-                && trap.step([&] { E4_1.GAX(i) = checked::mul(E4_1.GAX(i), E6.GAGAX); })
-                && trap.step([&] { E4_1.C(i) = checked::div(E4_1.C(i), E6.GAC); })
-                && trap.step([&] { E4_1.AD(i) = checked::div(E4_1.AD(i), E6.GAA); })
-                && trap.step([&] { PHRAD(i) = abgemindert(PHRAD(i), E6.GAPH); })
-                && trap.step([&] { DERAD(i) = abgemindert(DERAD(i), E6.GADE); });
-            if (!goOn)
-                return false;
-        }
-    }
     if (!trap.step([&] { context.setProgress(20); }))
         return false;
 
@@ -328,7 +318,9 @@ bool clsBERECHNEN::eingabePruefen()
             problems << QStringLiteral("Der %1 (%2) muss größer als 0 sein").arg(names.at(column), vb::singleToText(value));
     };
     factor(QStringLiteral("Gravitationsfaktor"), QStringLiteral("FGA"), E4_2.FGA);
-    if (E2.MINE != 0 && !atRest) {
+    // The minimum earth pressure asks for its coefficient only where the
+    // method sets it.
+    if (mitMindestErddruck()) {
         if (missing(QStringLiteral("KAHMIN")))
             report(QStringLiteral("Mindesterddruck"), QStringLiteral("KAHMIN"));
         // A negative minimum would put back the suction it removes.
@@ -476,7 +468,6 @@ clsBERECHNEN::Schicht clsBERECHNEN::schicht(int s) const
     w.BE = checked::mul(E3_1.BE, kRad);
     w.PH = checked::mul(E4_1.PH(s), kRad);
     w.DE = checked::mul(E4_1.DE(s), kRad);
-    w.PHDEAL = checked::mul(E4_1.PH(ISMAX), kRad) + checked::mul(E4_1.DE(ISMAX), kRad) + w.AL;
     w.GAZ = checked::mul(E4_1.GAZ(s), E4_2.FGA);
     w.GAX = E4_1.GAX(s);
     w.C = E4_1.C(s);
@@ -489,6 +480,7 @@ clsBERECHNEN::Schicht clsBERECHNEN::schicht(int s) const
         w.PH = abgemindert(w.PH, E6.GAPH);
         w.DE = abgemindert(w.DE, E6.GADE);
     }
+    w.PHDEAL = w.PH + w.DE + w.AL;
     return w;
 }
 
@@ -615,12 +607,13 @@ void clsBERECHNEN::schreibeDiagramm()
 
 void clsBERECHNEN::neigung()
 {
-    if (A3.ERH != 0) {
-        A3.OMR = checked::single(std::atan(static_cast<double>(A3.ERV) / static_cast<double>(A3.ERH)));
-        return;
-    }
-    if (A3.ERV != 0) {
-        A3.OMR = std::copysign(checked::mul(90.0f, kRad), A3.ERV);
+    // Taken from both parts, ω keeps its quadrant: a pressure along the wall
+    // points up or down, one inclined beyond it points away from the wall.
+    // A resultant that pulls (ER < 0) points against its parts, so that
+    // ER·cos ω and ER·sin ω give them back.
+    if (A3.ERH != 0 || A3.ERV != 0) {
+        const double sinn = A3.ER < 0 ? -1 : 1;
+        A3.OMR = checked::single(std::atan2(sinn * A3.ERV, sinn * A3.ERH));
         return;
     }
     A3.OMR = 0;

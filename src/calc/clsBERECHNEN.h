@@ -143,9 +143,9 @@ private:
     // resultant A3.
     void schreibeDiagramm();
     void schreibeResultante();
-    // The inclination of the resultant from its parts ERH and ERV. One
-    // without a horizontal part stands vertical; one without either is no
-    // earth pressure at all, a valid result the user is told of.
+    // The inclination of the resultant from its parts ERH and ERV, in its
+    // quadrant. One without either is no earth pressure at all, a valid
+    // result the user is told of.
     void neigung();
     // Reads edges 0 and 1 of the strips or pieces 0..NSTR − 1 of a strip
     // table (E5_2, E5_3) into XPS, PVS and PHS.

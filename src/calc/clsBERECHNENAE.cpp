@@ -51,6 +51,10 @@ constexpr int kProben = 32;
 // below the numerators' rounding.
 constexpr double kSteigungsSchritt = 1e-5;
 
+// The step of the central difference that gives their curvatures, rad,
+// wider, for the difference of differences loses digits with its square.
+constexpr double kKruemmungsSchritt = 1e-4;
+
 // How far beside a depth at which the terms of the force that grow towards
 // a limit plane cancel the force is taken, as a part of the depth: the
 // slip-plane force there has a sign beyond its rounding, the force differs
@@ -191,8 +195,12 @@ struct clsBERECHNEN::Auswahl {
 // point.
 struct clsBERECHNEN::Grenzverlauf {
     double h = 0, sthbe = 0;
-    // The numerators on the plane and their slopes by ϑ there.
+    // The numerators on the plane and their slopes by ϑ there, and the
+    // curvatures of Q's.
     Zaehler zaehler, steigung;
+    Glieder kruemmungQ{};
+    // Whether the earth pressure is vertical, α + δ = 90°.
+    bool lotrecht = false;
     // The loads on the wedge of the plane from the depth z.
     std::function<Glieder(double)> last;
     // The top, the foot, the depths at which the plane leaves the terrain at
@@ -388,11 +396,16 @@ clsBERECHNEN::Grenzverlauf clsBERECHNEN::grenzverlauf(const Schicht& w, const En
     g.zaehler = zaehler(th, al, be, ph, de);
     const Zaehler vor = zaehler(th + kSteigungsSchritt, al, be, ph, de);
     const Zaehler nach = zaehler(th - kSteigungsSchritt, al, be, ph, de);
+    const Zaehler weitVor = zaehler(th + kKruemmungsSchritt, al, be, ph, de);
+    const Zaehler weitNach = zaehler(th - kKruemmungsSchritt, al, be, ph, de);
+    const double h2 = kKruemmungsSchritt * kKruemmungsSchritt;
     for (int i = 0; i < Lasten; ++i) {
         g.steigung.e[i] = (vor.e[i] - nach.e[i]) / (2 * kSteigungsSchritt);
         g.steigung.q[i] = (vor.q[i] - nach.q[i]) / (2 * kSteigungsSchritt);
+        g.kruemmungQ[i] = (weitVor.q[i] - 2 * g.zaehler.q[i] + weitNach.q[i]) / h2;
     }
     g.sthbe = ende.gelaende ? 0 : std::sin(th - be);
+    g.lotrecht = richtung(al, de).cd == 0;
     // The depths at which the plane leaves the terrain at an edge of a
     // piece: between them the strip resultants, and the numerators, are
     // quadratic in the depth, as the other terms are throughout. A plane
@@ -589,20 +602,28 @@ QString clsBERECHNEN::grenzMangel(const Schicht& w, const Ende& ende, float BE,
 QString clsBERECHNEN::doppelMangel(const Grenzverlauf& g)
 {
     // The terrain's plane is the plane of parallel forces too: towards it E
-    // and Q are (A + B·ε + …)/sin²ε, ε = ϑ − β, with A the sums on the
-    // plane, Q's the negative of E's, and B the slopes there of the terms
-    // over sin(ϑ − β)·cos(ψ − ϑ) plus the terms over cos(ψ − ϑ) alone.
+    // and Q are (A + B·ε + C·ε² + …)/sin²ε, ε = ϑ − β, with A the sums on
+    // the plane, Q's the negative of E's, and B the slopes there of the
+    // terms over sin(ϑ − β)·cos(ψ − ϑ) plus the terms over cos(ψ − ϑ) alone.
     // Where A is not 0 the force grows beyond every bound only on slip
     // planes that pull, or falls beyond every bound. Near a depth at which A
     // is 0 the wedges whose slip plane pushes press with a force that grows
     // as 1/|A|: where A < 0 up to B²/(4|A|) as long as B > 0 and Q's B_Q
     // leaves Q above 0 there, B + B_Q > 0; where A > 0 on the planes
-    // ε ≥ A/B_Q, with up to B_Q·(B + B_Q)/A. At that depth itself E and Q
-    // are B/ε and B_Q/ε.
+    // ε ≥ A/B_Q, with up to B_Q·(B + B_Q)/A. At that depth itself E is B/ε
+    // and Q is B_Q/ε, or Q's C_Q where B_Q is 0: so it is where the earth
+    // pressure is vertical and the loads are too, and the slip plane
+    // carries nothing of the wedge.
     const auto b = [&](const Glieder& l, const Glieder& zaehler, const Glieder& steigung) {
         double s = 0;
         for (int i = 0; i < Lasten; ++i)
             s += l[i] * (kUeberSinus[i] ? steigung[i] : zaehler[i]);
+        return s;
+    };
+    const auto cQ = [&](const Glieder& l) {
+        double s = 0;
+        for (int i = 0; i < Lasten; ++i)
+            s += l[i] * (kUeberSinus[i] ? g.kruemmungQ[i] / 2 : g.steigung.q[i]);
         return s;
     };
     const std::vector<double>& z = g.stellen;
@@ -623,17 +644,32 @@ QString clsBERECHNEN::doppelMangel(const Grenzverlauf& g)
             unter0 = unter0 || a < 0;
             ueber0 = ueber0 || a > 0;
         }
-        const bool selbst = z[i] > 0 && be > klein && bq > klein;
+        const bool qNull = !(std::abs(bq) > klein) && !(std::abs(cQ(l)) > klein);
+        const bool selbst = z[i] > 0 && be > klein && (bq > klein || qNull);
         if (!selbst && !(unter0 && be > klein) && !(ueber0 && bq > klein))
             continue;
         const bool kriech = E2.ETYP == QLatin1String("KD");
-        return QStringLiteral("%1 ist die Ebene, auf der Erddruck und Gleitflächenkraft parallel sind (%2 = α + δ + φ "
-                              "− 90°): Zu ihr hin wächst die Erddruckkraft %3 über alle Grenzen; es gibt keinen "
+        const QString flaeche = kriech ? QStringLiteral("Kriechfläche") : QStringLiteral("Geländeoberfläche");
+        const QString winkel = kriech ? QStringLiteral("βk") : QStringLiteral("β");
+        // A is 0 at every depth where it is at each place it may change
+        // sign and between them.
+        bool ueberall = true;
+        for (std::size_t n = 0; n < z.size() && ueberall; ++n)
+            for (const double zn : {z[n], n + 1 < z.size() ? (z[n] + z[n + 1]) / 2 : z[n]})
+                ueberall = ueberall && !(std::abs(g.e(zn)) > kAufhebung * betrag(g.last(zn)));
+        const QString wo = ueberall ? QStringLiteral("in jeder Tiefe")
+                           : z[i] > 0 ? QStringLiteral("nahe der Tiefe %1 m").arg(tiefeText(z[i]))
+                                      : QStringLiteral("dicht unter der Wandkrone");
+        if (g.lotrecht && qNull)
+            return QStringLiteral("Der Erddruck ist lotrecht (α + δ = 90°), und die %1 ist so steil wie der "
+                                  "Reibungswinkel (%2 = φ): Die Gleitfläche nimmt vom Erdkeil nichts auf, die Wand "
+                                  "trägt sein ganzes Gewicht, und zur %1 hin wächst es %3 über alle Grenzen; es gibt "
+                                  "keinen endlichen Erddruck.")
+                .arg(flaeche, winkel, wo);
+        return QStringLiteral("Die %1 ist die Ebene, auf der Erddruck und Gleitflächenkraft parallel sind (%2 = α + δ + "
+                              "φ − 90°): Zu ihr hin wächst die Erddruckkraft %3 über alle Grenzen; es gibt keinen "
                               "endlichen Erddruck.")
-            .arg(kriech ? QStringLiteral("Die Kriechfläche") : QStringLiteral("Die Geländeoberfläche"),
-                 kriech ? QStringLiteral("βk") : QStringLiteral("β"),
-                 z[i] > 0 ? QStringLiteral("nahe der Tiefe %1 m").arg(tiefeText(z[i]))
-                          : QStringLiteral("dicht unter der Wandkrone"));
+            .arg(flaeche, winkel, wo);
     }
     return {};
 }
@@ -673,8 +709,6 @@ bool clsBERECHNEN::allgemein(ErrorTrap& trap)
                // Each end of the range taken 0.0001° inside, where the
                // force has a value; a limit plane's finite limit differs
                // from it by less than the search's resolution.
-               // The wedge's polygon closes with the design angles.
-               PHDEAL = PHRAD(0) + DERAD(0) + ALRAD;
                SUCH = KRIECH == 1 ? suchbereich(PHDEAL, ALRAD, BEKRAD, PHRAD(0)) : suchbereich(PHDEAL, ALRAD, BERAD);
                const double innen = 0.0001 * d(kRad);
                THO = single(SUCH.oben.winkel - innen);

@@ -37,13 +37,16 @@ std::vector<Spalte> beiwertSpalten(const Spalte& erste, const char* winkelFormat
     return spalten;
 }
 
-// The inclination of an ordinate from its components, in degrees; the
-// whole number 0 for an ordinate without horizontal component.
-Variant neigung(float EV, float EH)
+// The inclination of an ordinate E from its components, in degrees, in
+// its quadrant: along the wall it points up or down, beyond it away from
+// the wall, and an ordinate that pulls (E < 0) points against its
+// components. The whole number 0 for an ordinate without either.
+Variant neigung(float E, float EV, float EH)
 {
-    if (EH == 0)
+    if (EH == 0 && EV == 0)
         return Variant(std::int16_t{0});
-    return Variant(std::atan(static_cast<double>(EV / EH)) / 0.017453292);
+    const double sinn = E < 0 ? -1 : 1;
+    return Variant(std::atan2(sinn * EV, sinn * EH) / 0.017453292);
 }
 
 } // namespace
@@ -79,7 +82,7 @@ void mdiSEITE2::BILD20(std::int16_t OBJ, float XDL, float YDO)
                     X(1, i) = Variant(E(i, 0));
                     X(2, i) = Variant(EH(i, 0));
                     X(3, i) = Variant(EV(i, 0));
-                    X(4, i) = neigung(EV(i, 0), EH(i, 0));
+                    X(4, i) = neigung(E(i, 0), EV(i, 0), EH(i, 0));
                     continue;
                 }
                 for (int j = 0; j < 2; ++j) {
@@ -95,7 +98,7 @@ void mdiSEITE2::BILD20(std::int16_t OBJ, float XDL, float YDO)
                     X(2, zeile) = Variant(E(i, j));
                     X(3, zeile) = Variant(EH(i, j));
                     X(4, zeile) = Variant(EV(i, j));
-                    X(5, zeile) = neigung(EV(i, j), EH(i, j));
+                    X(5, zeile) = neigung(E(i, j), EV(i, j), EH(i, j));
                 }
             }
         }))

@@ -42,6 +42,36 @@ struct DataSet {
     double GAGAZ = 1, GAGAX = 1, GAC = 1, GAPH = 1, GAA = 1, GADE = 1;
 };
 
+// Earth pressure inclined along the wall or beyond it, by each method that
+// computes it: a wall α, terrain β, wall friction δ and friction angle φ
+// (degrees), a vertical and a horizontal surcharge (kN/m²). Along the wall
+// it points up (60° + 30°), beyond it down and away from the wall (−60° −
+// 40°): a horizontal part of the order of its rounding, or below 0, must
+// not turn the inclination by 180°.
+struct SteileNeigung {
+    const char* method;
+    double al, be, de, ph, pv, phl;
+
+    DataSet datensatz() const
+    {
+        DataSet s;
+        s.BVERF = QString::fromLatin1(method);
+        s.AL = al;
+        s.BE = be;
+        s.DE = de;
+        s.PH = ph;
+        s.PV = pv;
+        s.PHL = phl;
+        return s;
+    }
+};
+inline const std::vector<SteileNeigung> kSteileNeigungen{
+    {"AE", 60, -10, 30, 30, 0, 0},
+    {"CH", 60, -10, 30, 30, 0, 0},
+    {"CH", -60, -10, -40, 40, 20, -5},
+    {"KE", -60, -10, -40, 40, 20, -5},
+};
+
 class CalcFixture : public ProjectFixture {
 protected:
     // Stores the data set as data set 1, the only active one.

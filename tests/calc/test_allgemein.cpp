@@ -413,7 +413,7 @@ TEST_F(AllgemeinTest, CreepPlaneThatBearsNoCreepWedgeIsRefused)
         const char* name;
         double be, bek;
         const char* message;
-        double al = 0;
+        double al = 0, ph = 30;
     } cases[] = {
         {"creep plane steeper than the terrain", 0, 25,
          "Allgemeine Erddrucktheorie: Für α = 0°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Die Kriechfläche "
@@ -427,6 +427,9 @@ TEST_F(AllgemeinTest, CreepPlaneThatBearsNoCreepWedgeIsRefused)
          "Die Wandrückseite ist so flach wie der Reibungswinkel oder flacher (90° + α ≤ φ): Zwischen der Ebene unter φ "
          "und der Wand liegt keine Gleitfläche des Kriechkeils.",
          -70},
+        // The wall's plane rises at φ itself: the planes between them have
+        // no width, whichever side the rounding puts it.
+        {"wall back as flat as the friction angle", 10, 0, "(90° + α ≤ φ)", -55, 35},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -434,6 +437,7 @@ TEST_F(AllgemeinTest, CreepPlaneThatBearsNoCreepWedgeIsRefused)
         s.ETYP = QStringLiteral("KD");
         s.BE = c.be;
         s.AL = c.al;
+        s.PH = c.ph;
         s.DE = 20;
         s.C = 20;
         dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.message), QStringLiteral("Hinweis"));
@@ -666,11 +670,36 @@ TEST_F(AllgemeinTest, ForceWithoutBoundIsRefusedNamingItsCause)
          "Die Adhäsion a = -10 kN/m² überwiegt dort die Kohäsion c = 5 kN/m²; es gibt keinen endlichen Erddruck.",
          {0.25, 5},
          {}},
+        // The earth pressure vertical, α + δ = 90°, and the terrain at φ: the
+        // terrain's plane is the plane of parallel forces, the slip plane
+        // carries nothing and the wall the whole wedge.
+        {"vertical earth pressure, terrain at the friction angle",
+         {rad(60), rad(30), rad(30), {}},
+         "Allgemeine Erddrucktheorie: Für α = 60°, β = 30°, φ = 30° und δ = 30° gibt es keine Lösung: Der Erddruck "
+         "ist lotrecht (α + δ = 90°), und die Geländeoberfläche ist so steil wie der Reibungswinkel (β = φ): Die "
+         "Gleitfläche nimmt vom Erdkeil nichts auf, die Wand trägt sein ganzes Gewicht, und zur Geländeoberfläche "
+         "hin wächst es in jeder Tiefe über alle Grenzen; es gibt keinen endlichen Erddruck.\nEs wurde nichts "
+         "berechnet.",
+         {0.25, 5},
+         {}},
+        {"vertical earth pressure, terrain at the friction angle, surcharge",
+         {rad(50), rad(40), rad(40), {}, rad(40), 18, 0, 0, 20},
+         "Für α = 50°, β = 40°, φ = 40° und δ = 40° gibt es keine Lösung: Der Erddruck ist lotrecht",
+         {0.25, 5},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const double z : c.unbegrenzt)
             EXPECT_TRUE(greatestWedge(c.k, z).unbegrenzt) << z;
+        // A vertical earth pressure takes the whole wedge: Q is 0, and E
+        // grows as 1/(ϑ − β) towards the terrain.
+        if (std::abs(c.k.al + c.k.de - rad(90)) < 1e-12)
+            for (const double z : c.unbegrenzt) {
+                const Kraefte nah = wedgeForces(c.k, z, c.k.be + 1e-6), fern = wedgeForces(c.k, z, c.k.be + 1e-5);
+                EXPECT_CLOSE(nah.e, 10 * fern.e, 1e-4);
+                EXPECT_LT(std::abs(nah.q), 1e-9 * nah.e);
+            }
         for (const double z : c.begrenzt)
             EXPECT_FALSE(greatestWedge(c.k, z).unbegrenzt) << z;
         dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(c.message), QStringLiteral("Hinweis"));
@@ -854,6 +883,18 @@ TEST_F(AllgemeinTest, WallTakesTheGreatestForceOfTheWedgesWhoseSlipPlanePushes)
         // The earth pressure vertical, α + δ = 90°: the slip plane carries
         // nothing, and the resultant has no horizontal part.
         {"vertical earth pressure", {rad(60), rad(-10), rad(30), {}}, 414.72},
+        // The earth pressure pointing down along the wall, and beyond it
+        // away from the wall: the resultant's inclination keeps its quadrant.
+        {"earth pressure pointing down along the wall", {rad(-70), rad(-30), rad(-20), {}, rad(30), 18, 0, 0, 20, -5}},
+        {"earth pressure pointing down beyond the wall", {rad(-60), rad(-10), rad(-40), {}, rad(40), 18, 0, 0, 20, -5}},
+        // Each depth step has its greatest force between planes a coarse
+        // sampling passes by, where the strip's loads change sign.
+        {"a strip whose loads change sign", {rad(-10), 0, rad(15), {{1.68, 4.52, -20, 8.7, -30, 30}}}},
+        // The terrain is the plane of parallel forces: the surcharge pulls
+        // at it and the adhesion holds the wedge, the slip plane pulls on
+        // the wedges near the terrain, and the force stays bounded.
+        {"upward surcharge and adhesion, the terrain the plane of parallel forces",
+         {rad(30), 0, rad(30), {}, rad(30), 18, 0, 0, -20, 0, 5}},
     };
     const int ny = 20;
     for (const auto& c : cases) {
@@ -878,6 +919,12 @@ TEST_F(AllgemeinTest, WallTakesTheGreatestForceOfTheWedgesWhoseSlipPlanePushes)
         EXPECT_CLOSE(number(QStringLiteral("SELECT ERV FROM A3")), w.erv, 1e-3);
         EXPECT_CLOSE(number(QStringLiteral("SELECT ZR FROM A3")), w.zr, 1e-3);
         EXPECT_GE(er, w.ea[ny] * (1 - 1e-4));
+        // Every ordinate is inclined by α + δ, and so is the resultant,
+        // in its quadrant: its parts are ER·cos ω and ER·sin ω.
+        const double omr = number(QStringLiteral("SELECT OMR FROM A3"));
+        EXPECT_NEAR(omr, (c.k.al + c.k.de) * 180 / kPi, 1e-3);
+        EXPECT_NEAR(er * std::cos(rad(omr)), number(QStringLiteral("SELECT ERH FROM A3")), 1e-4 * std::abs(er));
+        EXPECT_NEAR(er * std::sin(rad(omr)), number(QStringLiteral("SELECT ERV FROM A3")), 1e-4 * std::abs(er));
     }
 }
 
@@ -953,6 +1000,120 @@ TEST_F(AllgemeinTest, PartialSafetyFactorsGiveTheForcePolygonOfTheDesignValues)
             EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), w.ea[20], 1e-3);
         }
     }
+}
+
+TEST_F(AllgemeinTest, FactoredAnglesAreCheckedAsTheirDesignValues)
+{
+    // A data set with partial factors on φ and δ is the data set of its
+    // design values: refused exactly where that one is, for the same
+    // reason, and computed to the same forces elsewhere. A factor on φ
+    // alone may take δ beyond −φ, where no wedge is in equilibrium; one on
+    // δ alone may bring α + δ back below 90°; a reduced φ may leave the
+    // terrain steeper than it.
+    const struct {
+        const char* name;
+        DataSet s;
+        double gaph, gade;
+        Allgemein a;
+        double foot = 0; // the force at the foot, where given
+    } cases[] = {
+        {"δ beyond −φ by the factor on φ", [] {
+             DataSet s;
+             s.DE = -25;
+             return s;
+         }(), 1.5, 1, {20}},
+        {"δ = −φ entered, beyond it by the factor on φ", [] {
+             DataSet s;
+             s.DE = -30;
+             return s;
+         }(), 1.25, 1, {20}},
+        {"δ beyond −φ by the factor on φ, inclined wall and terrain, surcharge", [] {
+             DataSet s;
+             s.PH = 35;
+             s.DE = -30;
+             s.AL = 5;
+             s.BE = 10;
+             s.PV = 10;
+             return s;
+         }(), 1.35, 1, {20}},
+        {"creep pressure, δ beyond −φ by the factor on φ", [] {
+             DataSet s;
+             s.ETYP = QStringLiteral("KD");
+             s.DE = -25;
+             s.BE = 20;
+             return s;
+         }(), 1.5, 1, {20, 180, 0, 10}},
+        {"α + δ above 90° entered, below it by the factor on δ", [] {
+             DataSet s;
+             s.DE = 30;
+             s.AL = 65;
+             return s;
+         }(), 1, 1.25, {20}, 776.23},
+        {"terrain steeper than φ by the factor on φ", [] {
+             DataSet s;
+             s.DE = 30;
+             s.AL = 58;
+             s.BE = 25;
+             return s;
+         }(), 1.35, 1, {20}},
+        {"δ within −φ after the factor on φ", [] {
+             DataSet s;
+             s.DE = -20;
+             return s;
+         }(), 1.25, 1, {20}, 138.64},
+        {"creep pressure within the bounds", [] {
+             DataSet s;
+             s.ETYP = QStringLiteral("KD");
+             s.PH = 35;
+             s.DE = 15;
+             s.BE = 25;
+             return s;
+         }(), 1.25, 1.25, {20, 180, 0, 10}},
+    };
+    // The refusal's reason, after the angles it names.
+    const auto grund = [](const QString& text) { return text.section(QStringLiteral("keine Lösung: "), 1); };
+    const auto ergebnis = [&] {
+        return std::vector<double>{number(QStringLiteral("SELECT EA FROM A7 WHERE I1=20")),
+                                   number(QStringLiteral("SELECT ER FROM A3")),
+                                   number(QStringLiteral("SELECT ERH FROM A3")),
+                                   number(QStringLiteral("SELECT ERV FROM A3")),
+                                   number(QStringLiteral("SELECT ZR FROM A3"))};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet bemessen = c.s;
+        bemessen.PH = std::atan(std::tan(rad(c.s.PH)) / c.gaph) * 180 / kPi;
+        bemessen.DE = std::atan(std::tan(rad(c.s.DE)) / c.gade) * 180 / kPi;
+        dialogs.shown.clear();
+        dialogs.answerAllWithOk();
+        const bool getippt = calculate(bemessen, c.a);
+        const std::vector<double> erwartet = ergebnis();
+        DataSet faktoren = c.s;
+        faktoren.GAPH = c.gaph;
+        faktoren.GADE = c.gade;
+        const bool berechnet = calculate(faktoren, c.a);
+        EXPECT_EQ(berechnet, getippt);
+        if (!getippt) {
+            ASSERT_EQ(dialogs.shown.size(), 2u);
+            EXPECT_FALSE(grund(dialogs.shown[0].text).isEmpty()) << dialogs.shown[0].text.toStdString();
+            EXPECT_EQ(grund(dialogs.shown[1].text), grund(dialogs.shown[0].text));
+            EXPECT_TRUE(dialogs.shown[1].text.contains(QStringLiteral("(Bemessungswert")));
+            continue;
+        }
+        EXPECT_TRUE(dialogs.shown.empty());
+        const std::vector<double> faktorisiert = ergebnis();
+        for (std::size_t i = 0; i < erwartet.size(); ++i)
+            EXPECT_CLOSE(faktorisiert[i], erwartet[i], 1e-4);
+        if (c.foot != 0) {
+            Keil k{rad(c.s.AL), rad(c.s.BE), rad(bemessen.DE), {}, rad(bemessen.PH)};
+            EXPECT_CLOSE(greatestWedge(k, 5).e, c.foot, 1e-4);
+            EXPECT_CLOSE(faktorisiert[0], c.foot, 1e-4);
+        }
+    }
+    // Coulomb's force with the design values, φ 24.79°, δ −20°.
+    const double ph = std::atan(std::tan(rad(30)) / 1.25), de = rad(-20);
+    const double wurzel = 1 + std::sqrt(std::sin(ph + de) * std::sin(ph) / std::cos(de));
+    EXPECT_CLOSE(18 * 25 / 2.0 * std::cos(ph) * std::cos(ph) / (std::cos(de) * wurzel * wurzel), 138.64, 1e-4);
 }
 
 TEST_F(AllgemeinTest, TerrainOnThePlaneOfParallelForces)

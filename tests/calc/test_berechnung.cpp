@@ -631,6 +631,58 @@ TEST_F(BerechnungTest, ValuesAMethodDoesNotUseMayBeLeftBlank)
     }
 }
 
+TEST_F(BerechnungTest, TheMinimumEarthPressureAsksForItsCoefficientOnlyWhereItIsSet)
+{
+    // Passive pressure and at-rest pressure set no minimum: ticked, the
+    // option asks nothing of its coefficient, blank or negative, and the
+    // result is the one without it: Rankine's passive force 0.5·18·25·3,
+    // the at-rest ordinate at the foot 18·5·(1 − sin 30°).
+    const QString passiv = QStringLiteral("SELECT ER FROM A3");
+    const QString ruhe = QStringLiteral("SELECT EEGH FROM A9 WHERE OUE=0 AND I1=1");
+    const struct {
+        const char* name;
+        const char* etyp;
+        const char* method;
+        const char* sql;
+        const QString& result;
+        double expected;
+    } cases[] = {
+        {"passive, negative coefficient", "PE", "KE", "UPDATE E4_2 SET KAHMIN=-0.1", passiv, 675},
+        {"passive, blank coefficient", "PE", "KE", "UPDATE E4_2 SET KAHMIN=NULL", passiv, 675},
+        {"passive, characteristics", "PE", "CH", "UPDATE E4_2 SET KAHMIN=-0.1", passiv, 675},
+        {"at rest, blank coefficient", "RE", "E0", "UPDATE E4_2 SET KAHMIN=NULL", ruhe, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.ETYP = QString::fromLatin1(c.etyp);
+        s.BVERF = QString::fromLatin1(c.method);
+        s.MINE = 1;
+        store(s);
+        db.run(QString::fromLatin1(c.sql) + u';');
+        dialogs.shown.clear();
+        EXPECT_TRUE(clsBERECHNEN().BERECHNUNG());
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_CLOSE(number(c.result), c.expected, 1e-3);
+    }
+}
+
+TEST_F(BerechnungTest, TheResultantsInclinationKeepsItsQuadrant)
+{
+    // Every ordinate is inclined by α + δ, and so is the resultant, whose
+    // parts are ER·cos ω and ER·sin ω.
+    for (const SteileNeigung& c : kSteileNeigungen) {
+        SCOPED_TRACE(testing::Message() << c.method << " α " << c.al << " δ " << c.de);
+        ASSERT_TRUE(calculate(c.datensatz()));
+        const double er = number(QStringLiteral("SELECT ER FROM A3"));
+        const double omr = number(QStringLiteral("SELECT OMR FROM A3")) * std::numbers::pi / 180;
+        ASSERT_GT(er, 0);
+        EXPECT_NEAR(omr * 180 / std::numbers::pi, c.al + c.de, 1e-3);
+        EXPECT_NEAR(er * std::cos(omr), number(QStringLiteral("SELECT ERH FROM A3")), 1e-4 * er);
+        EXPECT_NEAR(er * std::sin(omr), number(QStringLiteral("SELECT ERV FROM A3")), 1e-4 * er);
+    }
+}
+
 TEST_F(BerechnungTest, ARefusedResultWriteEndsTheRunAfterItsOneBoxAndKeepsTheResultsBefore)
 {
     // The surcharge would change every result; the write of the coefficients
