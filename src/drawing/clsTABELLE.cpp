@@ -21,6 +21,10 @@ const QString kPrefix = QStringLiteral("Fehler in clsTABELLE, Nr. ");
 // screen, of which one stays clear after the screen has put the rule and
 // the text on whole pixels.
 constexpr float kClearance = 0.75f;
+// How often a text's scale is taken down by its width at the scale before:
+// its width follows the scale all but in step, so that the second step
+// leaves no more than a rounding.
+constexpr int kFittingSteps = 4;
 // What a statistic shows that cannot be formed.
 const QString kNone = QStringLiteral("-");
 
@@ -358,14 +362,23 @@ double clsTABELLE::fittingScale(const QString& s, int i, float at, double alignm
     const float x = columnLeft(i);
     const float left = x + (i > 0 && element(ELGIT_, i - 1).toDouble() == 2 ? 0.5f : 0) + kClearance;
     const float right = x + element(*ELSB_, i).toSingle() - kClearance;
-    const Placement full = placement(s, at, alignment, 1);
     // Drawn smaller, the text shrinks towards its anchor; an anchor outside
-    // the room, in a column narrower than its padding, cannot be helped.
+    // the room, in a column narrower than its padding, cannot be helped. A
+    // font's width does not shrink quite in step with its size, so the
+    // scale is taken down by the width the text has at it until the text
+    // keeps clear.
     double scale = 1;
-    if (full.left < left && at > left)
-        scale = std::min(scale, static_cast<double>(at - left) / (at - full.left));
-    if (full.right > right && at < right)
-        scale = std::min(scale, static_cast<double>(right - at) / (full.right - at));
+    for (int step = 0; step < kFittingSteps; ++step) {
+        const Placement p = placement(s, at, alignment, scale);
+        double shrink = 1;
+        if (p.left < left && at > left)
+            shrink = std::min(shrink, static_cast<double>(at - left) / (at - p.left));
+        if (p.right > right && at < right)
+            shrink = std::min(shrink, static_cast<double>(right - at) / (p.right - at));
+        if (shrink >= 1)
+            break;
+        scale *= shrink;
+    }
     return scale;
 }
 

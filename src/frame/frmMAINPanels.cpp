@@ -11,6 +11,7 @@
 #include "Recordset.h"
 #include "RuntimeError.h"
 #include "StatusPanel.h"
+#include "StatusPanelLayout.h"
 #include "TransactionScope.h"
 #include "Wait.h"
 #include "clsDATENSATZ.h"
@@ -30,8 +31,12 @@ namespace {
 // end on silently.
 constexpr long kPrintCancelled = 32755;
 
-// The command panels' fixed width, as designed.
+// The command panels' width as designed, where the status bar has room
+// for it.
 constexpr Length kCommandPanelWidth = Length::twips(2293);
+
+// Between two panels.
+constexpr int kPanelSpacing = 2;
 
 } // namespace
 
@@ -54,18 +59,28 @@ void frmMAIN::createStatusBar()
         QStringLiteral("Ausgabeseite in eine AutoCAD-Zeichnung übertragen"),
         QStringLiteral("Zurück zum Startbildschirm")};
 
+    // The panels share the bar by rules of their own, so that the bar
+    // never widens the window beyond what the command captions need.
+    auto* panels = new QWidget(stbMAIN);
+    auto* layout = new StatusPanelLayout(panels);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kPanelSpacing);
+    stbMAIN->addWidget(panels, 1);
+
     for (int index = 1; index <= 15; ++index) {
-        auto* panel = new StatusPanel(index, stbMAIN);
+        auto* panel = new StatusPanel(index, panels);
         panel->Text(texts[index - 1]);
         panels_[index - 1] = panel;
+        if (index == 7)
+            panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         if (index >= 8) {
             panel->ToolTipText(commandTips[index - 8]);
             panel->setAlignment(Qt::AlignCenter);
-            panel->setFixedWidth(kCommandPanelWidth.roundedPixels(panel->logicalDpiX()));
+            panel->setDesignedWidth(kCommandPanelWidth.roundedPixels(panel->logicalDpiX()));
             panel->setBevel(StatusPanel::Bevel::Raised);
             panel->setVisible(false);
         }
-        stbMAIN->addWidget(panel, index == 7 ? 1 : 0);
+        layout->addWidget(panel);
         connect(panel, &StatusPanel::mouseDown, this, [this, index] { atSlotBoundary([&] { stbMAIN_MouseDown(index); }); });
         connect(panel, &StatusPanel::clicked, this, [this, index] { atSlotBoundary([&] { stbMAIN_PanelClick(index); }); });
     }

@@ -273,15 +273,17 @@ TEST_F(TabelleTest, ANumberTooWideForItsColumnIsDrawnSmallerBetweenItsRules)
             const bool passt = k < 6;
             EXPECT_EQ(op.text, (passt ? passen : zuBreit).at(static_cast<qsizetype>(k % 6)));
             EXPECT_EQ(op.font.size == 8, passt) << op.text.toStdString() << " at " << op.font.size << " pt";
-            // Within the frame, and no rule within a screen pixel of the
-            // text's ends.
+            // Within the frame, and every rule, also the second line of a
+            // double rule, 0.75 mm clear of the text's ends: nearly three
+            // screen pixels, so that none reads as a minus sign.
             const double links = op.points[0].x(), rechts = links + op.font.width(op.text);
             const std::vector<double> regeln = rulesAcross(*target, op.points[0].y() + op.font.height() / 2);
             EXPECT_TRUE(std::ranges::any_of(regeln, [&](double x) { return x < links; })) << op.text.toStdString();
             EXPECT_TRUE(std::ranges::any_of(regeln, [&](double x) { return x > rechts; })) << op.text.toStdString();
+            const double frei = 0.75 - 1e-4;
             for (const double x : regeln)
-                EXPECT_FALSE(x > links - 0.25 && x < rechts + 0.25)
-                    << op.text.toStdString() << " from " << links << " to " << rechts << " crosses the rule at " << x;
+                EXPECT_FALSE(x > links - frei && x < rechts + frei)
+                    << op.text.toStdString() << " from " << links << " to " << rechts << " comes near the rule at " << x;
         }
         // Drawn smaller, a number keeps its decimal comma where the numbers
         // above it have theirs.

@@ -23,10 +23,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScreen>
 #include <QThread>
 #include <pwd.h>
 #include <sqlite3.h>
@@ -146,13 +148,13 @@ TEST_F(Auswerten, NeuberechnenShowsPage2InOutputModeAndClearsBoneu)
     EXPECT_TRUE(closeAskedToSave(main));
 }
 
-// In a window as narrow as the demo's the command panels that each command
-// shows at its end widen the main window after the page was drawn: the page
-// draws its header and footer again for the window it ends in, so that both
-// reach to the right margin of that window and no longer stand where the
-// narrower window had its margin. The same holds for a page loaded hidden
-// beside it and shown later by its page key, also after a screen copy: it
-// fills the window it is shown in.
+// In a window narrower than the captions of the command panels, the panels
+// that each command shows at its end widen the main window after the page
+// was drawn: the page draws its header and footer again for the window it
+// ends in, so that both reach to the right margin of that window and no
+// longer stand where the narrower window had its margin. The same holds for
+// a page loaded hidden beside it and shown later by its page key, also after
+// a screen copy: it fills the window it is shown in.
 TEST_F(Auswerten, APageMatchesTheWindowItsCommandPanelsWiden)
 {
     struct Fall {
@@ -167,7 +169,7 @@ TEST_F(Auswerten, APageMatchesTheWindowItsCommandPanelsWiden)
     for (const Fall& f : {Fall{"Neuberechnen", &frmMAIN::mnuNEUBERECHNEN, "mdiSEITE1", "mdiSEITE2"},
                           Fall{"Eingabegrafik", &frmMAIN::mnuEINGABEGRAFIK, "mdiESEITE1", nullptr}}) {
         SCOPED_TRACE(f.befehl);
-        main.resize(1066, 666);
+        main.resize(400, 666);
         runEventLoop();
         emit main.mnuAUSWERTEN->aboutToShow();
         (main.*f.menu)->trigger();
@@ -217,6 +219,94 @@ TEST_F(Auswerten, APageMatchesTheWindowItsCommandPanelsWiden)
         // "Schließen" narrows the window's least width again.
         main.stbMAIN_PanelClick(15);
         runEventLoop();
+    }
+}
+
+// On a laptop's screen the status bar keeps the main window inside it. With
+// the longest texts the information panels hold (a project folder that
+// fills its panel, a data set of eight wide letters) and every command
+// panel shown by "Neuberechnen", the window keeps the screen's width, also
+// after "Schließen". The information panels give way first, their whole
+// texts in their tool tips; then the command panels share what is left
+// evenly, each with its caption whole, inside the window and clickable.
+TEST_F(Auswerten, TheStatusBarKeepsTheMainWindowInsideItsScreen)
+{
+    const QString ordner = root + QStringLiteral("/WWWWWWWWWWWWWWWWWWW");
+    const QString projekt = QStringLiteral("WWWW0001.00");
+    dataSet();
+    run(projectDatabase(), "UPDATE E1 SET KEN = 'WMWMWMWM' WHERE ID = 1;");
+    ASSERT_TRUE(QDir().mkpath(ordner + u'/' + projekt));
+    ASSERT_TRUE(QFile::copy(projectDatabase(), ordner + u'/' + projekt + QStringLiteral("/OXA.mdb")));
+    run(archive(),
+        QStringLiteral("UPDATE ADMIN SET PROJEKTSPFAD = '%1', PROJEKT = '%2';").arg(ordner, projekt).toUtf8());
+    frmMAIN& main = started();
+    ASSERT_EQ(main.Panels(1)->Text(), QStringLiteral(" ... /WWWWWWWWWWWWWWWWWWW/"));
+    const int entworfen = Length::twips(2293).roundedPixels(main.logicalDpiX());
+    const auto textBreite = [](const StatusPanel& panel) {
+        return panel.fontMetrics().horizontalAdvance(panel.Text()) + 2 * panel.frameWidth();
+    };
+
+    const struct {
+        const char* name;
+        int breite; // of the screen; 0 for the window maximised on the test's own
+    } faelle[] = {{"1366 px", 1366}, {"1024 px", 1024}, {"maximised", 0}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        if (fall.breite > 0) {
+            main.showNormal();
+            main.move(0, 0);
+            main.resize(fall.breite, 700);
+        } else {
+            main.showMaximized();
+        }
+        runEventLoop();
+        const int breite = main.width();
+        if (fall.breite > 0) {
+            ASSERT_EQ(breite, fall.breite);
+        } else {
+            ASSERT_LE(main.frameGeometry().width(), main.screen()->availableGeometry().width());
+        }
+
+        emit main.mnuAUSWERTEN->aboutToShow();
+        main.mnuNEUBERECHNEN->trigger();
+        runEventLoop();
+        ASSERT_TRUE(outputPanelsShown(main));
+        EXPECT_EQ(main.width(), breite);
+
+        std::vector<int> befehlsbreiten;
+        for (int i = 10; i <= 15; ++i) {
+            const StatusPanel& panel = *main.Panels(i);
+            const QRect lage(panel.mapTo(&main, QPoint(0, 0)), panel.size());
+            EXPECT_TRUE(main.rect().contains(lage)) << "panel " << i << " at " << lage.x() << ", " << lage.width();
+            EXPECT_GE(panel.width(), textBreite(panel)) << "panel " << i << " shows its caption whole";
+            befehlsbreiten.push_back(panel.width());
+        }
+        const bool befehleGekuerzt = befehlsbreiten.front() < entworfen;
+        for (const int b : befehlsbreiten)
+            EXPECT_EQ(b, befehleGekuerzt ? befehlsbreiten.front() : entworfen) << "the command panels share evenly";
+        for (int i = 1; i <= 6; ++i) {
+            const StatusPanel& panel = *main.Panels(i);
+            const bool gekuerzt = panel.width() < panel.sizeHint().width();
+            EXPECT_EQ(panel.toolTip().contains(panel.Text()), gekuerzt)
+                << "panel " << i << " shows its whole text where it is cut, and only there";
+            if (befehleGekuerzt) {
+                EXPECT_TRUE(gekuerzt || panel.Text().size() <= 1) << "panel " << i << " gives way first";
+            }
+        }
+        EXPECT_LT(main.Panels(1)->width(), main.Panels(1)->sizeHint().width()) << "the folder gives way";
+        EXPECT_EQ(main.Panels(6)->Text(), QStringLiteral("WMWMWMWM"));
+
+        // "Schließen" by the mouse, as the user clicks it.
+        StatusPanel& schliessen = *main.Panels(15);
+        const QPointF mitte(schliessen.width() / 2.0, schliessen.height() / 2.0);
+        for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent klick(art, mitte, schliessen.mapToGlobal(mitte), Qt::LeftButton,
+                              art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&schliessen, &klick);
+        }
+        runEventLoop();
+        expectNoOutputMode(main);
+        EXPECT_EQ(main.width(), breite);
     }
 }
 

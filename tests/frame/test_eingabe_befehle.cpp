@@ -1016,21 +1016,39 @@ std::string zeilen(const FlexGrid& g)
     return out.join(u' ').toStdString();
 }
 
-// "Zeile entfernen", "Zeile einfügen" and "Einfügen" after a value the
-// check refuses do nothing: the warning, every row as it was, the editor on
-// its cell with the focus. The value typed then goes into that cell alone,
-// and the save stores every other field as it was. On the middle and the
-// last of three layer boundaries and on the only soil layer.
+// "Zeile entfernen", "Zeile einfügen", "Einfügen" and Ctrl+V on the grid
+// after a value the check refuses do nothing: the warning, every row as it
+// was, the editor on its cell with the focus. The value typed then goes
+// into that cell alone, and the save stores every other field as it was. On
+// the middle and the last of three layer boundaries and on the only soil
+// layer.
 TEST_F(EingabeBefehle, ARowCommandOrAPasteAfterARefusedValueDoesNothing)
 {
     frmMAIN& main = demoStarten();
+    const auto knopf = [](std::array<QPushButton*, 5> mdiEINGABE::*knoepfe) {
+        return [knoepfe](mdiEINGABE& form, int n) { input::click((form.*knoepfe)[n]); };
+    };
+    // The focus taken from the editor by a click on the control before the
+    // grid and brought back to the grid by Tab; the editor keeps its value
+    // until Ctrl+V on the grid itself.
+    const auto ctrlVAufDemGrid = [](mdiEINGABE& form, int n) {
+        QWidget* davor = form.msgFLX[n]->focusProxy()->previousInFocusChain();
+        while (!davor->isVisible() || !(davor->focusPolicy() & Qt::TabFocus))
+            davor = davor->previousInFocusChain();
+        input::click(davor);
+        input::key(QApplication::focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
+        EXPECT_EQ(QApplication::focusWidget(), form.msgFLX[n]->focusProxy());
+        EXPECT_FALSE(form.txtFLX[n]->isHidden());
+        input::withCtrl(Qt::Key_V, QStringLiteral("\x16"));
+    };
     const struct {
         const char* name;
-        std::array<QPushButton*, 5> mdiEINGABE::*knoepfe;
+        std::function<void(mdiEINGABE&, int)> geben;
     } befehle[] = {
-        {"Zeile entfernen", &mdiEINGABE::cmdW},
-        {"Zeile einfügen", &mdiEINGABE::cmdH},
-        {"Einfügen", &mdiEINGABE::cmdE},
+        {"Zeile entfernen", knopf(&mdiEINGABE::cmdW)},
+        {"Zeile einfügen", knopf(&mdiEINGABE::cmdH)},
+        {"Einfügen", knopf(&mdiEINGABE::cmdE)},
+        {"Ctrl+V on the grid", ctrlVAufDemGrid},
     };
     const struct {
         const char* getippt;
@@ -1063,7 +1081,7 @@ TEST_F(EingabeBefehle, ARowCommandOrAPasteAfterARefusedValueDoesNothing)
 
                 eintippen(grid, zelle.row, zelle.col, QString::fromLatin1(wert.getippt));
                 dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(wert.warnung), QString::fromUtf8(zelle.titel));
-                input::click((form.*befehl.knoepfe)[zelle.grid]);
+                befehl.geben(form, zelle.grid);
                 dialogs.verifyConsumed();
                 EXPECT_EQ(zeilen(grid), vorher);
                 EXPECT_FALSE(editor.isHidden());

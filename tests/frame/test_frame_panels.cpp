@@ -128,7 +128,8 @@ TEST_F(FramePanels, AutoCadOnlyRaisesItsBevelAndInfoPanelsRunNothing)
 
 TEST_F(FramePanels, CommandPanelsAreHiddenAtStartWithTheirTexts)
 {
-    // 2293 twips at the screen's logical resolution, 1440 twips to the inch.
+    // 2293 twips at the screen's logical resolution, 1440 twips to the inch,
+    // where the status bar has room for it.
     const int width = static_cast<int>(std::lround(2293 * frm->logicalDpiX() / 1440.0));
     const QStringList texts{QStringLiteral("OK"),    QStringLiteral("Abbrechen"), QStringLiteral("Anzeigen"),
                             QStringLiteral("Drucken"), QStringLiteral("Kopie"),   QStringLiteral("Word"),
@@ -136,8 +137,7 @@ TEST_F(FramePanels, CommandPanelsAreHiddenAtStartWithTheirTexts)
     for (int i = 8; i <= 15; ++i) {
         EXPECT_EQ(frm->Panels(i)->Text(), texts[i - 8]);
         EXPECT_TRUE(frm->Panels(i)->isHidden());
-        EXPECT_EQ(frm->Panels(i)->minimumWidth(), width);
-        EXPECT_EQ(frm->Panels(i)->maximumWidth(), width);
+        EXPECT_EQ(frm->Panels(i)->sizeHint().width(), width);
     }
     EXPECT_EQ(frm->Panels(3)->Text(), QStringLiteral("/"));
     EXPECT_EQ(frm->Panels(5)->Text(), QStringLiteral("/"));

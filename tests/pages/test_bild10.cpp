@@ -263,44 +263,69 @@ TEST_F(Bild10Test, ASlipPlaneFollowedBeyondTheBoundEndsDashedOneEndingOnTheTerra
     }
 }
 
+// The terrain runs on as far as the farthest slip plane is followed, beyond
+// the 20 m of terrain the picture shows otherwise, and the ground hatching
+// with it; the farthest plane need not be the deepest.
 TEST_F(Bild10Test, TheTerrainAndItsHatchingRunAsFarAsTheSlipPlanesAreFollowed)
 {
-    // The slip planes lie along the terrain and are followed to 30 m, beyond
-    // the 20 m of terrain the picture shows otherwise.
-    DataSet s = allgemein();
-    s.BE = 30;
-    s.DE = 20;
-    const mdiSEITE1& page = laden(s);
-    const Recorder& bild = aufzeichnen(10);
-    const double steigung = std::tan(30 * kGrad);
-    const QPointF kopf = millimeter(10, 0, 0);
-    // The terrain line, from the top of the wall up the slope.
-    double gelaendeEnde = 0;
-    for (const DrawOp& op : bild.ops())
-        for (int i = 0; i < 2 && op.kind == DrawOp::Kind::Line; ++i) {
-            const QPointF& weiter = op.points[1 - i];
-            if (nahe(op.points[i], kopf) && weiter.x() > kopf.x() + 1
-                && std::abs(kopf.y() - (weiter.x() - kopf.x()) * steigung - weiter.y()) < 0.05)
-                gelaendeEnde = std::max(gelaendeEnde, weiter.x());
-        }
-    ASSERT_GT(gelaendeEnde, 0);
-    // Every slip plane ends below it, the deepest one farthest, and the
-    // ground hatching hangs under it.
-    double gleitEnde = millimeter(10, page.XGF()[1], page.YGF()[1]).x();
-    double schraffurEnde = 0, ueberGelaende = -1;
-    for (const DrawOp& op : bild.ops())
-        for (const QPointF& p : op.points) {
-            if (op.kind == DrawOp::Kind::Line && op.penStyle == 1)
-                gleitEnde = std::max(gleitEnde, p.x());
-            if (op.colour == colour::RGB(119, 62, 36)) {
-                schraffurEnde = std::max(schraffurEnde, p.x());
-                ueberGelaende = std::max(ueberGelaende, kopf.y() - (p.x() - kopf.x()) * steigung - p.y());
+    struct Fall {
+        const char* name;
+        DataSet s;
+        bool tiefsteKuerzer; // the deepest plane ends short of the farthest
+    };
+    // The slip planes lie along the terrain and are all followed to 30 m.
+    DataSet entlang = allgemein();
+    entlang.BE = 30;
+    entlang.DE = 20;
+    // A strip pulling towards the terrain: the plane from 1 m depth meets
+    // the level terrain at 30.6 m and is followed to the bound of 30 m,
+    // while the deepest plane ends on the terrain at 3.85 m.
+    DataSet streifen = allgemein();
+    streifen.PH = 35;
+    streifen.DE = 0;
+    streifen.C = 5;
+    streifen.PV = -10;
+    streifen.PHL = -5;
+    streifen.pieces = streifen.strips = {{2.07, 3.85, 20, 20, -40, -20}};
+    const Fall faelle[] = {{"along the terrain", entlang, false}, {"a shallow plane farthest", streifen, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const mdiSEITE1& page = laden(f.s);
+        const Recorder& bild = aufzeichnen(10);
+        const double steigung = std::tan(f.s.BE * kGrad);
+        const QPointF kopf = millimeter(10, 0, 0);
+        // The terrain line, from the top of the wall up the slope.
+        double gelaendeEnde = 0;
+        for (const DrawOp& op : bild.ops())
+            for (int i = 0; i < 2 && op.kind == DrawOp::Kind::Line; ++i) {
+                const QPointF& weiter = op.points[1 - i];
+                if (nahe(op.points[i], kopf) && weiter.x() > kopf.x() + 1
+                    && std::abs(kopf.y() - (weiter.x() - kopf.x()) * steigung - weiter.y()) < 0.05)
+                    gelaendeEnde = std::max(gelaendeEnde, weiter.x());
             }
-        }
-    EXPECT_NEAR(gelaendeEnde, gleitEnde, 0.05);
-    EXPECT_GT(schraffurEnde, gelaendeEnde - 25) << "the hatching is drawn near the end";
-    EXPECT_LE(schraffurEnde, gelaendeEnde + 0.05);
-    EXPECT_LE(ueberGelaende, 0.05) << "mm above the terrain";
+        ASSERT_GT(gelaendeEnde, 0);
+        // Every slip plane ends below it, the farthest at its end, and the
+        // ground hatching hangs under it.
+        ASSERT_EQ(page.XGF().size(), 2u);
+        const double tiefsteEnde = millimeter(10, page.XGF()[1], page.YGF()[1]).x();
+        double gleitEnde = tiefsteEnde;
+        double schraffurEnde = 0, ueberGelaende = -1;
+        for (const DrawOp& op : bild.ops())
+            for (const QPointF& p : op.points) {
+                if (op.kind == DrawOp::Kind::Line && op.penStyle == 1)
+                    gleitEnde = std::max(gleitEnde, p.x());
+                if (op.colour == colour::RGB(119, 62, 36)) {
+                    schraffurEnde = std::max(schraffurEnde, p.x());
+                    ueberGelaende = std::max(ueberGelaende, kopf.y() - (p.x() - kopf.x()) * steigung - p.y());
+                }
+            }
+        EXPECT_NEAR(gelaendeEnde, gleitEnde, 0.05);
+        EXPECT_NEAR(gleitEnde, millimeter(10, 30, 0).x(), 0.05) << "the bound of 30 m";
+        EXPECT_EQ(tiefsteEnde < gleitEnde - 1, f.tiefsteKuerzer);
+        EXPECT_GT(schraffurEnde, gelaendeEnde - 25) << "the hatching is drawn near the end";
+        EXPECT_LE(schraffurEnde, gelaendeEnde + 0.05);
+        EXPECT_LE(ueberGelaende, 0.05) << "mm above the terrain";
+    }
 }
 
 TEST_F(Bild10Test, CreepWedgeEndsOnTheCreepLineAndItsLoadScaleOnTheCreepLoad)
