@@ -1014,6 +1014,7 @@ TEST_F(AllgemeinTest, FactoredAnglesAreCheckedAsTheirDesignValues)
         const char* name;
         DataSet s;
         double gaph, gade;
+        bool loesbar;
         Allgemein a;
         double foot = 0; // the force at the foot, where given
     } cases[] = {
@@ -1021,12 +1022,12 @@ TEST_F(AllgemeinTest, FactoredAnglesAreCheckedAsTheirDesignValues)
              DataSet s;
              s.DE = -25;
              return s;
-         }(), 1.5, 1, {20}},
+         }(), 1.5, 1, false, {20}},
         {"δ = −φ entered, beyond it by the factor on φ", [] {
              DataSet s;
              s.DE = -30;
              return s;
-         }(), 1.25, 1, {20}},
+         }(), 1.25, 1, false, {20}},
         {"δ beyond −φ by the factor on φ, inclined wall and terrain, surcharge", [] {
              DataSet s;
              s.PH = 35;
@@ -1035,32 +1036,32 @@ TEST_F(AllgemeinTest, FactoredAnglesAreCheckedAsTheirDesignValues)
              s.BE = 10;
              s.PV = 10;
              return s;
-         }(), 1.35, 1, {20}},
+         }(), 1.35, 1, false, {20}},
         {"creep pressure, δ beyond −φ by the factor on φ", [] {
              DataSet s;
              s.ETYP = QStringLiteral("KD");
              s.DE = -25;
              s.BE = 20;
              return s;
-         }(), 1.5, 1, {20, 180, 0, 10}},
+         }(), 1.5, 1, false, {20, 180, 0, 10}},
         {"α + δ above 90° entered, below it by the factor on δ", [] {
              DataSet s;
              s.DE = 30;
              s.AL = 65;
              return s;
-         }(), 1, 1.25, {20}, 776.23},
+         }(), 1, 1.25, true, {20}, 776.23},
         {"terrain steeper than φ by the factor on φ", [] {
              DataSet s;
              s.DE = 30;
              s.AL = 58;
              s.BE = 25;
              return s;
-         }(), 1.35, 1, {20}},
+         }(), 1.35, 1, false, {20}},
         {"δ within −φ after the factor on φ", [] {
              DataSet s;
              s.DE = -20;
              return s;
-         }(), 1.25, 1, {20}, 138.64},
+         }(), 1.25, 1, true, {20}, 138.64},
         {"creep pressure within the bounds", [] {
              DataSet s;
              s.ETYP = QStringLiteral("KD");
@@ -1068,7 +1069,7 @@ TEST_F(AllgemeinTest, FactoredAnglesAreCheckedAsTheirDesignValues)
              s.DE = 15;
              s.BE = 25;
              return s;
-         }(), 1.25, 1.25, {20, 180, 0, 10}},
+         }(), 1.25, 1.25, true, {20, 180, 0, 10}},
     };
     // The refusal's reason, after the angles it names.
     const auto grund = [](const QString& text) { return text.section(QStringLiteral("keine Lösung: "), 1); };
@@ -1092,6 +1093,7 @@ TEST_F(AllgemeinTest, FactoredAnglesAreCheckedAsTheirDesignValues)
         faktoren.GAPH = c.gaph;
         faktoren.GADE = c.gade;
         const bool berechnet = calculate(faktoren, c.a);
+        EXPECT_EQ(getippt, c.loesbar);
         EXPECT_EQ(berechnet, getippt);
         if (!getippt) {
             ASSERT_EQ(dialogs.shown.size(), 2u);
