@@ -432,15 +432,22 @@ QStringList clsBERECHNEN::loesbarkeit()
             // A factor the driver can't apply: its own error box tells.
             return problems;
         }
-        QString mangel;
-        if (E2.BVERF == QLatin1String("KE"))
-            mangel = coulombMangel(*w);
-        else if (E2.BVERF == QLatin1String("AE"))
-            mangel = keilMangel(*w);
-        else if (E2.BVERF == QLatin1String("CH"))
-            mangel = anpassungMangel(*w);
-        else if (ruhedruck)
-            mangel = ruhedruckMangel(*w);
+        const auto verfahrensMangel = [&]() -> QString {
+            if (ruhedruck)
+                return ruhedruckMangel(*w);
+            // The wall friction first: the methods that read it take it as
+            // given, whatever the soil beside the wall can carry.
+            if (QString reibung = reibungMangel(*w); !reibung.isEmpty())
+                return reibung;
+            if (E2.BVERF == QLatin1String("KE"))
+                return coulombMangel(*w);
+            if (E2.BVERF == QLatin1String("AE"))
+                return keilMangel(*w);
+            if (E2.BVERF == QLatin1String("CH"))
+                return anpassungMangel(*w);
+            return {};
+        };
+        QString mangel = verfahrensMangel();
         if (mangel.isEmpty() && mitMindestErddruck())
             mangel = mindestErddruckMangel(*w);
         if (mangel.isEmpty())
@@ -486,7 +493,16 @@ clsBERECHNEN::Schicht clsBERECHNEN::schicht(int s) const
 
 float clsBERECHNEN::abgemindert(float winkel, float faktor)
 {
-    return checked::single(std::atan(checked::div(std::tan(static_cast<double>(winkel)), static_cast<double>(faktor))));
+    // A factor of 1 leaves the angle as typed. Otherwise the tangent is
+    // divided through both its parts, so that the design angle keeps the
+    // side of ±90° the angle lies on: a Single 90° lies just past π/2, where
+    // the tangent alone turns its sign.
+    if (faktor == 1)
+        return winkel;
+    const double x = static_cast<double>(winkel);
+    if (!(faktor != 0))
+        throw RuntimeError::standard(RuntimeError::DivisionByZero);
+    return checked::single(std::atan2(std::sin(x), std::cos(x) * static_cast<double>(faktor)));
 }
 
 bool clsBERECHNEN::null(double x)
@@ -518,11 +534,35 @@ QString clsBERECHNEN::wandreibungMangel(bool aktiv)
         .arg(aktiv ? QStringLiteral("δ < −φ") : QStringLiteral("δ > φ"));
 }
 
+QString clsBERECHNEN::reibungMangel(const Schicht& w) const
+{
+    // A negative friction angle is refused by the wedge theories and gives
+    // the characteristics no coefficients: there is no friction to compare.
+    const double ph = static_cast<double>(w.PH), de = static_cast<double>(w.DE);
+    const double ueber = std::abs(de) - ph;
+    if (ph < 0 || !(ueber > 0) || null(ueber))
+        return {};
+    const bool keil = E2.BVERF == QLatin1String("KE") || E2.BVERF == QLatin1String("AE");
+    const bool aktiv = E2.ETYP != QLatin1String("PE");
+    if (keil && (aktiv ? de < 0 : de > 0))
+        return {};
+    return QStringLiteral("Der Erddruckneigungswinkel ist dem Betrag nach größer als der Reibungswinkel (|δ| > φ): "
+                          "Die Wand kann nicht mehr Reibung aufnehmen, als der Boden an ihr trägt. Ein "
+                          "Teilsicherheitsbeiwert auf den Reibungswinkel verlangt denselben auf den "
+                          "Erddruckneigungswinkel.");
+}
+
 QString clsBERECHNEN::lotrechteMangel(const QString& bedingung)
 {
     return QStringLiteral("Der Erddruck ist über die Lotrechte hinaus geneigt (%1); kein Erdkeil ist mit ihm im "
                           "Gleichgewicht.")
         .arg(bedingung);
+}
+
+bool clsBERECHNEN::flacheWand(bool aktiv, double PH, double AL)
+{
+    const double cphal = std::cos(PH - AL);
+    return aktiv && (cphal < 0 || null(cphal));
 }
 
 QString clsBERECHNEN::keinErdkeilMangel(bool kriech)

@@ -146,6 +146,11 @@ QString clsBERECHNEN::anpassungMangel(const Schicht& w) const
     // A negative friction angle computes no coefficients.
     if (E4_1.PH(0) < 0)
         return {};
+    // A pressure inclined beyond the vertical balances no soil behind a
+    // wall back that stands against it, as in the wedge theories.
+    const double cade = std::cos(d(w.AL) + d(w.DE));
+    if (!flacheWand(aktiv, d(w.PH), d(w.AL)) && cade < 0 && !null(cade))
+        return lotrechteMangel(QStringLiteral("|α + δ| > 90°"));
     if (const QString steil = boeschungMangel(aktiv, w); !steil.isEmpty())
         return steil;
     if (E4_1.PH(0) == 0)

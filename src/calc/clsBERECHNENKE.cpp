@@ -8,6 +8,7 @@
 #include "Einheiten.h"
 #include "ErrorBox.h"
 #include "Rechentabelle.h"
+#include "Streifenlasten.h"
 #include "vb.h"
 
 #include <cmath>
@@ -84,7 +85,7 @@ clsBERECHNEN::Coulomb clsBERECHNEN::coulomb(bool aktiv, float BE, float AL, floa
     // wedges below the back of the wall still balance with it, and the
     // closed form that divides by cos(α + δ) is not taken.
     const double cphal = std::cos(ph - al);
-    k.flach = aktiv && (cphal < 0 || null(cphal));
+    k.flach = flacheWand(aktiv, ph, al);
     k.traegt = k.flach && !wandGrenze;
     if (!k.flach && null(cab * cade))
         return ohne(
@@ -628,6 +629,13 @@ bool clsBERECHNEN::resultante(ErrorTrap& trap)
 
 void clsBERECHNEN::stueckeLesen()
 {
+    if (!Streifenlasten::wirksam(E2.BVERF, E2.ETYP)) {
+        // As the form stores "no strip load": one piece of zeros.
+        NSTR = 1;
+        for (VbArray2<float>* a : {&XPS, &PVS, &PHS})
+            a->ReDim(1, 0);
+        return;
+    }
     Integer first = 0, last = 0;
     tabelle(QStringLiteral("E5_3")).INDEX(first, last, NSTR, {"I2", 0, "I1"});
     streifenLesen(QStringLiteral("E5_3"));

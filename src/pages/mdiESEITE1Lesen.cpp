@@ -1,5 +1,6 @@
 #include "mdiESEITE1.h"
 
+#include "Streifenlasten.h"
 #include "clsDATEN.h"
 
 namespace {
@@ -74,14 +75,18 @@ void mdiESEITE1::lesen()
     TE5_1->DTVS(QStringLiteral("PH"), PH);
 
     // Strips as entered. The input form stores "no strip load" as one strip
-    // with both edges at 0; a data set without any strip row means the same.
+    // with both edges at 0; a data set without any strip row means the same,
+    // and so does one whose method and type take no strip loads.
     std::int16_t mini = 0, maxi = 0;
     TE5_2->INDEX(mini, maxi, ANZAHL, {QStringLiteral("I2"), 0, QStringLiteral("I1")});
+    if (!Streifenlasten::wirksam(BVERF, ETYP))
+        ANZAHL = 0;
+    const int gelesen = ANZAHL;
     if (ANZAHL < 1)
         ANZAHL = 1;
     for (auto* a : {&XPS, &PVS, &PHS})
         a->assign(static_cast<std::size_t>(ANZAHL), {0, 0});
-    for (int i = 0; i < ANZAHL; ++i)
+    for (int i = 0; i < gelesen; ++i)
         for (int j = 0; j < 2; ++j) {
             const SPI rand{QStringLiteral("I2"), j, QStringLiteral("I1"), i};
             TE5_2->DTVS(QStringLiteral("XPS"), XPS[i][j], rand);

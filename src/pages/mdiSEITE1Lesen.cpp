@@ -1,6 +1,7 @@
 #include "mdiSEITE1.h"
 
 #include "RuntimeError.h"
+#include "Streifenlasten.h"
 #include "clsDATEN.h"
 
 namespace {
@@ -135,6 +136,10 @@ void mdiSEITE1::streifenLesen(clsDATEN& t)
 {
     std::int16_t mini = 0, maxi = 0;
     t.INDEX(mini, maxi, ANZAHL, {QStringLiteral("I2"), 0, QStringLiteral("I1")});
+    // A data set whose method and type take no strip loads is read as one
+    // without any.
+    if (!Streifenlasten::wirksam(BVERF, ETYP))
+        ANZAHL = 0;
     // The input form stores one piece of zeros for no strip load; a data set
     // without any row is read as that piece.
     const std::size_t n = ANZAHL > 0 ? static_cast<std::size_t>(ANZAHL) : 1;

@@ -3,6 +3,7 @@
 #include "EventPump.h"
 #include "PictureScrollBar.h"
 #include "RunContext.h"
+#include "Streifenlasten.h"
 #include "TransactionScope.h"
 #include "clsDATEN.h"
 
@@ -107,12 +108,17 @@ void mdiSEITE3::lesen()
         }
     };
 
+    // A data set whose method and type take no strip loads shows the
+    // form's one strip of zeros, as one stored without any.
+    QString ETYP;
+    TE2->DTVT(QStringLiteral("ETYP"), ETYP);
+    const bool streifen = Streifenlasten::wirksam(BVERF, ETYP);
     if (KE) {
-        const int stuecke = indexbereich(*TE5_3, I1).MAXI;
+        const int stuecke = streifen ? indexbereich(*TE5_3, I1).MAXI : 0;
         SNR.ReDim(stuecke);
         for (auto* a : {&XPS3, &PVS3, &PHS3})
             a->ReDim(stuecke, 1);
-        for (int i = 0; i <= stuecke; ++i) {
+        for (int i = 0; streifen && i <= stuecke; ++i) {
             TE5_3->DTVS(QStringLiteral("SNR"), SNR(i), {QStringLiteral("I1"), i});
             raender(*TE5_3, i, XPS3, PVS3, PHS3);
         }
@@ -123,11 +129,11 @@ void mdiSEITE3::lesen()
                 TA6->DTVS(QString::fromLatin1(f.spalte), FIGUR(i, f.platz), {QStringLiteral("I1"), i});
     }
     if (KE || AE) {
-        STREIFEN = indexbereich(*TE5_2, {QStringLiteral("I2"), 0, QStringLiteral("I1")}).AN;
+        STREIFEN = streifen ? indexbereich(*TE5_2, {QStringLiteral("I2"), 0, QStringLiteral("I1")}).AN : 1;
         if (STREIFEN > 0) {
             for (auto* a : {&XPS2, &PVS2, &PHS2})
                 a->ReDim(STREIFEN - 1, 1);
-            for (int i = 0; i < STREIFEN; ++i)
+            for (int i = 0; streifen && i < STREIFEN; ++i)
                 raender(*TE5_2, i, XPS2, PVS2, PHS2);
         }
     }

@@ -105,7 +105,7 @@ void mdiSEITE3::BILD31(std::int16_t OBJ, float XDL, float YDO)
     clsTABELLE& t = *tabelle;
     int letzter = 0;
     if (!trap.step([&] {
-            letzter = indexbereich(*TE5_3, {QStringLiteral("I1")}).MAXI;
+            letzter = SNR.UBound();
             bild31_.einrichten(t, kRandUnten, kStueckelung, letzter + 1);
             bild31_.titel = QStringLiteral("Erddruck (unterteilte Streifenlasten)");
         }))

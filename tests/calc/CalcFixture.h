@@ -42,15 +42,19 @@ struct DataSet {
     double GAGAZ = 1, GAGAX = 1, GAC = 1, GAPH = 1, GAA = 1, GADE = 1;
 };
 
-// Earth pressure inclined along the wall or beyond it, by each method that
-// computes it: a wall α, terrain β, wall friction δ and friction angle φ
-// (degrees), a vertical and a horizontal surcharge (kN/m²). Along the wall
+// Earth pressure inclined along the wall or beyond it, or pulling, by each
+// method that computes it: a wall α, terrain β, wall friction δ and
+// friction angle φ (degrees), a vertical and a horizontal surcharge
+// (kN/m²), the cohesion (kN/m²) and the wall's height (m). Along the wall
 // it points up (60° + 30°), beyond it down and away from the wall (−60° −
 // 40°): a horizontal part of the order of its rounding, or below 0, must
-// not turn the inclination by 180°.
-struct SteileNeigung {
+// not turn the inclination by 180°. Cohesion makes the pressure pull near
+// the top, on a low wall along all of it: a pull points against its parts,
+// its inclination stays α + δ.
+struct Neigungsfall {
     const char* method;
     double al, be, de, ph, pv, phl;
+    double c = 0, h = 5;
 
     DataSet datensatz() const
     {
@@ -62,14 +66,19 @@ struct SteileNeigung {
         s.PH = ph;
         s.PV = pv;
         s.PHL = phl;
+        s.C = c;
+        s.Z = {0, h};
         return s;
     }
 };
-inline const std::vector<SteileNeigung> kSteileNeigungen{
+inline const std::vector<Neigungsfall> kNeigungsfaelle{
     {"AE", 60, -10, 30, 30, 0, 0},
     {"CH", 60, -10, 30, 30, 0, 0},
     {"CH", -60, -10, -40, 40, 20, -5},
     {"KE", -60, -10, -40, 40, 20, -5},
+    {"KE", 0, 0, 20, 30, 0, 0, 20, 2},
+    {"CH", 0, 0, 20, 30, 0, 0, 20, 2},
+    {"KE", 0, 0, 20, 30, 0, 0, 5, 5},
 };
 
 class CalcFixture : public ProjectFixture {

@@ -1056,7 +1056,7 @@ TEST_F(AllgemeinTest, FactoredAnglesAreCheckedAsTheirDesignValues)
              s.AL = 58;
              s.BE = 25;
              return s;
-         }(), 1.35, 1, false, {20}},
+         }(), 1.35, 1.35, false, {20}},
         {"δ within −φ after the factor on φ", [] {
              DataSet s;
              s.DE = -20;

@@ -269,7 +269,7 @@ TEST_F(BerechnungTest, FactorsAndCoefficientsWithoutMeaningAreRefusedBeforeAnyth
          [](DataSet& s) { s.GAPH = s.GADE = 0.7; }},
         {"along the wall, characteristics", "CH", -60, 30, -30,
          "Charakteristikenverfahren: Für α = -60°, β = 0°, φ = 30° und δ = -30° "},
-        {"beyond the wall, characteristics", "CH", -60, 30, -35, "Für α = -60°, β = 0°, φ = 30° und δ = -35° "},
+        {"beyond the wall, characteristics", "CH", -65, 30, -30, "Für α = -65°, β = 0°, φ = 30° und δ = -30° "},
         {"beyond the wall, general theory", "AE", -65, 30, -30,
          "Allgemeine Erddrucktheorie: Für α = -65°, β = 0°, φ = 30° und δ = -30° "},
         // Creep pressure's earth pressure points beyond the wall downwards
@@ -454,29 +454,10 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "horizontale "
          "Flächenlast ph = -5 kN/m² überwiegt dort, nichts hält dagegen; es gibt keinen endlichen Erddruck.",
          [](DataSet& s) { s.PHL = -5; }},
-        {"passive, terrain at minus the friction angle with a strip load", "KE", 0, -30, 30, -10,
-         "Bei β = −φ ist die maßgebende Gleitfläche die Geländeoberfläche; dort wachsen Erddruckbeiwerte über alle "
-         "Grenzen: Für die Streifenlasten gibt es auf dieser Gleitfläche, der einzigen der Konventionellen "
-         "Erddrucktheorie, keinen endlichen Erddruck.\nEs wurde nichts berechnet.",
-         [](DataSet& s) {
-             s.ETYP = QStringLiteral("PE");
-             s.pieces = {{1, 2, 10, 10, 0, 0}};
-         }},
         // sin(δ − φ)·sin(−φ − β) / (cos(α − β)·cos(α + δ)) = sin 30°·sin 90° / cos 60° = 1.
         {"passive, terrain at 60°: 1 − √1", "KE", 0, 60, 30, 0,
          "Der Nenner 1 − √(sin(−φ + δ)·sin(−φ − β) / (cos(α − β)·cos(α + δ))) des Erddruckbeiwerts Kgz",
          [](DataSet& s) { s.ETYP = QStringLiteral("PE"); }},
-        // α + δ − φ − β = −89.99°: 1 + sin of it lies within the rounding
-        // of 0, for every loaded piece, while the wedge's own pole at −90°
-        // does not; without cohesion (below) the coefficient is not needed.
-        {"passive, cohesion of the strip figures: 1 + sin(α + δ − φ − β) = 0", "KE", 0, 0, 45, -44.99,
-         "Streifenlast-Abschnitt 1 (x = 1 m bis 2 m): Der Nenner 1 + sin(α + δ − φ − β) des Kohäsionsbeiwerts der "
-         "Streifenlasten",
-         [](DataSet& s) {
-             s.ETYP = QStringLiteral("PE");
-             s.C = 10;
-             s.pieces = {{1, 2, 10, 10, 0, 0}};
-         }},
         // 1 + tan(-60°)·tan 30° = 0: the line at φ from the near edge runs
         // along the wall. Without the strip the angles compute (below).
         {"loaded strip whose band has no top", "KE", -60, 0, 30, 10,
@@ -488,6 +469,17 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
          "Streifenlast-Abschnitt 1 (x = 1 m bis 3 m): Die Linie unter φ vom Rand der Streifenlast trifft die Wand "
          "erst oberhalb ihrer Oberkante: Die Wandrückseite ist flacher als der Reibungswinkel (φ − α > 90°).",
          [](DataSet& s) { s.pieces = {{1, 3, 0, 0, -20, -20}}; }},
+
+        // The creep plane against the design friction angle, atan(tan 35° /
+        // 1.5) = 25,02°, not the one entered.
+        {"creep plane steeper than the design friction angle", "AE", 0, 30, 35, 10,
+         "Allgemeine Erddrucktheorie: Für α = 0°, β = 30°, φ = 35° (Bemessungswert 25,02°) und δ = 10° gibt es keine "
+         "Lösung: Die Kriechfläche ist so steil wie der Reibungswinkel oder steiler (βk = 30°)",
+         [](DataSet& s) {
+             s.ETYP = QStringLiteral("KD");
+             s.GAPH = 1.5;
+         },
+         "UPDATE E2 SET BEK=30, DEK=0"},
 
         // General theory: ϑ is searched from the terrain to 90° + α.
         // α + δ = 100°: the earth pressure points into the soil.
@@ -520,6 +512,20 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
         {"characteristics, slope beyond the fit", "CH", 0, 38, 40, 0,
          "Charakteristikenverfahren: Für α = 0°, β = 38°, φ = 40° und δ = 0° gibt es keine Lösung: Die "
          "Näherungsformel des Beiwerts Kgz"},
+        // α + δ = ±95° against a wall back that stands against the soil, as
+        // the wedge theories refuse it; the fits would put an active
+        // resultant that pulls above the top of the wall.
+        {"characteristics, earth pressure inclined beyond the vertical", "CH", 60, 0, 35, 35,
+         "Charakteristikenverfahren: Für α = 60°, β = 0°, φ = 35° und δ = 35° gibt es keine Lösung: Der Erddruck ist "
+         "über die Lotrechte hinaus geneigt (|α + δ| > 90°); kein Erdkeil ist mit ihm im Gleichgewicht.",
+         [](DataSet& s) { s.C = 10; }},
+        {"characteristics, passive earth pressure inclined beyond the vertical", "CH", -60, 0, 35, -35,
+         "Charakteristikenverfahren: Für α = -60°, β = 0°, φ = 35° und δ = -35° gibt es keine Lösung: Der Erddruck "
+         "ist über die Lotrechte hinaus geneigt (|α + δ| > 90°)",
+         [](DataSet& s) {
+             s.ETYP = QStringLiteral("PE");
+             s.C = 10;
+         }},
         {"characteristics, minimum earth pressure inclined vertically", "CH", 70, 0, 30, 20,
          "Charakteristikenverfahren: Für α = 70°, β = 0°, φ = 30° und δ = 20° gibt es keine Lösung: Der "
          "Mindesterddruck ist ein waagerechter Erddruck",
@@ -583,15 +589,6 @@ TEST_F(BerechnungTest, AnglesWithoutASolutionOfTheMethodAreRefusedBeforeAnything
     ASSERT_TRUE(calculate(s));
     dialogs.verifyConsumed();
     EXPECT_EQ(number(QStringLiteral("SELECT ER FROM A3")), 0);
-    dialogs.shown.clear();
-    // The strip figures' angles without cohesion.
-    DataSet ohneKohaesion;
-    ohneKohaesion.ETYP = QStringLiteral("PE");
-    ohneKohaesion.PH = 45;
-    ohneKohaesion.DE = -44.99;
-    ohneKohaesion.pieces = {{1, 2, 10, 10, 0, 0}};
-    ASSERT_TRUE(calculate(ohneKohaesion));
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(BerechnungTest, EveryProblemOfADataSetIsNamedInItsOneBox)
@@ -670,16 +667,212 @@ TEST_F(BerechnungTest, TheMinimumEarthPressureAsksForItsCoefficientOnlyWhereItIs
 TEST_F(BerechnungTest, TheResultantsInclinationKeepsItsQuadrant)
 {
     // Every ordinate is inclined by α + δ, and so is the resultant, whose
-    // parts are ER·cos ω and ER·sin ω.
-    for (const SteileNeigung& c : kSteileNeigungen) {
-        SCOPED_TRACE(testing::Message() << c.method << " α " << c.al << " δ " << c.de);
+    // parts are ER·cos ω and ER·sin ω, also where it pulls.
+    for (const Neigungsfall& c : kNeigungsfaelle) {
+        SCOPED_TRACE(testing::Message() << c.method << " α " << c.al << " δ " << c.de << " c " << c.c);
         ASSERT_TRUE(calculate(c.datensatz()));
         const double er = number(QStringLiteral("SELECT ER FROM A3"));
         const double omr = number(QStringLiteral("SELECT OMR FROM A3")) * std::numbers::pi / 180;
-        ASSERT_GT(er, 0);
+        ASSERT_NE(er, 0);
+        // On the low wall with cohesion the pressure pulls all along it.
+        EXPECT_EQ(er < 0, c.h == 2) << er;
         EXPECT_NEAR(omr * 180 / std::numbers::pi, c.al + c.de, 1e-3);
-        EXPECT_NEAR(er * std::cos(omr), number(QStringLiteral("SELECT ERH FROM A3")), 1e-4 * er);
-        EXPECT_NEAR(er * std::sin(omr), number(QStringLiteral("SELECT ERV FROM A3")), 1e-4 * er);
+        EXPECT_NEAR(er * std::cos(omr), number(QStringLiteral("SELECT ERH FROM A3")), 1e-4 * std::abs(er));
+        EXPECT_NEAR(er * std::sin(omr), number(QStringLiteral("SELECT ERV FROM A3")), 1e-4 * std::abs(er));
+    }
+}
+
+// An angle's design value under a partial safety factor, in degrees.
+double bemessen(double grad, double faktor)
+{
+    return std::atan(std::tan(grad * std::numbers::pi / 180) / faktor) * 180 / std::numbers::pi;
+}
+
+// Coulomb's coefficient of the self weight on a vertical wall under level
+// terrain, from the friction angle and the wall friction (degrees); the
+// passive wedge slides the other way, friction enters with the opposite
+// sign.
+double coulombKgz(bool aktiv, double phGrad, double deGrad)
+{
+    const double ph = phGrad * std::numbers::pi / 180, de = deGrad * std::numbers::pi / 180;
+    const double w = std::sqrt(std::sin(aktiv ? ph + de : ph - de) * std::sin(ph) / std::cos(de));
+    const double n = aktiv ? 1 + w : 1 - w;
+    return std::cos(ph) * std::cos(ph) / (std::cos(de) * n * n);
+}
+
+TEST_F(BerechnungTest, AWallFrictionBeyondTheFrictionAngleIsRefusedInItsDesignValues)
+{
+    // Each data set runs with its partial factors on φ and δ and then with
+    // its design values typed in: both are refused for the same reason, or
+    // both computed to the same resultant. A wall can take no more friction
+    // than the soil beside it: |δ| > φ is refused by every method that
+    // reads δ, on either side; the side on which the wedge theories find no
+    // wedge in equilibrium keeps their own words. |δ| = φ computes.
+    enum Ausgang { mehrAlsBoden, keinKeil, berechnet };
+    const struct {
+        const char* name;
+        const char* method;
+        const char* typ;
+        double ph, de, al, be, gaph, gade;
+        Ausgang ausgang;
+        double er = 0; // the resultant by Coulomb, where the wall is vertical and the terrain level
+        const char* sql = "";
+    } cases[] = {
+        {"passive KE, δ = −φ and a factor on φ", "KE", "PE", 30, -30, 0, 0, 1.25, 1, mehrAlsBoden},
+        {"passive KE, δ = −φ, a factor on φ, inclined wall and terrain", "KE", "PE", 40, -40, -5, 5, 1.2, 1,
+         mehrAlsBoden},
+        {"passive KE, |δ| > φ typed", "KE", "PE", 25, -30, 0, 0, 1, 1, mehrAlsBoden},
+        {"passive CH, δ = −φ and a factor on φ", "CH", "PE", 30, -30, 0, 0, 1.25, 1, mehrAlsBoden},
+        {"active CH, δ = φ and a factor on φ", "CH", "AE", 30, 30, 0, 0, 1.25, 1, mehrAlsBoden},
+        {"active CH, δ = −φ and a factor on φ", "CH", "AE", 30, -30, 0, 0, 1.25, 1, mehrAlsBoden},
+        {"active KE, δ = φ and a factor on φ", "KE", "AE", 30, 30, 0, 0, 1.25, 1, mehrAlsBoden},
+        {"active AE, δ = φ and a factor on φ", "AE", "AE", 30, 30, 0, 0, 1.25, 1, mehrAlsBoden},
+        {"creep pressure, δ above φ by the factor on φ", "AE", "KD", 35, 30, 0, 25, 1.5, 1, mehrAlsBoden, 0,
+         "UPDATE E2 SET BEK=10, DEK=0"},
+        {"active KE, δ = −φ and a factor on φ", "KE", "AE", 30, -30, 0, 0, 1.25, 1, keinKeil},
+        {"passive KE, δ = φ and a factor on φ", "KE", "PE", 30, 30, 0, 0, 1.25, 1, keinKeil},
+        {"creep pressure, δ below −φ by the factor on φ", "AE", "KD", 35, -30, 0, 25, 1.5, 1, keinKeil, 0,
+         "UPDATE E2 SET BEK=10, DEK=0"},
+        {"passive KE, δ = −φ with the same factor on both", "KE", "PE", 30, -30, 0, 0, 1.25, 1.25, berechnet,
+         225 * coulombKgz(false, bemessen(30, 1.25), bemessen(-30, 1.25))},
+        {"active KE, δ = φ typed", "KE", "AE", 30, 30, 0, 0, 1, 1, berechnet, 225 * coulombKgz(true, 30, 30)},
+        {"active AE, δ = φ with the same factor on both", "AE", "AE", 30, 30, 0, 0, 1.25, 1.25, berechnet,
+         225 * coulombKgz(true, bemessen(30, 1.25), bemessen(30, 1.25))},
+        {"passive CH, δ = −φ with the same factor on both", "CH", "PE", 30, -30, 0, 0, 1.25, 1.25, berechnet},
+    };
+    const auto grund = [](const QString& text) { return text.section(QStringLiteral("keine Lösung: "), 1); };
+    const auto ergebnis = [&] {
+        std::vector<double> werte;
+        for (const char* spalte : {"ER", "ERH", "ERV", "ZR", "OMR"})
+            werte.push_back(number(QStringLiteral("SELECT %1 FROM A3").arg(QLatin1String(spalte))));
+        return werte;
+    };
+    dialogs.answerAllWithOk();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.BVERF = QString::fromLatin1(c.method);
+        s.ETYP = QString::fromLatin1(c.typ);
+        s.PH = c.ph;
+        s.DE = c.de;
+        s.AL = c.al;
+        s.BE = c.be;
+        const auto rechnen = [&](const DataSet& d) {
+            store(d);
+            if (*c.sql)
+                db.run(QString::fromLatin1(c.sql) + u';');
+            dialogs.shown.clear();
+            return clsBERECHNEN().BERECHNUNG();
+        };
+        DataSet getippt = s;
+        getippt.PH = bemessen(c.ph, c.gaph);
+        getippt.DE = bemessen(c.de, c.gade);
+        const bool getipptBerechnet = rechnen(getippt);
+        const std::vector<ScriptedDialogs::Box> getipptGezeigt = dialogs.shown;
+        const std::vector<double> getipptErgebnis = ergebnis();
+        DataSet faktoren = s;
+        faktoren.GAPH = c.gaph;
+        faktoren.GADE = c.gade;
+        const bool berechnet = rechnen(faktoren);
+        EXPECT_EQ(getipptBerechnet, c.ausgang == Ausgang::berechnet);
+        EXPECT_EQ(berechnet, getipptBerechnet);
+        if (c.ausgang == Ausgang::berechnet) {
+            EXPECT_TRUE(dialogs.shown.empty());
+            const std::vector<double> werte = ergebnis();
+            for (std::size_t i = 0; i < werte.size(); ++i)
+                EXPECT_CLOSE(werte[i], getipptErgebnis[i], 1e-4) << i;
+            if (c.er != 0)
+                EXPECT_CLOSE(werte[0], c.er, 1e-3);
+            continue;
+        }
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        ASSERT_EQ(getipptGezeigt.size(), 1u);
+        const QString text = dialogs.shown[0].text;
+        EXPECT_EQ(grund(text), grund(getipptGezeigt[0].text)) << text.toStdString();
+        // The angles the reason is about, with their design values.
+        const bool faktorisiert = c.gaph != 1 || c.gade != 1;
+        EXPECT_EQ(text.contains(QStringLiteral("φ = %1° (Bemessungswert %2°)")
+                                    .arg(c.ph)
+                                    .arg(QLocale(QLocale::German).toString(bemessen(c.ph, c.gaph), 'f', 2))),
+                  faktorisiert)
+            << text.toStdString();
+        if (c.ausgang == Ausgang::mehrAlsBoden) {
+            EXPECT_TRUE(grund(text).startsWith(
+                QStringLiteral("Der Erddruckneigungswinkel ist dem Betrag nach größer als der Reibungswinkel (|δ| > "
+                               "φ): Die Wand kann nicht mehr Reibung aufnehmen, als der Boden an ihr trägt. Ein "
+                               "Teilsicherheitsbeiwert auf den Reibungswinkel verlangt denselben auf den "
+                               "Erddruckneigungswinkel.")))
+                << text.toStdString();
+        } else {
+            EXPECT_TRUE(grund(text).startsWith(QStringLiteral("Die Wandreibung ist größer als der Reibungswinkel (%1)")
+                                                   .arg(c.de < 0 ? QStringLiteral("δ < −φ") : QStringLiteral("δ > φ"))))
+                << text.toStdString();
+        }
+    }
+    // The passive resistance the factor on φ alone would have given,
+    // 1555 kN/m, is a quarter above the one the soil can carry.
+    EXPECT_CLOSE(225 * coulombKgz(false, bemessen(30, 1.25), bemessen(-30, 1.25)), 1232.95, 1e-3);
+}
+
+TEST_F(BerechnungTest, ADesignAngleKeepsTheSideOfNinetyDegreesItIsTypedOn)
+{
+    // A Single 90° lies just past π/2, where the tangent turns its sign.
+    // Refused, the angle is named as typed: a factor of 1 leaves it, and
+    // another keeps it on its side.
+    dialogs.answerAllWithOk();
+    for (const double de : {90.0, -90.0})
+        for (const double gade : {1.0, 1.25}) {
+            SCOPED_TRACE(testing::Message() << "δ " << de << " γδ " << gade);
+            DataSet s;
+            s.DE = de;
+            s.GADE = gade;
+            dialogs.shown.clear();
+            EXPECT_FALSE(calculate(s));
+            ASSERT_EQ(dialogs.shown.size(), 1u);
+            const QString text = dialogs.shown[0].text;
+            EXPECT_TRUE(text.contains(QStringLiteral("und δ = %1° gibt es keine Lösung").arg(de))) << text.toStdString();
+        }
+}
+
+TEST_F(BerechnungTest, FactorsOnTheUnitWeightsAndTheAdhesionGiveTheirDesignValues)
+{
+    // γz 18 and γx 5 multiplied by 1.2 and 1.5, the adhesion 1.25 divided
+    // by 1.25: the results of 21.6, 7.5 and 1 typed in, every ordinate.
+    for (const char* method : {"KE", "AE", "CH"}) {
+        SCOPED_TRACE(method);
+        DataSet s;
+        s.BVERF = QString::fromLatin1(method);
+        s.DE = 20;
+        s.C = 2;
+        DataSet faktoren = s;
+        faktoren.GAX = 5;
+        faktoren.AD = 1.25;
+        faktoren.GAGAZ = 1.2;
+        faktoren.GAGAX = 1.5;
+        faktoren.GAA = 1.25;
+        DataSet getippt = s;
+        getippt.GAZ = 21.6;
+        getippt.GAX = 7.5;
+        getippt.AD = 1;
+        const auto ergebnis = [&](const DataSet& d) {
+            EXPECT_TRUE(calculate(d));
+            std::vector<double> werte;
+            for (const char* spalte : {"ER", "ERH", "ERV", "ZR"})
+                werte.push_back(number(QStringLiteral("SELECT %1 FROM A3").arg(QLatin1String(spalte))));
+            Recordset rs(cnn, QStringLiteral("SELECT E FROM A2 ORDER BY I1, OUE"));
+            for (; !rs.eof(); rs.MoveNext())
+                werte.push_back(rs.value(0).toDouble());
+            return werte;
+        };
+        const std::vector<double> erwartet = ergebnis(getippt);
+        const std::vector<double> werte = ergebnis(faktoren);
+        ASSERT_EQ(werte.size(), erwartet.size());
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            EXPECT_CLOSE(werte[i], erwartet[i], 1e-5) << i;
+        // Each factor weighs in: the plain values give other results.
+        DataSet ohne = faktoren;
+        ohne.GAGAZ = ohne.GAGAX = ohne.GAA = 1;
+        EXPECT_GT(std::abs(ergebnis(ohne)[0] - erwartet[0]), 1e-2 * std::abs(erwartet[0]));
     }
 }
 

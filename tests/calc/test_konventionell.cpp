@@ -560,6 +560,35 @@ TEST_F(KonventionellTest, PassiveResultantIsTheFullPassivePressure)
     EXPECT_CLOSE(number(QStringLiteral("SELECT ZR FROM A3")), 10.0 / 3, 1e-3);
 }
 
+TEST_F(KonventionellTest, PassivePressureTakesNoStripLoadsItsFormHides)
+{
+    // The form shows no strip loads for passive pressure by this theory: a
+    // strip kept from an active data set is computed neither as loads nor
+    // as pieces, but comes back when the data set turns active again.
+    DataSet s;
+    s.ETYP = QStringLiteral("PE");
+    s.DE = -10;
+    // Coulomb's passive coefficient for φ 30°, δ −10° on a vertical wall:
+    // 932.2 kN/m, as without the strip.
+    const double ph = rad(30), de = rad(-10);
+    const double w = std::sqrt(std::sin(ph - de) * std::sin(ph) / std::cos(de));
+    const double ohneStreifen = 0.5 * 18 * 25 * std::cos(ph) * std::cos(ph) / (std::cos(de) * (1 - w) * (1 - w));
+    EXPECT_NEAR(ohneStreifen, 932.24, 0.05);
+    s.pieces = s.strips = {{1, 3, 20, 20, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), ohneStreifen, 1e-4);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A6")), 1) << "the one piece of no strip load";
+    EXPECT_EQ(number(QStringLiteral("SELECT MAX(ABS(ESO) + ABS(ESU)) FROM A6")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM E5_3")), 2) << "the stored rows are kept";
+
+    s.ETYP = QStringLiteral("AE");
+    ASSERT_TRUE(calculate(s));
+    const double aktiv = number(QStringLiteral("SELECT ER FROM A3"));
+    s.pieces = s.strips = {{0, 0, 0, 0, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_GT(aktiv, number(QStringLiteral("SELECT ER FROM A3")) + 10) << "active pressure takes the strip";
+}
+
 TEST_F(KonventionellTest, MinimumEarthPressureGovernsAboveTheChangeOver)
 {
     // With c = 10 the computed line is 6z - 11.547 (tension above 1.92 m);

@@ -284,6 +284,18 @@ TEST_F(TabelleTest, ANumberTooWideForItsColumnIsDrawnSmallerBetweenItsRules)
             for (const double x : regeln)
                 EXPECT_FALSE(x > links - frei && x < rechts + frei)
                     << op.text.toStdString() << " from " << links << " to " << rechts << " comes near the rule at " << x;
+            // Drawn no smaller than it must be: on its tight side it ends
+            // within a tenth of a millimetre of that clearance.
+            if (!passt) {
+                double vorher = -1e9, danach = 1e9;
+                for (const double x : regeln) {
+                    if (x < links)
+                        vorher = std::max(vorher, x);
+                    if (x > rechts)
+                        danach = std::min(danach, x);
+                }
+                EXPECT_LE(std::min(links - vorher, danach - rechts), 0.85) << op.text.toStdString() << " shrunk too far";
+            }
         }
         // Drawn smaller, a number keeps its decimal comma where the numbers
         // above it have theirs.

@@ -149,6 +149,30 @@ TEST_F(Bild10Test, LoadScaleDrawsTheLargestLoadTenMillimetresLong)
     }
 }
 
+TEST_F(Bild10Test, PassivePressureByTheConventionalTheoryDrawsNoStripLoadItsFormHides)
+{
+    // A strip kept from an active data set: the geometry with its loads,
+    // the load scale and the pressure figure are drawn as without it, until
+    // the data set turns active again.
+    DataSet ohne = konventionell();
+    ohne.ETYP = QStringLiteral("PE");
+    ohne.DE = -10;
+    DataSet mit = ohne;
+    mit.pieces = mit.strips = {{1, 3, 20, 20, 0, 0}};
+    const auto gezeichnet = [&](const DataSet& s) {
+        const mdiSEITE1& page = laden(s);
+        QStringList ops{QString::number(page.MSP())};
+        for (const int nr : {10, 11})
+            for (const DrawOp& op : aufzeichnen(nr).ops())
+                ops << op.describe();
+        return ops;
+    };
+    EXPECT_EQ(gezeichnet(mit), gezeichnet(ohne));
+    mit.ETYP = ohne.ETYP = QStringLiteral("AE");
+    mit.DE = ohne.DE = 10;
+    EXPECT_NE(gezeichnet(mit), gezeichnet(ohne));
+}
+
 TEST_F(Bild10Test, AStoredLoadScaleOfZeroIsWorkedOutAnewAndStored)
 {
     DataSet s;

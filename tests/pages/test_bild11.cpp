@@ -424,6 +424,11 @@ TEST_F(Bild11Test, ScaleTableShowsTheScalesAndTheLoadsOnlyWithLoads)
     zweiStuecke.pieces = {{1, 2, 10, 10, 0, 0}, {2, 3, 10, 10, 0, 0}};
     DataSet chMitStreifen = charakteristiken();
     chMitStreifen.pieces = {{1, 2, 10, 10, 0, 0}};
+    // The form hides strip loads for passive pressure by this theory.
+    DataSet passivMitStreifen = konventionell();
+    passivMitStreifen.ETYP = QStringLiteral("PE");
+    passivMitStreifen.DE = -10;
+    passivMitStreifen.pieces = passivMitStreifen.strips = {{1, 3, 20, 20, 0, 0}};
     DataSet e0OhneStreifen;
     e0OhneStreifen.BVERF = QStringLiteral("E0");
     DataSet e0MitLast = ruhedruckMitStreifen();
@@ -431,6 +436,7 @@ TEST_F(Bild11Test, ScaleTableShowsTheScalesAndTheLoadsOnlyWithLoads)
         {"KE without loads", ohneLast, false},
         {"KE two pieces", zweiStuecke, true},
         {"CH strips only", chMitStreifen, false},
+        {"KE passive, strips only", passivMitStreifen, false},
         {"E0 none", e0OhneStreifen, false},
         {"E0 strips", e0MitLast, true},
     };

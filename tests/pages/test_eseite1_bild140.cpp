@@ -122,6 +122,31 @@ TEST_F(ESeite1Bild140Test, LoadScaleDrawsTheLargestLoadTenMillimetresLong)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(ESeite1Bild140Test, StripLoadsTheFormHidesAreNotDrawn)
+{
+    // Strips kept from an active data set, under passive pressure by the
+    // conventional theory or the method of characteristics: the page is
+    // drawn as without them, the load scale too.
+    for (const char* method : {"KE", "CH"}) {
+        SCOPED_TRACE(method);
+        DataSet ohne;
+        ohne.BVERF = QString::fromLatin1(method);
+        ohne.ETYP = QStringLiteral("PE");
+        ohne.DE = -10;
+        DataSet mit = ohne;
+        mit.pieces = mit.strips = {{1, 3, 20, 20, 0, 0}};
+        const QImage mitBild = eingabeLaden(mit).grab().toImage();
+        const double massstab = plot(140, "MSP");
+        EXPECT_EQ(mitBild, eingabeLaden(ohne).grab().toImage());
+        EXPECT_EQ(massstab, plot(140, "MSP"));
+    }
+    // Active pressure by the conventional theory draws them.
+    DataSet ohne;
+    DataSet mit;
+    mit.pieces = mit.strips = {{1, 3, 20, 20, 0, 0}};
+    EXPECT_NE(eingabeLaden(mit).grab().toImage(), eingabeLaden(ohne).grab().toImage());
+}
+
 TEST_F(ESeite1Bild140Test, LoadScaleBoxShowsATenMillimetreBarAndWhatItStandsFor)
 {
     struct Fall {

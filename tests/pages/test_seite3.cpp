@@ -136,25 +136,27 @@ TEST_F(Seite3Test, EarthPressureTableShowsEveryOrdinateWithPositionAndInclinatio
 TEST_F(Seite3Test, InclinationOfAnOrdinateKeepsItsQuadrant)
 {
     // Each ordinate is inclined by α + δ: its own parts are E·cos ω and
-    // E·sin ω.
-    for (const SteileNeigung& c : kSteileNeigungen) {
-        SCOPED_TRACE(testing::Message() << c.method << " α " << c.al << " δ " << c.de);
+    // E·sin ω, also where it pulls.
+    for (const Neigungsfall& c : kNeigungsfaelle) {
+        SCOPED_TRACE(testing::Message() << c.method << " α " << c.al << " δ " << c.de << " c " << c.c);
         mdiSEITE2& dritte = seite3(c.datensatz());
         const VbArray2<Variant>& zellen = dritte.bild20().rumpf;
         // The columns of E, EH, EV and ω follow each other.
         const int e = c.method == QLatin1String("AE") ? 1 : 2;
-        int gezeigt = 0;
+        int gezeigt = 0, gezogen = 0;
         for (int r = 0; r <= zellen.UBound(2); ++r) {
             SCOPED_TRACE(r);
             const double E = zellen(e, r).toDouble(), omega = zellen(e + 3, r).toDouble() * kGrad;
             if (E == 0)
                 continue;
             ++gezeigt;
+            gezogen += E < 0;
             EXPECT_NEAR(omega / kGrad, c.al + c.de, 1e-3);
             EXPECT_NEAR(E * std::cos(omega), zellen(e + 1, r).toDouble(), 1e-4 * std::abs(E));
             EXPECT_NEAR(E * std::sin(omega), zellen(e + 2, r).toDouble(), 1e-4 * std::abs(E));
         }
         EXPECT_GT(gezeigt, 0);
+        EXPECT_EQ(gezogen > 0, c.c > 0) << "ordinates that pull";
     }
 }
 

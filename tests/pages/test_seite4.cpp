@@ -93,6 +93,27 @@ TEST_F(Seite4Test, ConventionalMethodShowsPressureFromSelfWeightThePiecesAndTheS
     }
 }
 
+TEST_F(Seite4Test, PassivePressureShowsNoStripLoadsItsFormHides)
+{
+    // Strips kept from an active data set: the pieces and the strips show
+    // the form's one strip of zeros, as without them.
+    const auto tabellen = [&](const DataSet& s) {
+        mdiSEITE3& vierte = seite4(s);
+        drucken(vierte);
+        return std::make_pair(bild31, bild32);
+    };
+    DataSet ohne;
+    ohne.ETYP = QStringLiteral("PE");
+    ohne.DE = -10;
+    DataSet mit = streifenlasten();
+    mit.ETYP = ohne.ETYP;
+    mit.DE = ohne.DE;
+    const auto ohneStreifen = tabellen(ohne);
+    ASSERT_EQ(ohneStreifen.first.size(), 1u);
+    ASSERT_EQ(ohneStreifen.second.size(), 1u);
+    EXPECT_EQ(tabellen(mit), ohneStreifen);
+}
+
 TEST_F(Seite4Test, GeneralMethodShowsTheSlipSurfacesAndHidesThePieces)
 {
     DataSet s = streifenlasten();
