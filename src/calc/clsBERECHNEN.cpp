@@ -7,6 +7,7 @@
 #include "RunContext.h"
 #include "TransactionScope.h"
 #include "Einheiten.h"
+#include "Lasten.h"
 #include "Rechentabelle.h"
 #include "vb.h"
 
@@ -184,8 +185,11 @@ void clsBERECHNEN::EINLESEN()
     Rechentabelle& e42 = tabelle(QStringLiteral("E4_2"));
     notieren(e42.DTVS(QStringLiteral("FGA"), E4_2.FGA), "FGA");
     notieren(e42.DTVS(QStringLiteral("KAHMIN"), E4_2.KAHMIN), "KAHMIN");
-    tabelle(QStringLiteral("E5_1")).DTVS(QStringLiteral("PV"), E5_1.PV);
-    tabelle(QStringLiteral("E5_1")).DTVS(QStringLiteral("PH"), E5_1.PH);
+    // A surcharge the form hides for the method and type is none.
+    if (Lasten::vertikal(E2.BVERF, E2.ETYP))
+        tabelle(QStringLiteral("E5_1")).DTVS(QStringLiteral("PV"), E5_1.PV);
+    if (Lasten::horizontal(E2.BVERF, E2.ETYP))
+        tabelle(QStringLiteral("E5_1")).DTVS(QStringLiteral("PH"), E5_1.PH);
     Rechentabelle& e6 = tabelle(QStringLiteral("E6"));
     for (const auto& [column, value] : teilsicherheitsbeiwerte())
         notieren(e6.DTVS(QString::fromLatin1(column), *value), column);

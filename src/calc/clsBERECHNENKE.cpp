@@ -8,7 +8,7 @@
 #include "Einheiten.h"
 #include "ErrorBox.h"
 #include "Rechentabelle.h"
-#include "Streifenlasten.h"
+#include "Lasten.h"
 #include "vb.h"
 
 #include <cmath>
@@ -629,7 +629,7 @@ bool clsBERECHNEN::resultante(ErrorTrap& trap)
 
 void clsBERECHNEN::stueckeLesen()
 {
-    if (!Streifenlasten::wirksam(E2.BVERF, E2.ETYP)) {
+    if (!Lasten::streifen(E2.BVERF, E2.ETYP)) {
         // As the form stores "no strip load": one piece of zeros.
         NSTR = 1;
         for (VbArray2<float>* a : {&XPS, &PVS, &PHS})

@@ -1,6 +1,6 @@
 #include "mdiESEITE1.h"
 
-#include "Streifenlasten.h"
+#include "Lasten.h"
 #include "clsDATEN.h"
 
 namespace {
@@ -71,15 +71,19 @@ void mdiESEITE1::lesen()
 
     TE4_2->DTVS(QStringLiteral("FGA"), FGA);
     TE4_2->DTVS(QStringLiteral("KAHMIN"), KAHMIN);
-    TE5_1->DTVS(QStringLiteral("PV"), PV);
-    TE5_1->DTVS(QStringLiteral("PH"), PH);
+    // A surcharge the form hides for the method and type is none.
+    PV = PH = 0;
+    if (Lasten::vertikal(BVERF, ETYP))
+        TE5_1->DTVS(QStringLiteral("PV"), PV);
+    if (Lasten::horizontal(BVERF, ETYP))
+        TE5_1->DTVS(QStringLiteral("PH"), PH);
 
     // Strips as entered. The input form stores "no strip load" as one strip
     // with both edges at 0; a data set without any strip row means the same,
     // and so does one whose method and type take no strip loads.
     std::int16_t mini = 0, maxi = 0;
     TE5_2->INDEX(mini, maxi, ANZAHL, {QStringLiteral("I2"), 0, QStringLiteral("I1")});
-    if (!Streifenlasten::wirksam(BVERF, ETYP))
+    if (!Lasten::streifen(BVERF, ETYP))
         ANZAHL = 0;
     const int gelesen = ANZAHL;
     if (ANZAHL < 1)

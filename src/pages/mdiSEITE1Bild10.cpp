@@ -5,7 +5,7 @@
 #include "ErrorBox.h"
 #include "Lastmassstab.h"
 #include "PictureScrollBar.h"
-#include "Streifenlasten.h"
+#include "Lasten.h"
 #include "clsDATEN.h"
 #include "clsGRAFIK.h"
 #include "vb.h"
@@ -153,7 +153,7 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
     if (!trap.step([&] {
             const std::size_t n = ZSCHICHT.size() - 1;
             std::int16_t mini = 0, maxi = 0, anzahl = 0;
-            if (Streifenlasten::wirksam(BVERF, ETYP))
+            if (Lasten::streifen(BVERF, ETYP))
                 TE5_3->INDEX(mini, maxi, anzahl, {QStringLiteral("I2"), 1, QStringLiteral("XPS")});
             if (maxi >= 20)
                 x2 = static_cast<float>(maxi) + 1;

@@ -1,7 +1,7 @@
 #include "mdiSEITE1.h"
 
 #include "RuntimeError.h"
-#include "Streifenlasten.h"
+#include "Lasten.h"
 #include "clsDATEN.h"
 
 namespace {
@@ -77,8 +77,12 @@ void mdiSEITE1::lesen()
     TE4_1->DTVS(QStringLiteral("DE"), DE[0], ersteSchicht);
     if (AE && ETYP == QLatin1String("KD"))
         PHIB.assign(1, PHI[0] * kGrad);
-    TE5_1->DTVS(QStringLiteral("PV"), PV);
-    TE5_1->DTVS(QStringLiteral("PH"), PH);
+    // A surcharge the form hides for the method and type is none.
+    PV = PH = 0;
+    if (Lasten::vertikal(BVERF, ETYP))
+        TE5_1->DTVS(QStringLiteral("PV"), PV);
+    if (Lasten::horizontal(BVERF, ETYP))
+        TE5_1->DTVS(QStringLiteral("PH"), PH);
 
     if (KE || AE)
         streifenLesen(*TE5_3);
@@ -138,7 +142,7 @@ void mdiSEITE1::streifenLesen(clsDATEN& t)
     t.INDEX(mini, maxi, ANZAHL, {QStringLiteral("I2"), 0, QStringLiteral("I1")});
     // A data set whose method and type take no strip loads is read as one
     // without any.
-    if (!Streifenlasten::wirksam(BVERF, ETYP))
+    if (!Lasten::streifen(BVERF, ETYP))
         ANZAHL = 0;
     // The input form stores one piece of zeros for no strip load; a data set
     // without any row is read as that piece.

@@ -3,7 +3,7 @@
 #include "EventPump.h"
 #include "PictureScrollBar.h"
 #include "RunContext.h"
-#include "Streifenlasten.h"
+#include "Lasten.h"
 #include "TransactionScope.h"
 #include "clsDATEN.h"
 
@@ -112,7 +112,7 @@ void mdiSEITE3::lesen()
     // form's one strip of zeros, as one stored without any.
     QString ETYP;
     TE2->DTVT(QStringLiteral("ETYP"), ETYP);
-    const bool streifen = Streifenlasten::wirksam(BVERF, ETYP);
+    const bool streifen = Lasten::streifen(BVERF, ETYP);
     if (KE) {
         const int stuecke = streifen ? indexbereich(*TE5_3, I1).MAXI : 0;
         SNR.ReDim(stuecke);

@@ -399,11 +399,18 @@ TEST_F(AllgemeinTest, CreepPressureSearchesThePlanesItsLoadIsLaidOutFor)
         if (c.erh != 0) {
             EXPECT_NEAR(w.erh, c.erh, 0.01);
         }
-        DataSet s = datensatz(c.k);
-        s.ETYP = QStringLiteral("KD");
-        ASSERT_TRUE(calculate(s, {20, 180, c.bek * 180 / kPi, c.dek * 180 / kPi}));
-        EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=20")), w.ea[20], 1e-3);
-        EXPECT_CLOSE(number(QStringLiteral("SELECT ERH FROM A3")), w.erh, 1e-3);
+        // The form hides the loads for creep pressure: surcharges kept from
+        // an active data set are not taken.
+        for (const double pv : {0.0, 20.0}) {
+            SCOPED_TRACE(testing::Message() << "surcharges kept " << pv);
+            DataSet s = datensatz(c.k);
+            s.ETYP = QStringLiteral("KD");
+            s.PV = pv;
+            s.PHL = pv / 4;
+            ASSERT_TRUE(calculate(s, {20, 180, c.bek * 180 / kPi, c.dek * 180 / kPi}));
+            EXPECT_CLOSE(number(QStringLiteral("SELECT EA FROM A7 WHERE I1=20")), w.ea[20], 1e-3);
+            EXPECT_CLOSE(number(QStringLiteral("SELECT ERH FROM A3")), w.erh, 1e-3);
+        }
     }
 }
 

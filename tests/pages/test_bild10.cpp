@@ -149,16 +149,13 @@ TEST_F(Bild10Test, LoadScaleDrawsTheLargestLoadTenMillimetresLong)
     }
 }
 
-TEST_F(Bild10Test, PassivePressureByTheConventionalTheoryDrawsNoStripLoadItsFormHides)
+TEST_F(Bild10Test, LoadsTheFormHidesAreNotDrawn)
 {
-    // A strip kept from an active data set: the geometry with its loads,
-    // the load scale and the pressure figure are drawn as without it, until
-    // the data set turns active again.
-    DataSet ohne = konventionell();
-    ohne.ETYP = QStringLiteral("PE");
-    ohne.DE = -10;
-    DataSet mit = ohne;
-    mit.pieces = mit.strips = {{1, 3, 20, 20, 0, 0}};
+    // Loads kept from an active data set: a strip under passive pressure by
+    // the conventional theory, a horizontal surcharge under the method of
+    // characteristics. The geometry with its loads, the load scale and the
+    // pressure figure are drawn as without them, until the data set turns
+    // active, or to the conventional theory, again.
     const auto gezeichnet = [&](const DataSet& s) {
         const mdiSEITE1& page = laden(s);
         QStringList ops{QString::number(page.MSP())};
@@ -167,9 +164,21 @@ TEST_F(Bild10Test, PassivePressureByTheConventionalTheoryDrawsNoStripLoadItsForm
                 ops << op.describe();
         return ops;
     };
+    DataSet ohne = konventionell();
+    ohne.ETYP = QStringLiteral("PE");
+    ohne.DE = -10;
+    DataSet mit = ohne;
+    mit.pieces = mit.strips = {{1, 3, 20, 20, 0, 0}};
     EXPECT_EQ(gezeichnet(mit), gezeichnet(ohne));
     mit.ETYP = ohne.ETYP = QStringLiteral("AE");
     mit.DE = ohne.DE = 10;
+    EXPECT_NE(gezeichnet(mit), gezeichnet(ohne));
+
+    ohne = charakteristiken();
+    mit = ohne;
+    mit.PHL = 10;
+    EXPECT_EQ(gezeichnet(mit), gezeichnet(ohne));
+    mit.BVERF = ohne.BVERF = QStringLiteral("KE");
     EXPECT_NE(gezeichnet(mit), gezeichnet(ohne));
 }
 

@@ -122,19 +122,27 @@ TEST_F(ESeite1Bild140Test, LoadScaleDrawsTheLargestLoadTenMillimetresLong)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ESeite1Bild140Test, StripLoadsTheFormHidesAreNotDrawn)
+TEST_F(ESeite1Bild140Test, LoadsTheFormHidesAreNotDrawn)
 {
-    // Strips kept from an active data set, under passive pressure by the
-    // conventional theory or the method of characteristics: the page is
-    // drawn as without them, the load scale too.
-    for (const char* method : {"KE", "CH"}) {
-        SCOPED_TRACE(method);
+    // Loads kept from an active data set: strips under passive pressure by
+    // the conventional theory or the method of characteristics, the
+    // horizontal surcharge there too, every load under creep pressure. The
+    // page is drawn as without them, the load scale too.
+    const struct {
+        const char* method;
+        const char* typ;
+        double pv, phl;
+    } faelle[] = {{"KE", "PE", 0, 0}, {"CH", "PE", 0, 10}, {"CH", "AE", 0, 10}, {"AE", "KD", 20, 5}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.method << " " << f.typ);
         DataSet ohne;
-        ohne.BVERF = QString::fromLatin1(method);
-        ohne.ETYP = QStringLiteral("PE");
+        ohne.BVERF = QString::fromLatin1(f.method);
+        ohne.ETYP = QString::fromLatin1(f.typ);
         ohne.DE = -10;
         DataSet mit = ohne;
         mit.pieces = mit.strips = {{1, 3, 20, 20, 0, 0}};
+        mit.PHL = f.phl;
+        mit.PV = f.pv;
         const QImage mitBild = eingabeLaden(mit).grab().toImage();
         const double massstab = plot(140, "MSP");
         EXPECT_EQ(mitBild, eingabeLaden(ohne).grab().toImage());
