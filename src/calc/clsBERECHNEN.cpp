@@ -504,7 +504,7 @@ float clsBERECHNEN::abgemindert(float winkel, float faktor)
     if (faktor == 1)
         return winkel;
     const double x = static_cast<double>(winkel);
-    if (!(faktor != 0))
+    if (faktor == 0)
         throw RuntimeError::standard(RuntimeError::DivisionByZero);
     return checked::single(std::atan2(std::sin(x), std::cos(x) * static_cast<double>(faktor)));
 }

@@ -7,8 +7,8 @@
 #include "Checked.h"
 #include "Einheiten.h"
 #include "ErrorBox.h"
-#include "Rechentabelle.h"
 #include "Lasten.h"
+#include "Rechentabelle.h"
 #include "vb.h"
 
 #include <cmath>

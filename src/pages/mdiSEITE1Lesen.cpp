@@ -1,7 +1,7 @@
 #include "mdiSEITE1.h"
 
-#include "RuntimeError.h"
 #include "Lasten.h"
+#include "RuntimeError.h"
 #include "clsDATEN.h"
 
 namespace {

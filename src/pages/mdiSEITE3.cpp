@@ -1,9 +1,9 @@
 #include "mdiSEITE3.h"
 
 #include "EventPump.h"
+#include "Lasten.h"
 #include "PictureScrollBar.h"
 #include "RunContext.h"
-#include "Lasten.h"
 #include "TransactionScope.h"
 #include "clsDATEN.h"
 
