@@ -7,6 +7,16 @@
 
 Fensterbereich::Fensterbereich(QWidget* parent) : QMdiArea(parent) {}
 
+QMdiSubWindow* Fensterbereich::addWindowWithoutControlBox(QWidget* form, Qt::WindowFlags frame)
+{
+    // Without the customize hint the sub-window adds every button itself.
+    QMdiSubWindow* window = addSubWindow(form, Qt::SubWindow | Qt::CustomizeWindowHint | frame);
+    // The sub-window makes its system menu whatever its buttons; the keys
+    // Ctrl+W and Ctrl+F4 belong to that menu's close item.
+    window->setSystemMenu(nullptr);
+    return window;
+}
+
 bool Fensterbereich::eventFilter(QObject* watched, QEvent* event)
 {
     // The area sees every key of the application before the control that

@@ -15,6 +15,16 @@ class Fensterbereich : public QMdiArea {
 public:
     explicit Fensterbereich(QWidget* parent = nullptr);
 
+    // Adds a child window without a control box: no minimise, maximise or
+    // close button and no system menu, and so neither Ctrl+W nor Ctrl+F4.
+    // Every form of the area stands for a state of the main window (the
+    // start screen for idle, the input form for input, the pages for
+    // output), which only the main window's own commands leave: a form the
+    // user closed, minimised or restored would leave that state without its
+    // window. frame is the look of the window's edge, Qt::WindowTitleHint or
+    // Qt::FramelessWindowHint.
+    QMdiSubWindow* addWindowWithoutControlBox(QWidget* form, Qt::WindowFlags frame);
+
     // The start screen's window: never brought to the front by the keys.
     void startfenster(QMdiSubWindow* window) { startfenster_ = window; }
 

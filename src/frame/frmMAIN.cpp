@@ -184,7 +184,7 @@ QWidget* frmMAIN::loadedForm(const QString& name) const
 void frmMAIN::host(QWidget* form)
 {
     // The sub-window goes, with its form, when it is closed.
-    QMdiSubWindow* window = mdiClient->addSubWindow(form);
+    QMdiSubWindow* window = mdiClient->addWindowWithoutControlBox(form, Qt::WindowTitleHint);
     window->setObjectName(form->objectName());
     // While a command builds pages (busy switch off) they stay hidden until
     // the command shows the one it ends on.

@@ -26,9 +26,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMenu>
-#include <QPixmap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -195,17 +193,6 @@ mdiEINGABE* frmMAIN::EINGABELADEN()
     mdiEINGABE* geladen = form.get();
     host(form.release());
     if (auto* window = qobject_cast<QMdiSubWindow*>(geladen->parentWidget())) {
-        // The form has no control box: closed past panel OK and
-        // "Abbrechen", it would take the typed input along and leave the
-        // main window in input mode.
-        const bool sichtbar = window->isVisible();
-        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        window->setSystemMenu(nullptr);
-        // Maximised, the window's icon would stand in the menu bar as the
-        // control box's place.
-        QPixmap keinSymbol(1, 1);
-        keinSymbol.fill(Qt::transparent);
-        window->setWindowIcon(QIcon(keinSymbol));
         // Tab and Shift+Tab go round the form's own controls only. Taking
         // the focus by Tab, the window would stand in that round itself:
         // Shift+Tab from the key box, the form's first control, would pass
@@ -214,8 +201,6 @@ mdiEINGABE* frmMAIN::EINGABELADEN()
         window->setFocusPolicy(Qt::ClickFocus);
         window->installEventFilter(this);
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
-        if (sichtbar)
-            window->show();
     }
     return geladen;
 }

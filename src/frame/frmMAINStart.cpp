@@ -214,7 +214,7 @@ void frmMAIN::showStartScreen()
 {
     showMaximized();
     startScreen_ = new mdiAUTOSTART;
-    startWindow_ = mdiClient->addSubWindow(startScreen_, Qt::FramelessWindowHint);
+    startWindow_ = mdiClient->addWindowWithoutControlBox(startScreen_, Qt::FramelessWindowHint);
     startWindow_->setObjectName(QStringLiteral("mdiAUTOSTART"));
     mdiClient->startfenster(startWindow_);
     startWindow_->installEventFilter(this);

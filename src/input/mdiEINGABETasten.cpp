@@ -27,6 +27,16 @@
 #include <QTabWidget>
 #include <optional>
 
+namespace {
+
+// A grid's view, where its cells take the mouse.
+QWidget* ansicht(const FlexGrid& grid)
+{
+    return static_cast<QAbstractScrollArea*>(grid.focusProxy())->viewport();
+}
+
+} // namespace
+
 void mdiEINGABE::amRand(const std::function<void()>& handler)
 {
     ErrorTrap(kPrefix, QStringLiteral("OXA")).okOnly().step(handler);
@@ -119,7 +129,7 @@ void mdiEINGABE::ereignisseVerbinden()
         });
         picFLX[n]->installEventFilter(this);
         // The grid's own cell moves start at its view.
-        static_cast<QAbstractScrollArea*>(grid->focusProxy())->viewport()->installEventFilter(this);
+        ansicht(*grid)->installEventFilter(this);
     }
 
     // Key preview: every control that takes keys shows them to the form
@@ -309,6 +319,17 @@ bool mdiEINGABE::editorTaste(int n, const QKeyEvent& key)
     return false;
 }
 
+void mdiEINGABE::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that reach the form from a control were previewed there; those
+    // typed while the form itself has the focus are previewed here.
+    bool consumed = false;
+    if (hasFocus())
+        amRand([&] { consumed = tasteGedrueckt(this, event); });
+    if (!consumed)
+        QWidget::keyPressEvent(event);
+}
+
 bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
 {
     bool consumed = false;
@@ -344,6 +365,15 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
             // The click that took the focus out of txtKEN against the key
             // check does nothing where it landed.
             consumed = kenVerweigert_ && watched != txtKEN;
+            // A grid without rows is switched off and takes no focus: the
+            // focus would stay in the control the user left, and a key
+            // typed for the grid would land there unseen. The form takes
+            // it, where a typed key goes nowhere and the form's own keys
+            // still work.
+            if (!consumed && event->type() == QEvent::MouseButtonPress)
+                for (FlexGrid* grid : msgFLX)
+                    if (!grid->Enabled() && watched == ansicht(*grid))
+                        setFocus(Qt::MouseFocusReason);
             break;
         case QEvent::FocusOut: {
             // The key check, when the focus moves on within the window; the

@@ -5,9 +5,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 namespace {
@@ -55,6 +60,42 @@ Dialogs::Result result(int button)
     }
 }
 
+// The prompt of an input box with room to end its lines, marked by
+// zero-width spaces: after each separator of a path, as the line breaking
+// keeps a separator together with a digit after it (as in a date), so that
+// a folder named by a number would end no line; and between the letters of
+// a word wider than a line can be, a folder name longer than the screen is
+// wide.
+QString breakable(const QString& prompt, const QFontMetrics& metrics, int lineWidth)
+{
+    const QChar mark(0x200B);
+    QString text = prompt;
+    text.replace(u'/', QString(u'/') + mark);
+    static const QRegularExpression word(QStringLiteral("[^\\s\\x{200B}]+"));
+    QString result;
+    qsizetype done = 0;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(text).mid(done, match.capturedStart() - done);
+        done = match.capturedEnd();
+        const QString w = match.captured();
+        if (metrics.horizontalAdvance(w) <= lineWidth) {
+            result += w;
+            continue;
+        }
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, w);
+        qsizetype from = 0;
+        for (qsizetype to = letters.toNextBoundary(); to > 0; to = letters.toNextBoundary()) {
+            result += QStringView(w).mid(from, to - from);
+            if (to < w.size())
+                result += mark;
+            from = to;
+        }
+    }
+    result += QStringView(text).mid(done);
+    return result;
+}
+
 std::optional<QString> unlessEmpty(const QString& path)
 {
     if (path.isEmpty())
@@ -83,13 +124,42 @@ Dialogs::Result QtDialogs::msgBoxWithHelp(const QString& text, Buttons buttons, 
     }
 }
 
+std::unique_ptr<QInputDialog> QtDialogs::inputDialog(const QString& prompt, const QString& title,
+                                                     const QString& defaultText, const QRect& available,
+                                                     QWidget* parent)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(title);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextValue(defaultText);
+    dialog->setLabelText(prompt);
+    auto* label = dialog->findChild<QLabel*>();
+    if (!label)
+        return dialog;
+    // Folder and data-set names show as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    // A prompt that holds a path (the screen copy's names its whole target)
+    // would make the box as wide as that path. Wrapped, it keeps the box
+    // about eighty characters wide, and no wider than the screen where a
+    // single name is wider than that.
+    label->setWordWrap(true);
+    const QStyle* style = dialog->style();
+    const int lineWidth = available.width()
+                          - style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, dialog.get())
+                          - style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, dialog.get());
+    label->setText(breakable(prompt, label->fontMetrics(), lineWidth));
+    return dialog;
+}
+
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QWidget* parent = parentWindow();
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const std::unique_ptr<QInputDialog> dialog =
+        inputDialog(prompt, title, defaultText, screen->availableGeometry(), parent);
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog->textValue();
 }
 
 std::optional<QString> QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter)

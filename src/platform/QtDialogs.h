@@ -4,8 +4,11 @@
 
 #include <memory>
 
+class QInputDialog;
 class QPrintDialog;
 class QPrinter;
+class QRect;
+class QWidget;
 
 // The program's dialogs: Qt's message box, input box and common dialogs,
 // parented to the active window so they stay above the main window.
@@ -14,6 +17,7 @@ public:
     Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     Result msgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
                           const QString& helpFile) override;
+    // The input box fits the screen of the window it belongs to.
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
@@ -26,4 +30,11 @@ public:
     static std::unique_ptr<QPrintDialog> printDialog(QPrinter& printer, const QString& title, int minPage, int maxPage,
                                                      int currentPage, const std::optional<PrintChoice>& last);
     int exec(QDialog& dialog) override;
+
+    // The input box that inputBox runs, for a screen whose free area is
+    // available: its prompt is plain text that wraps, a path after each of
+    // its separators, and the box is no wider than the area.
+    static std::unique_ptr<QInputDialog> inputDialog(const QString& prompt, const QString& title,
+                                                     const QString& defaultText, const QRect& available,
+                                                     QWidget* parent = nullptr);
 };

@@ -8,6 +8,7 @@
 #include "FrameFixture.h"
 #include "Length.h"
 #include "PdfText.h"
+#include "UserInput.h"
 #include "Seitenform.h"
 #include "StatusPanel.h"
 #include "mdiAUTOSTART.h"
@@ -23,12 +24,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 #include <pwd.h>
 #include <sqlite3.h>
@@ -382,6 +385,70 @@ TEST_F(Auswerten, EingabegrafikBuildsPage1AnewBesidePage2)
     EXPECT_EQ(hosted(main, QStringLiteral("mdiESEITE1")), 0);
     EXPECT_TRUE(dialogs.shown.empty());
     expectStateRestored(main);
+}
+
+// The four output pages, like the start screen, have no control box: no
+// button to minimise, restore or close them, neither on the window nor in
+// the menu bar where a maximised window puts its buttons, and no system
+// menu. So Ctrl+W and Ctrl+F4 leave every page loaded, the one shown
+// maximised in its place, and the frame in output mode.
+TEST_F(Auswerten, NoPageHasAControlBoxAndCtrlWOrCtrlF4ClosesNone)
+{
+    dataSet();
+    frmMAIN& main = started();
+    emit main.mnuAUSWERTEN->aboutToShow();
+    main.mnuNEUBERECHNEN->trigger();
+    emit main.mnuAUSWERTEN->aboutToShow();
+    main.mnuEINGABEGRAFIK->trigger();
+    main.activateWindow();
+    runEventLoop();
+
+    const QStringList seiten{QStringLiteral("mdiESEITE1"), QStringLiteral("mdiSEITE1"), QStringLiteral("mdiSEITE2"),
+                             QStringLiteral("mdiSEITE3")};
+    std::vector<QPointer<QWidget>> geladen;
+    for (const QString& name : seiten) {
+        geladen.emplace_back(main.loadedForm(name));
+        ASSERT_FALSE(geladen.back().isNull()) << name.toStdString();
+    }
+    const QList<QMdiSubWindow*> fenster = main.mdiClient->subWindowList();
+    ASSERT_EQ(fenster.size(), seiten.size() + 1) << "the pages and the start screen";
+    for (const QMdiSubWindow* window : fenster) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        for (const Qt::WindowType knopf : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                           Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+            EXPECT_FALSE(window->windowFlags().testFlag(knopf)) << knopf;
+        EXPECT_EQ(window->systemMenu(), nullptr);
+    }
+    for (const Qt::Corner ecke : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+        const QWidget* knoepfe = main.menuBar()->cornerWidget(ecke);
+        EXPECT_TRUE(!knoepfe || knoepfe->isHidden()) << "the menu bar's corner " << ecke;
+    }
+
+    // Each page in turn, shown by its page key from page 1 on.
+    for (qsizetype gezeigt = 0; gezeigt < seiten.size(); ++gezeigt) {
+        SCOPED_TRACE(seiten[gezeigt].toStdString());
+        for (const Qt::Key taste : {Qt::Key_W, Qt::Key_F4}) {
+            QWidget* fokus = QApplication::focusWidget();
+            ASSERT_TRUE(fokus);
+            QTest::keyClick(fokus, taste, Qt::ControlModifier);
+            runEventLoop();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (qsizetype i = 0; i < seiten.size(); ++i) {
+                ASSERT_FALSE(geladen[i].isNull()) << seiten[i].toStdString() << " after Ctrl+" << taste;
+                EXPECT_EQ(main.loadedForm(seiten[i]), geladen[i].data());
+            }
+            const auto* window = qobject_cast<QMdiSubWindow*>(geladen[gezeigt]->parentWidget());
+            ASSERT_TRUE(window);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(window->isMaximized());
+            EXPECT_EQ(main.mdiClient->activeSubWindow(), window);
+            EXPECT_FALSE(main.Panels(15)->isHidden()) << "output mode";
+            EXPECT_FALSE(main.mnuDATEI->menuAction()->isEnabled());
+        }
+        input::key(QApplication::focusWidget(), Qt::Key_PageUp);
+        runEventLoop();
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(Auswerten, RefusedDataSetLoadsNoPageAndLeavesBoneuSet)

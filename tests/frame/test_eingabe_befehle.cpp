@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <optional>
 
 namespace {
@@ -476,6 +477,70 @@ TEST_F(EingabeBefehle, TabFromTheLastCellGoesOnToTheNextControlOfTheHostedForm)
     EXPECT_EQ(rows(QStringLiteral("SELECT KEN FROM E1")), QStringList{"BSP1"});
     EXPECT_EQ(rows(QStringLiteral("SELECT I1, GAZ, GAX, C, PH, AD, DE FROM E4_1 WHERE ID = 1")),
               QStringList{"0|18|0|0|30|0|15"});
+}
+
+// A grid without rows is grey and takes no focus. A click on it takes the
+// focus from the text box the user left, so that a digit typed for the
+// grid lands nowhere: p_h keeps its value, and Ctrl+S, typed where the
+// focus is now, saves it so. "Zeile einfügen" makes the grid's first row,
+// and a digit typed into it lands in the grid.
+TEST_F(EingabeBefehle, AClickOnAGridWithoutRowsTakesTheFocusFromTheTextBox)
+{
+    frmMAIN& main = demoStarten();
+    const auto fokus = [&main]() -> QWidget* {
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget : &main;
+    };
+    const auto lasten = [&](mdiEINGABE& form) -> FlexGrid& {
+        form.SSTab->setCurrentIndex(3);
+        runEventLoop();
+        FlexGrid& streifen = *form.msgFLX[4];
+        EXPECT_FALSE(streifen.Enabled()) << "the demo data set has no strip loads";
+        QTest::mouseClick(form.txtPH, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), form.txtPH);
+        QWidget* view = input::viewport(streifen);
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+        EXPECT_NE(QApplication::focusWidget(), form.txtPH);
+        return streifen;
+    };
+
+    mdiEINGABE& form = demoOeffnen(main);
+    lasten(form);
+    QTest::keyClick(fokus(), Qt::Key_7);
+    EXPECT_EQ(form.txtPH->text(), QStringLiteral("0"));
+    dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+    QTest::keyClick(fokus(), Qt::Key_S, Qt::ControlModifier);
+    dialogs.verifyConsumed();
+    expectInputMode(false);
+    EXPECT_EQ(rows(QStringLiteral("SELECT PV, PH FROM E5_1 WHERE ID = 1")), QStringList{"0|0"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM E5_2 WHERE ID = 1")), QStringList{"0"});
+
+    mdiEINGABE& wieder = demoOeffnen(main);
+    FlexGrid& streifen = lasten(wieder);
+    const int leer = streifen.Rows();
+    QTest::mouseClick(wieder.cmdH[4], Qt::LeftButton);
+    EXPECT_TRUE(streifen.Enabled());
+    EXPECT_EQ(streifen.Rows(), leer) << "the cleared rows are the first strip's";
+    EXPECT_EQ(spalte(streifen, 1), (QStringList{"0", "1"})) << "its left and right edge";
+    eintippen(streifen, streifen.FixedRows(), 2, QStringLiteral("7"));
+    EXPECT_FALSE(wieder.txtFLX[4]->isHidden());
+    EXPECT_EQ(wieder.txtFLX[4]->text(), QStringLiteral("7"));
+    EXPECT_EQ(wieder.txtPH->text(), QStringLiteral("0"));
+    main.stbMAIN_PanelClick(9);
+    expectInputMode(false);
+
+    // Out of the emptied key box, the click is refused by the key check
+    // like any other, and the focus goes back to the key box.
+    mdiEINGABE& ohneSchluessel = mitLeeremSchluessel(main);
+    ohneSchluessel.SSTab->setCurrentIndex(3);
+    runEventLoop();
+    ASSERT_EQ(QApplication::focusWidget(), ohneSchluessel.txtKEN);
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Datensatzkennzeichnung fehlt!"), QStringLiteral("Datenfehler"));
+    QWidget* view = input::viewport(*ohneSchluessel.msgFLX[4]);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    runEventLoop();
+    dialogs.verifyConsumed();
+    EXPECT_EQ(QApplication::focusWidget(), ohneSchluessel.txtKEN);
 }
 
 // The hosted form has no control box: its close button, Ctrl+F4 and a close

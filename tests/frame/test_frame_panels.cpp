@@ -3,16 +3,19 @@
 #include "EventPump.h"
 #include "ExpectError.h"
 #include "FrameServices.h"
+#include "ShownText.h"
 #include "StatusPanel.h"
 #include "mdiAUTOSTART.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 #include <cmath>
 
@@ -141,6 +144,69 @@ TEST_F(FramePanels, CommandPanelsAreHiddenAtStartWithTheirTexts)
     }
     EXPECT_EQ(frm->Panels(3)->Text(), QStringLiteral("/"));
     EXPECT_EQ(frm->Panels(5)->Text(), QStringLiteral("/"));
+}
+
+// Room the status bar has to spare goes to panel 7 alone, and the last
+// panel ends at the bar's right edge: in a window of 1900 px without
+// command panels, panels 1 to 6 keep their texts' widths and panel 7 takes
+// the rest (1679 px with this run's texts).
+TEST_F(FramePanels, RoomToSpareGoesToPanelSevenUpToTheBarsRightEdge)
+{
+    frm->showNormal();
+    frm->move(0, 0);
+    frm->resize(1900, 700);
+    runEventLoop();
+    ASSERT_EQ(frm->width(), 1900);
+    const QLayout& zeile = *frm->Panels(1)->parentWidget()->layout();
+
+    int rechts = -zeile.spacing();
+    for (int i = 1; i <= 6; ++i) {
+        const StatusPanel& panel = *frm->Panels(i);
+        EXPECT_EQ(panel.width(), panel.sizeHint().width()) << "panel " << i << " as wide as its text";
+        EXPECT_EQ(panel.x(), rechts + zeile.spacing()) << "panel " << i << " beside the one before";
+        rechts = panel.x() + panel.width();
+    }
+    const StatusPanel& sieben = *frm->Panels(7);
+    EXPECT_EQ(sieben.x(), rechts + zeile.spacing());
+    EXPECT_GT(sieben.width(), 1000) << "panel 7 takes the rest";
+    EXPECT_EQ(sieben.mapTo(frm->stbMAIN, QPoint(sieben.width(), 0)).x(), frm->stbMAIN->width())
+        << "the last panel ends at the bar's right edge";
+    for (int i = 8; i <= 15; ++i)
+        EXPECT_TRUE(frm->Panels(i)->isHidden()) << "panel " << i;
+}
+
+// Panel 6's tool tip follows the data set chosen: where the panel is too
+// narrow for the name, it names the one chosen last, also when that name is
+// as wide as the one before and the panel keeps its width; and a comment
+// shows in it exactly as typed, markup and all.
+TEST_F(FramePanels, PanelSixsToolTipNamesTheChosenDataSetAsTyped)
+{
+    run(workCopy(), "UPDATE E1 SET KEN = 'WMWMWMWM', KOM = 'erster' WHERE ID = 1;"
+                    "INSERT INTO E1 (ID, KEN, KOM, AKT) VALUES (2, 'MWMWMWMW', '<b> 5 m', 0);");
+    const auto waehlen = [this](const QString& key) {
+        answerChoice(QStringLiteral("Datei/Auswahl"), key);
+        frm->mnuAUSWAHL->trigger();
+        runEventLoop();
+        dialogs.verifyConsumed();
+    };
+    StatusPanel& panel = *frm->Panels(6);
+    frm->showNormal();
+    frm->resize(1900, 700);
+    waehlen(QStringLiteral("MWMWMWMW"));
+    ASSERT_EQ(panel.width(), panel.sizeHint().width()) << "room for the whole name";
+    EXPECT_EQ(shownText(panel.toolTip()), QStringLiteral("<b> 5 m"));
+
+    waehlen(QStringLiteral("WMWMWMWM"));
+    frm->resize(150, 700);
+    runEventLoop();
+    ASSERT_LT(panel.width(), panel.sizeHint().width()) << "the name is cut";
+    EXPECT_EQ(shownText(panel.toolTip()), QStringLiteral("WMWMWMWM\nerster"));
+    const int breite = panel.width();
+
+    waehlen(QStringLiteral("MWMWMWMW"));
+    ASSERT_EQ(panel.Text(), QStringLiteral("MWMWMWMW"));
+    ASSERT_EQ(panel.width(), breite);
+    EXPECT_EQ(shownText(panel.toolTip()), QStringLiteral("MWMWMWMW\n<b> 5 m"));
 }
 
 TEST_F(FramePanels, AClickDuringAPanelsPressWaitsForThePressToEnd)

@@ -5,6 +5,7 @@
 #include "FrameFixture.h"
 
 #include "DocumentRecorder.h"
+#include "InputBoxFit.h"
 #include "PdfText.h"
 #include "Seitenform.h"
 #include "StatusPanel.h"
@@ -617,6 +618,31 @@ TEST_F(Seitenausgabe, KopieSavesABitmapOfTheMainWindowInTheProjectsFolderJpg)
     EXPECT_EQ(saved.size(), frm->size());
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), frm->size()) << "the copy stays on the clipboard";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// In a project folder of 250 characters the box that asks for the copy's
+// name stays inside a laptop's screen, its prompt whole on its lines.
+TEST_F(Seitenausgabe, KopiesBoxFitsTheScreenAlsoInALongProjectFolder)
+{
+    QString ordner = root + QStringLiteral("/Projekte");
+    for (int i = 1; ordner.size() < 240; ++i)
+        ordner += QStringLiteral("/Stützwand %1").arg(i);
+    const QString projekt = QString(250 - ordner.size() - 1, u'P');
+    const QString projektordner = ordner + u'/' + projekt;
+    ASSERT_EQ(projektordner.size(), 250);
+    ASSERT_TRUE(QDir().mkpath(projektordner));
+    ASSERT_TRUE(QFile::copy(projectDatabase(), projektordner + QStringLiteral("/OXA.mdb")));
+    run(archive(),
+        QStringLiteral("UPDATE ADMIN SET PROJEKTSPFAD = '%1', PROJEKT = '%2';").arg(ordner, projekt).toUtf8());
+    started();
+    dialogs.expectInput(std::nullopt);
+    frm->stbMAIN_PanelClick(12);
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const QString prompt = dialogs.shown[0].text;
+    ASSERT_TRUE(prompt.contains(projektordner + QStringLiteral("/JPG/BSP1-1.bmp"))) << prompt.toStdString();
+    for (const QRect screen : {QRect(0, 0, 1366, 768), QRect(0, 0, 1024, 768)})
+        expectInputBoxFits(prompt, screen);
 }
 
 TEST_F(Seitenausgabe, KopieTakesTheTypedNameAsItIsAndRefusesNamesThatLeaveTheFolder)

@@ -1,4 +1,5 @@
 #include "ErrorBox.h"
+#include "InputBoxFit.h"
 #include "QtDialogs.h"
 #include "ScriptedDialogs.h"
 
@@ -311,4 +312,38 @@ TEST(QtDialogs, PrintDialogOffersTheDestinationPrintedToLast)
     }
     if (drucker.isEmpty())
         std::cout << "no printer on this machine: only the file was offered\n";
+}
+
+// An input box stays inside the width of a laptop's screen whatever its
+// prompt, with the prompt whole: a long path wraps after its separators,
+// also where its folders are numbers, a name wider than the screen wherever
+// it must, and markup shows as typed.
+TEST(QtDialogs, AnInputBoxStaysInsideItsScreenWithItsWholePrompt)
+{
+    const auto pfad = [](const QString& ordner) {
+        QString path;
+        for (int i = 0; path.size() < 250; ++i)
+            path += u'/' + ordner.arg(i);
+        return path;
+    };
+    const struct {
+        const char* name;
+        QString prompt;
+        bool atSeparators; // where every line ends
+    } faelle[] = {
+        {"the row filter", QStringLiteral("Erste Zeile: "), true},
+        {"a path of 250 characters",
+         QStringLiteral("Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: ")
+             + pfad(QStringLiteral("Projekte Stützwände %1")) + QStringLiteral("/BSP1-1.bmp"),
+         true},
+        {"a path of numbered folders", QStringLiteral("Vorgabe: ") + pfad(QStringLiteral("2024%1")), true},
+        {"a folder name wider than the screen",
+         QStringLiteral("Vorgabe: /home/") + QString(200, u'W') + QStringLiteral("/BSP1-1.bmp"), false},
+        {"markup", QStringLiteral("<b>Erste Zeile</b>: "), true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const QRect screen : {QRect(0, 0, 1366, 768), QRect(0, 0, 1024, 768)})
+            expectInputBoxFits(fall.prompt, screen, fall.atSeparators);
+    }
 }

@@ -3,10 +3,13 @@
 #include "Recordset.h"
 #include "Settings.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
@@ -111,6 +114,63 @@ TEST_F(DemoTest, PreparingAgainKeepsTheProjectAndRenewsTheHandOff)
     EXPECT_EQ(scalar(archive, QStringLiteral("SELECT [PROG] FROM [ADMIN]")), QStringLiteral("MONTRAX"));
     Connection cnn(demo_ + QStringLiteral("/projekte/DEMO0001.00/OXA.mdb"));
     EXPECT_EQ(scalar(cnn, QStringLiteral("SELECT [KOM] FROM [E1]")), QStringLiteral("gespeicherte Arbeit"));
+}
+
+// The built program on the demo, as the demo command starts it but
+// headless and from a program folder of the test's own, so that its work
+// copy is the test's alone: it takes the hand-off, makes its work copy and,
+// ended by SIGTERM, hands back, deletes the work copy and ends with status
+// 0, writing nothing to its error output.
+TEST_F(DemoTest, TheProgramRunsOnTheDemoAndEndsCleanlyOnSigterm)
+{
+    const QString program = dir_.filePath(QStringLiteral("prog"));
+    ASSERT_FALSE(program.contains(QStringLiteral("source"), Qt::CaseInsensitive))
+        << "a program folder named so runs without the hand-off: " << program.toStdString();
+    ASSERT_TRUE(QDir().mkpath(program));
+    for (const char* file : {"oxa", "OXA.mdb", "oxa-installation.ini"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(OXA_BIN_DIR "/") + QLatin1String(file),
+                                program + u'/' + QLatin1String(file)))
+            << file;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString workCopy =
+        dir_.filePath(QStringLiteral("BENUTZER/") + environment::userName() + QStringLiteral("/OXA.mdb"));
+    const QString archive = demo_ + QStringLiteral("/datenbank/ARCHIV.mdb");
+    const auto prog = [&] {
+        Connection cnn(archive);
+        return scalar(cnn, QStringLiteral("SELECT [PROG] FROM [ADMIN]"));
+    };
+
+    QProcess oxa;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), demo_ + QStringLiteral("/config"));
+    // A runtime folder of the program's own: without one Qt says so.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    oxa.setProcessEnvironment(environment);
+    oxa.start(program + QStringLiteral("/oxa"), QStringList());
+    ASSERT_TRUE(oxa.waitForStarted(30000)) << oxa.errorString().toStdString();
+
+    // Generous for a loaded machine: the start takes a fraction of it.
+    const QDeadlineTimer deadline(60000);
+    while (!QFileInfo::exists(workCopy) && oxa.state() == QProcess::Running && !deadline.hasExpired())
+        oxa.waitForFinished(20);
+    ASSERT_TRUE(QFileInfo::exists(workCopy)) << "no work copy; the program says: "
+                                             << oxa.readAllStandardError().toStdString();
+    EXPECT_EQ(prog(), QStringLiteral("OXA")) << "the hand-off is taken";
+
+    oxa.terminate();
+    ASSERT_TRUE(oxa.waitForFinished(60000)) << "the program did not end on SIGTERM";
+    EXPECT_EQ(oxa.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(oxa.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(workCopy)) << "the work copy is deleted";
+    EXPECT_EQ(prog(), QStringLiteral("MONTRAX")) << "the hand-off row is written back";
+    // The offscreen platform tells of every change of a window's least size
+    // that it has no window system to pass it to; that line is the
+    // platform's own, and the only one allowed.
+    QStringList fehler = QString::fromLocal8Bit(oxa.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    fehler.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+    EXPECT_EQ(fehler.join(u'\n').toStdString(), "");
 }
 
 // The demo command builds what the program and its demo need, not the
