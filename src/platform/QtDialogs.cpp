@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -70,7 +71,7 @@ QString breakable(const QString& prompt, const QFontMetrics& metrics, int lineWi
 {
     const QChar mark(0x200B);
     QString text = prompt;
-    text.replace(u'/', QString(u'/') + mark);
+    text.replace(QDir::separator(), QString(QDir::separator()) + mark);
     static const QRegularExpression word(QStringLiteral("[^\\s\\x{200B}]+"));
     QString result;
     qsizetype done = 0;
@@ -157,7 +158,7 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const std::unique_ptr<QInputDialog> dialog =
         inputDialog(prompt, title, defaultText, screen->availableGeometry(), parent);
-    if (dialog->exec() != QDialog::Accepted)
+    if (exec(*dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog->textValue();
 }
