@@ -349,6 +349,8 @@ bool clsBERECHNEN::eingabePruefen()
 
     if (const QString art = artMangel(); !art.isEmpty())
         problems << art;
+    if (Lasten::streifen(E2.BVERF, E2.ETYP))
+        problems << streifenMangel();
     // The wall the methods stand the soil against; then what their closed
     // forms make of the angles, which only complete input can tell.
     if ((wedge || E2.BVERF == QLatin1String("CH")) && !(std::abs(E3_1.AL) < 90))
@@ -407,6 +409,29 @@ QString clsBERECHNEN::artMangel() const
     return QStringLiteral("%1 berechnet keinen %2; %3.").arg(name, typ->second, wer);
 }
 
+QStringList clsBERECHNEN::streifenMangel()
+{
+    // Run from its right edge to its left, a strip's load would count
+    // negative: the wall would take less than without it, while the pages
+    // draw a load pressing on the terrain. A strip of no width is one the
+    // derivation of the pieces widens.
+    Rechentabelle& e52 = tabelle(QStringLiteral("E5_2"));
+    Integer first = 0, last = 0, count = 0;
+    e52.INDEX(first, last, count, {"I2", 0, "I1"});
+    QStringList problems;
+    for (int i = 0; i < count; ++i) {
+        float links = 0, rechts = 0;
+        e52.DTVS(QStringLiteral("XPS"), links, {"I1", i, "I2", 0});
+        e52.DTVS(QStringLiteral("XPS"), rechts, {"I1", i, "I2", 1});
+        if (rechts < links)
+            problems << QStringLiteral("Streifenlast Nr. %1: Der rechte Rand (x = %2 m) liegt links vom linken Rand "
+                                       "(x = %3 m); der rechte Rand muss rechts vom linken liegen.")
+                            .arg(i)
+                            .arg(vb::singleToText(rechts), vb::singleToText(links));
+    }
+    return problems;
+}
+
 QStringList clsBERECHNEN::loesbarkeit()
 {
     static const std::map<QString, QString> verfahren = {
@@ -416,15 +441,29 @@ QStringList clsBERECHNEN::loesbarkeit()
         {"E0", "Ruhedruck nach Günther"},
     };
     const bool ruhedruck = E2.BVERF == QLatin1String("E0");
+    auto gerundet = [](double grad, int stellen) {
+        const double skala = std::pow(10.0, stellen);
+        return static_cast<float>(std::round(grad * skala) / skala);
+    };
     // An angle entered, and the design value when a partial safety factor
     // makes it another.
-    auto winkelText = [](const QString& name, float eingabe, float bemessung) {
-        auto gerundet = [](double grad) { return static_cast<float>(std::round(grad * 100) / 100); };
+    auto winkelText = [&](const QString& name, float eingabe, float bemessung, int stellen) {
         QString text = QStringLiteral("%1 = %2°").arg(name, vb::singleToText(eingabe));
-        const float bemessen = gerundet(grad(bemessung));
-        if (bemessen != gerundet(eingabe))
+        const float bemessen = gerundet(grad(bemessung), stellen);
+        if (bemessen != gerundet(eingabe, stellen))
             text += QStringLiteral(" (Bemessungswert %1°)").arg(vb::singleToText(bemessen));
         return text;
+    };
+    // Design values of φ and |δ| that differ are shown with as many
+    // decimals as tell them apart: the refusal of |δ| > φ must not read as
+    // |δ| = φ.
+    auto stellenFuer = [&](const Schicht& w) {
+        int stellen = 2;
+        const double ph = grad(w.PH), de = std::abs(grad(w.DE));
+        if (!null(static_cast<double>(w.PH) - std::abs(static_cast<double>(w.DE))))
+            while (stellen < 6 && gerundet(ph, stellen) == gerundet(de, stellen))
+                ++stellen;
+        return stellen;
     };
 
     QStringList problems;
@@ -456,7 +495,8 @@ QStringList clsBERECHNEN::loesbarkeit()
             mangel = mindestErddruckMangel(*w);
         if (mangel.isEmpty())
             continue;
-        const QString phi = winkelText(QStringLiteral("φ"), E4_1.PH(s), w->PH);
+        const int stellen = ruhedruck ? 2 : stellenFuer(*w);
+        const QString phi = winkelText(QStringLiteral("φ"), E4_1.PH(s), w->PH, stellen);
         const QString beta = QStringLiteral("β = %1°").arg(vb::singleToText(E3_1.BE));
         if (ruhedruck)
             problems << QStringLiteral("%1, Bodenschicht %2: Für %3 und %4 gibt es keine Lösung: %5")
@@ -466,7 +506,7 @@ QStringList clsBERECHNEN::loesbarkeit()
         else
             problems << QStringLiteral("%1: Für α = %2°, %3, %4 und %5 gibt es keine Lösung: %6")
                             .arg(verfahren.at(E2.BVERF), vb::singleToText(E3_1.AL), beta, phi,
-                                 winkelText(QStringLiteral("δ"), E4_1.DE(s), w->DE), mangel);
+                                 winkelText(QStringLiteral("δ"), E4_1.DE(s), w->DE, stellen), mangel);
     }
     return problems;
 }
@@ -550,10 +590,13 @@ QString clsBERECHNEN::reibungMangel(const Schicht& w) const
     const bool aktiv = E2.ETYP != QLatin1String("PE");
     if (keil && (aktiv ? de < 0 : de > 0))
         return {};
-    return QStringLiteral("Der Erddruckneigungswinkel ist dem Betrag nach größer als der Reibungswinkel (|δ| > φ): "
-                          "Die Wand kann nicht mehr Reibung aufnehmen, als der Boden an ihr trägt. Ein "
-                          "Teilsicherheitsbeiwert auf den Reibungswinkel verlangt denselben auf den "
-                          "Erddruckneigungswinkel.");
+    QString text = QStringLiteral("Der Erddruckneigungswinkel ist dem Betrag nach größer als der Reibungswinkel "
+                                  "(|δ| > φ): Die Wand kann nicht mehr Reibung aufnehmen, als der Boden an ihr trägt.");
+    // Only factors that differ can have made the design values so.
+    if (deterministisch() && E6.GAPH != E6.GADE)
+        text += QStringLiteral(" Ein Teilsicherheitsbeiwert auf den Reibungswinkel verlangt denselben auf den "
+                               "Erddruckneigungswinkel.");
+    return text;
 }
 
 QString clsBERECHNEN::lotrechteMangel(const QString& bedingung)

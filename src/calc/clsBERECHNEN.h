@@ -58,6 +58,9 @@ private:
     // Why the method has no mode for the data set's earth-pressure type, or
     // empty when it has one.
     QString artMangel() const;
+    // Each strip load typed with its right edge left of its left edge,
+    // named as the strip grid numbers it, with both edges.
+    QStringList streifenMangel();
     // The input check's part on the closed forms: what each has no real
     // value for, with the method and the angles named.
     QStringList loesbarkeit();

@@ -345,6 +345,30 @@ TEST_F(AllgemeinTest, StripLoadedWedgeIsTheGreatestOfAllSlipPlanesWhateverTheSub
     }
 }
 
+TEST_F(AllgemeinTest, AStripTypedLeftToRightOrOfNoWidthComputesTheGreatestWedge)
+{
+    // The form stores a strip of no width widened by 0.01 m; a load of
+    // 2000 kN/m² makes it a line load of 20 kN/m.
+    const struct {
+        const char* name;
+        Streifen getippt, stueck;
+    } cases[] = {
+        {"typed from 1 m to 3 m", {1, 3, 20, 20}, {1, 3, 20, 20}},
+        {"no width, at 2 m", {2, 2, 2000, 2000}, {2, 2.01, 2000, 2000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Keil k{0, 0, 0, {c.stueck}};
+        const Wand w = wall(k, 10);
+        DataSet s = datensatz(k);
+        s.strips = {{c.getippt.x0, c.getippt.x1, c.getippt.p0, c.getippt.p1, 0, 0}};
+        ASSERT_TRUE(calculate(s));
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), w.er, 1e-3);
+        EXPECT_GT(w.er, 75 + 10) << "the strip raises the resultant";
+    }
+}
+
 TEST_F(AllgemeinTest, CreepPlaneAlongTheTerrainIsThePlainActiveCase)
 {
     // With the creep plane as steep as the terrain there is no creep wedge:
@@ -389,6 +413,7 @@ TEST_F(AllgemeinTest, CreepPressureSearchesThePlanesItsLoadIsLaidOutFor)
         double erh = 0; // where given
     } cases[] = {
         {"creep on a slope", {0, rad(25), rad(15), {}, rad(35)}, 0, rad(10)},
+        {"creep on a slope, a smooth creep plane", {0, rad(25), rad(10), {}, rad(35)}, 0, 0, 149.84},
         {"creep on a steep slope held by cohesion", {rad(-10), rad(40), rad(15), {}, rad(35), 18, 15}, 0, rad(20),
          170.90},
     };
@@ -401,7 +426,7 @@ TEST_F(AllgemeinTest, CreepPressureSearchesThePlanesItsLoadIsLaidOutFor)
         }
         // The form hides the loads for creep pressure: surcharges kept from
         // an active data set are not taken.
-        for (const double pv : {0.0, 20.0}) {
+        for (const double pv : {0.0, 20.0, 50.0}) {
             SCOPED_TRACE(testing::Message() << "surcharges kept " << pv);
             DataSet s = datensatz(c.k);
             s.ETYP = QStringLiteral("KD");

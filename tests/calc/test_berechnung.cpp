@@ -1,5 +1,6 @@
 #include "CalcFixture.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -700,6 +701,14 @@ double coulombKgz(bool aktiv, double phGrad, double deGrad)
     return std::cos(ph) * std::cos(ph) / (std::cos(de) * n * n);
 }
 
+// The reason a wall friction beyond the friction angle is refused, and the
+// sentence added where the partial factors on φ and δ differ.
+const QString kMehrAlsBoden = QStringLiteral(
+    "Der Erddruckneigungswinkel ist dem Betrag nach größer als der Reibungswinkel (|δ| > φ): Die Wand kann nicht "
+    "mehr Reibung aufnehmen, als der Boden an ihr trägt.");
+const QString kFaktorSatz = QStringLiteral(
+    " Ein Teilsicherheitsbeiwert auf den Reibungswinkel verlangt denselben auf den Erddruckneigungswinkel.");
+
 TEST_F(BerechnungTest, AWallFrictionBeyondTheFrictionAngleIsRefusedInItsDesignValues)
 {
     // Each data set runs with its partial factors on φ and δ and then with
@@ -781,14 +790,19 @@ TEST_F(BerechnungTest, AWallFrictionBeyondTheFrictionAngleIsRefusedInItsDesignVa
             const std::vector<double> werte = ergebnis();
             for (std::size_t i = 0; i < werte.size(); ++i)
                 EXPECT_CLOSE(werte[i], getipptErgebnis[i], 1e-4) << i;
-            if (c.er != 0)
+            if (c.er != 0) {
                 EXPECT_CLOSE(werte[0], c.er, 1e-3);
+            }
             continue;
         }
         ASSERT_EQ(dialogs.shown.size(), 1u);
         ASSERT_EQ(getipptGezeigt.size(), 1u);
         const QString text = dialogs.shown[0].text;
-        EXPECT_EQ(grund(text), grund(getipptGezeigt[0].text)) << text.toStdString();
+        // Only factors that differ on φ and δ ask for the same on both.
+        EXPECT_EQ(text.contains(kFaktorSatz), c.ausgang == Ausgang::mehrAlsBoden && c.gaph != c.gade)
+            << text.toStdString();
+        EXPECT_FALSE(getipptGezeigt[0].text.contains(kFaktorSatz));
+        EXPECT_EQ(grund(text).remove(kFaktorSatz), grund(getipptGezeigt[0].text)) << text.toStdString();
         // The angles the reason is about, with their design values.
         const bool faktorisiert = c.gaph != 1 || c.gade != 1;
         EXPECT_EQ(text.contains(QStringLiteral("φ = %1° (Bemessungswert %2°)")
@@ -797,12 +811,7 @@ TEST_F(BerechnungTest, AWallFrictionBeyondTheFrictionAngleIsRefusedInItsDesignVa
                   faktorisiert)
             << text.toStdString();
         if (c.ausgang == Ausgang::mehrAlsBoden) {
-            EXPECT_TRUE(grund(text).startsWith(
-                QStringLiteral("Der Erddruckneigungswinkel ist dem Betrag nach größer als der Reibungswinkel (|δ| > "
-                               "φ): Die Wand kann nicht mehr Reibung aufnehmen, als der Boden an ihr trägt. Ein "
-                               "Teilsicherheitsbeiwert auf den Reibungswinkel verlangt denselben auf den "
-                               "Erddruckneigungswinkel.")))
-                << text.toStdString();
+            EXPECT_TRUE(grund(text).startsWith(kMehrAlsBoden)) << text.toStdString();
         } else {
             EXPECT_TRUE(grund(text).startsWith(QStringLiteral("Die Wandreibung ist größer als der Reibungswinkel (%1)")
                                                    .arg(c.de < 0 ? QStringLiteral("δ < −φ") : QStringLiteral("δ > φ"))))
@@ -832,6 +841,122 @@ TEST_F(BerechnungTest, ADesignAngleKeepsTheSideOfNinetyDegreesItIsTypedOn)
             const QString text = dialogs.shown[0].text;
             EXPECT_TRUE(text.contains(QStringLiteral("und δ = %1° gibt es keine Lösung").arg(de))) << text.toStdString();
         }
+}
+
+TEST_F(BerechnungTest, AWallFrictionRefusalAsksForEqualFactorsOnlyWhereTheyDiffer)
+{
+    // Without factors, or with the same on φ and δ, the refusal asks
+    // nothing of them. A friction angle of 0 carries no wall friction at
+    // all.
+    const struct {
+        const char* name;
+        const char* method;
+        const char* typ;
+        double ph, de, c;
+        double gaph = 1, gade = 1;
+    } cases[] = {
+        {"active KE, δ 90° without factors", "KE", "AE", 30, 90, 0},
+        {"active KE, φ 0°", "KE", "AE", 0, 10, 20},
+        {"active AE, φ 0°", "AE", "AE", 0, 10, 20},
+        {"active CH, φ 0°", "CH", "AE", 0, 10, 20},
+        {"passive CH, φ 0°", "CH", "PE", 0, -10, 20},
+        {"passive KE, |δ| a thousandth above φ, the same factor on both", "KE", "PE", 30, -30.001, 0, 1.25, 1.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.BVERF = QString::fromLatin1(c.method);
+        s.ETYP = QString::fromLatin1(c.typ);
+        s.PH = c.ph;
+        s.DE = c.de;
+        s.C = c.c;
+        s.GAPH = c.gaph;
+        s.GADE = c.gade;
+        expectRefused(s, "", "gibt es keine Lösung: Der Erddruckneigungswinkel");
+        const QString text = dialogs.shown.at(0).text;
+        EXPECT_TRUE(text.contains(QStringLiteral("keine Lösung: ") + kMehrAlsBoden + u'\n')) << text.toStdString();
+        EXPECT_FALSE(text.contains(kFaktorSatz)) << text.toStdString();
+    }
+}
+
+TEST_F(BerechnungTest, DesignValuesThatShowAlikeGetTheDecimalsThatTellThemApart)
+{
+    // φ 30° and δ −30.001°, both by 1.25: 24.7914° and −24.7922°, alike
+    // at two decimals.
+    DataSet s;
+    s.ETYP = QStringLiteral("PE");
+    s.DE = -30.001;
+    s.GAPH = s.GADE = 1.25;
+    expectRefused(s, "", "gibt es keine Lösung: Der Erddruckneigungswinkel");
+    const QString text = dialogs.shown.at(0).text;
+    const QRegularExpression bemessungswert(QStringLiteral("%1 = %2° \\(Bemessungswert (-?\\d+),(\\d+)°\\)"));
+    const auto gezeigt = [&](const char* winkel, const char* getippt) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(bemessungswert.pattern().arg(QString::fromUtf8(winkel), QString::fromLatin1(getippt)))
+                .match(text);
+        EXPECT_TRUE(m.hasMatch()) << winkel << " in " << text.toStdString();
+        return std::make_pair(m.captured(1) + u'.' + m.captured(2), m.captured(2).size());
+    };
+    const auto [phi, phiStellen] = gezeigt("φ", "30");
+    const auto [delta, deltaStellen] = gezeigt("δ", "-30,001");
+    EXPECT_NE(phi, delta.mid(1)) << "φ and |δ| shown alike";
+    EXPECT_GT(phiStellen, 2);
+    EXPECT_EQ(phiStellen, deltaStellen);
+    // Each is its design value, rounded to the decimals shown.
+    const double halbeStelle = 0.5 * std::pow(10.0, -phiStellen) + 1e-6;
+    EXPECT_NEAR(phi.toDouble(), bemessen(30, 1.25), halbeStelle);
+    EXPECT_NEAR(delta.toDouble(), bemessen(-30.001, 1.25), halbeStelle);
+}
+
+TEST_F(BerechnungTest, AStripWhoseRightEdgeLiesLeftOfItsLeftEdgeIsRefusedWhereTheFormShowsStrips)
+{
+    // Run backwards, the strip would relieve the wall. The strips are named
+    // as the grid numbers them, from 0; a right edge left empty reads 0.
+    // The pieces are stored as the form derives them: whole as typed.
+    const struct {
+        const char* name;
+        const char* method;
+        std::vector<DataSet::Piece> strips;
+        const char* sql;
+        const char* says;
+    } cases[] = {
+        {"KE, typed 3 to 1", "KE", {{3, 1, 20, 20, 0, 0}}, "",
+         "Streifenlast Nr. 0: Der rechte Rand (x = 1 m) liegt links vom linken Rand (x = 3 m); der rechte Rand "
+         "muss rechts vom linken liegen."},
+        {"AE, typed 3 to 1", "AE", {{3, 1, 20, 20, 0, 0}}, "", "Streifenlast Nr. 0: Der rechte Rand (x = 1 m)"},
+        {"KE, right edge left empty", "KE", {{5, 0, 20, 20, 0, 0}}, "UPDATE E5_2 SET XPS = NULL WHERE I2 = 1",
+         "Streifenlast Nr. 0: Der rechte Rand (x = 0 m) liegt links vom linken Rand (x = 5 m)"},
+        {"AE, right edge left empty", "AE", {{5, 0, 20, 20, 0, 0}}, "DELETE FROM E5_2 WHERE I2 = 1",
+         "Streifenlast Nr. 0: Der rechte Rand (x = 0 m) liegt links vom linken Rand (x = 5 m)"},
+        {"KE, the second of two strips", "KE", {{1, 3, 20, 20, 0, 0}, {4.5, 3.25, 10, 10, 0, 0}}, "",
+         "Streifenlast Nr. 1: Der rechte Rand (x = 3,25 m) liegt links vom linken Rand (x = 4,5 m)"},
+        {"at rest", "E0", {{3, 1, 20, 20, 0, 0}}, "", "Streifenlast Nr. 0: Der rechte Rand (x = 1 m)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.BVERF = QString::fromLatin1(c.method);
+        if (s.BVERF == QLatin1String("E0"))
+            s.ETYP = QStringLiteral("RE");
+        s.strips = s.pieces = c.strips;
+        expectRefused(s, c.sql, c.says);
+    }
+
+    // Where the form hides the strips they are not judged.
+    const struct {
+        const char* method;
+        const char* typ;
+    } verborgen[] = {{"KE", "PE"}, {"CH", "AE"}, {"AE", "KD"}};
+    for (const auto& v : verborgen) {
+        SCOPED_TRACE(testing::Message() << v.method << " " << v.typ);
+        DataSet s;
+        s.BVERF = QString::fromLatin1(v.method);
+        s.ETYP = QString::fromLatin1(v.typ);
+        s.strips = s.pieces = {{3, 1, 20, 20, 0, 0}};
+        dialogs.shown.clear();
+        EXPECT_TRUE(calculate(s));
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
 }
 
 TEST_F(BerechnungTest, FactorsOnTheUnitWeightsAndTheAdhesionGiveTheirDesignValues)

@@ -652,6 +652,31 @@ TEST_F(KonventionellTest, UniformStripAddsItsBandToTheDiagram)
     EXPECT_EQ(column(QStringLiteral("SELECT ESO FROM A6")), QStringList{"0"});
 }
 
+TEST_F(KonventionellTest, AStripTypedLeftToRightOrOfNoWidthAddsItsFarEdgesWedge)
+{
+    // As above, the strip adds its load times tan(θ − 30°) of its far edge's
+    // θ. The form stores a strip of no width widened by 0.01 m; a load of
+    // 2000 kN/m² makes it a line load of 20 kN/m.
+    const struct {
+        const char* name;
+        DataSet::Piece getippt, stueck;
+        double last;
+    } cases[] = {
+        {"typed from 1 m to 3 m", {1, 3, 20, 20, 0, 0}, {1, 3, 20, 20, 0, 0}, 40},
+        {"no width, at 2 m", {2, 2, 2000, 2000, 0, 0}, {2, 2.01, 2000, 2000, 0, 0}, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.strips = {c.getippt};
+        s.pieces = {c.stueck};
+        ASSERT_TRUE(calculate(s));
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")),
+                     75 + c.last * std::tan(std::atan(5 / c.stueck.x1) - rad(30)), 1e-3);
+    }
+}
+
 TEST_F(KonventionellTest, StripBandIsCutWithTheBackOfTheWall)
 {
     // The band runs from where the line falling from the near edge at φ

@@ -105,6 +105,17 @@ TEST_F(RuhedruckTest, SelfWeightAndSurchargeOnOneLayer)
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A10")), 0) << "the form's strip of zeros is no strip load";
 }
 
+TEST_F(RuhedruckTest, AWallFrictionAboveTheFrictionAngleIsNotReadAtRest)
+{
+    // The at-rest method reads no δ: one above φ computes as none, K0 = 0.5.
+    DataSet s = ruhedruck();
+    s.DE = 35;
+    ASSERT_TRUE(calculate(s));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_CLOSE(a9("EEGH", 1, 0), 5, 1e-3);
+    EXPECT_CLOSE(a9("EEGH", 0, 1), 55, 1e-3);
+}
+
 TEST_F(RuhedruckTest, AtRestCoefficientFollowsFrictionAndTerrain)
 {
     const struct {

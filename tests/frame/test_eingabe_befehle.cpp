@@ -543,6 +543,62 @@ TEST_F(EingabeBefehle, AClickOnAGridWithoutRowsTakesTheFocusFromTheTextBox)
     EXPECT_EQ(QApplication::focusWidget(), ohneSchluessel.txtKEN);
 }
 
+// A strip whose right edge is left empty, or typed left of its left edge,
+// is refused by "Neuberechnen" naming the strip and both edges, and the
+// results stay; typed the right way round it computes.
+TEST_F(EingabeBefehle, AStripRunningRightToLeftIsRefusedByNeuberechnen)
+{
+    frmMAIN& main = demoStarten();
+    const auto speichern = [&](const QString& links, const QString& rechts) {
+        mdiEINGABE& form = demoOeffnen(main);
+        form.SSTab->setCurrentIndex(3);
+        runEventLoop();
+        FlexGrid& streifen = *form.msgFLX[4];
+        if (!streifen.Enabled())
+            QTest::mouseClick(form.cmdH[4], Qt::LeftButton);
+        const int zeile = streifen.FixedRows();
+        eintippen(streifen, zeile, 2, links);
+        eintippen(streifen, zeile, 3, QStringLiteral("20"));
+        if (!rechts.isEmpty())
+            eintippen(streifen, zeile + 1, 2, rechts);
+        eintippen(streifen, zeile + 1, 3, QStringLiteral("20"));
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("überschrieben"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        dialogs.verifyConsumed();
+        expectInputMode(false);
+    };
+    const auto ergebnis = [&] { return rows(QStringLiteral("SELECT ER, ERH, ZR FROM A3 WHERE ID = 1")); };
+    main.mnuNEUBERECHNEN->trigger();
+    const QStringList ohneStreifen = ergebnis();
+    ASSERT_EQ(ohneStreifen.size(), 1);
+
+    const struct {
+        const char* rechts;
+        const char* meldung;
+    } verkehrt[] = {
+        {"", "Streifenlast Nr. 0: Der rechte Rand (x = 0 m) liegt links vom linken Rand (x = 5 m); der rechte "
+             "Rand muss rechts vom linken liegen."},
+        {"3", "Streifenlast Nr. 0: Der rechte Rand (x = 3 m) liegt links vom linken Rand (x = 5 m)"},
+    };
+    for (const auto& v : verkehrt) {
+        SCOPED_TRACE(v.rechts);
+        speichern(QStringLiteral("5"), QString::fromLatin1(v.rechts));
+        dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(v.meldung), QStringLiteral("Hinweis"));
+        main.mnuNEUBERECHNEN->trigger();
+        dialogs.verifyConsumed();
+        EXPECT_EQ(ergebnis(), ohneStreifen);
+    }
+
+    speichern(QStringLiteral("1"), QStringLiteral("3"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT I2, XPS, PVS FROM E5_3 WHERE ID = 1 ORDER BY I1, I2")),
+              (QStringList{"0|1|20", "1|3|20"}));
+    main.mnuNEUBERECHNEN->trigger();
+    const QStringList mitStreifen = ergebnis();
+    ASSERT_EQ(mitStreifen.size(), 1);
+    EXPECT_GT(mitStreifen[0].section(u'|', 0, 0).replace(u',', u'.').toDouble(),
+              ohneStreifen[0].section(u'|', 0, 0).replace(u',', u'.').toDouble());
+}
+
 // The hosted form has no control box: its close button, Ctrl+F4 and a close
 // from outside leave it and the input mode alone; panel OK and "Abbrechen"
 // are the ways out.

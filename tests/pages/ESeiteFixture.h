@@ -1,11 +1,13 @@
 #pragma once
 
 #include "PdfText.h"
+#include "PictureBox.h"
 #include "SeiteFixture.h"
 #include "mdiESEITE1.h"
 
 #include <QImage>
 #include <cmath>
+#include <vector>
 
 // A data set's input shown on page 1: the set is stored as entered, without
 // a calculation, and the page loaded on a surface of the A4 landscape sheet.
@@ -55,6 +57,17 @@ protected:
             if (w.text == wort && std::abs(mm(w.left) - x) < 0.8 && std::abs(mm(w.top) - y) < 1.2)
                 return &w;
         return nullptr;
+    }
+
+    // What the loaded page's pictures hold: the page without its header and
+    // footer, whose clock would tell two loads a minute apart.
+    std::vector<QImage> bilder() const
+    {
+        std::vector<QImage> images;
+        for (const PictureBox* box :
+             {eseite->picBILD110, eseite->picBILD120, eseite->picBILD130, eseite->picBILD140, eseite->picBILD150})
+            images.push_back(box->image());
+        return images;
     }
 
     // The pixels of a colour in a picture, as a count.

@@ -164,18 +164,22 @@ TEST_F(Bild10Test, LoadsTheFormHidesAreNotDrawn)
                 ops << op.describe();
         return ops;
     };
-    DataSet ohne = konventionell();
-    ohne.ETYP = QStringLiteral("PE");
-    ohne.DE = -10;
-    DataSet mit = ohne;
-    mit.pieces = mit.strips = {{1, 3, 20, 20, 0, 0}};
-    EXPECT_EQ(gezeichnet(mit), gezeichnet(ohne));
-    mit.ETYP = ohne.ETYP = QStringLiteral("AE");
-    mit.DE = ohne.DE = 10;
-    EXPECT_NE(gezeichnet(mit), gezeichnet(ohne));
+    // A strip that reaches beyond where the figure widens must not widen it.
+    for (const double x1 : {3.0, 25.0}) {
+        SCOPED_TRACE(testing::Message() << "strip from 1 m to " << x1 << " m");
+        DataSet ohne = konventionell();
+        ohne.ETYP = QStringLiteral("PE");
+        ohne.DE = -10;
+        DataSet mit = ohne;
+        mit.pieces = mit.strips = {{1, x1, 20, 20, 0, 0}};
+        EXPECT_EQ(gezeichnet(mit), gezeichnet(ohne));
+        mit.ETYP = ohne.ETYP = QStringLiteral("AE");
+        mit.DE = ohne.DE = 10;
+        EXPECT_NE(gezeichnet(mit), gezeichnet(ohne));
+    }
 
-    ohne = charakteristiken();
-    mit = ohne;
+    DataSet ohne = charakteristiken();
+    DataSet mit = ohne;
     mit.PHL = 10;
     EXPECT_EQ(gezeichnet(mit), gezeichnet(ohne));
     mit.BVERF = ohne.BVERF = QStringLiteral("KE");

@@ -143,16 +143,21 @@ TEST_F(ESeite1Bild140Test, LoadsTheFormHidesAreNotDrawn)
         mit.pieces = mit.strips = {{1, 3, 20, 20, 0, 0}};
         mit.PHL = f.phl;
         mit.PV = f.pv;
-        const QImage mitBild = eingabeLaden(mit).grab().toImage();
+        eingabeLaden(mit);
+        const std::vector<QImage> mitBildern = bilder();
         const double massstab = plot(140, "MSP");
-        EXPECT_EQ(mitBild, eingabeLaden(ohne).grab().toImage());
+        eingabeLaden(ohne);
+        EXPECT_EQ(mitBildern, bilder());
         EXPECT_EQ(massstab, plot(140, "MSP"));
     }
     // Active pressure by the conventional theory draws them.
     DataSet ohne;
     DataSet mit;
     mit.pieces = mit.strips = {{1, 3, 20, 20, 0, 0}};
-    EXPECT_NE(eingabeLaden(mit).grab().toImage(), eingabeLaden(ohne).grab().toImage());
+    eingabeLaden(mit);
+    const std::vector<QImage> mitBildern = bilder();
+    eingabeLaden(ohne);
+    EXPECT_NE(mitBildern, bilder());
 }
 
 TEST_F(ESeite1Bild140Test, LoadScaleBoxShowsATenMillimetreBarAndWhatItStandsFor)
