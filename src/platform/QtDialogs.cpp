@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "Controls.h"
 #include "EventPump.h"
 
 #include <QApplication>
@@ -129,6 +130,9 @@ Dialogs::Result QtDialogs::messageBox(const QString& text, Buttons buttons, Icon
     QMessageBox box(messageIcon(icon), title, text,
                     standardButtons(buttons) | (helpFile ? QMessageBox::Help : QMessageBox::NoButton),
                     parentWindow());
+    // The message names folders, data sets and files: as typed, never as
+    // markup.
+    box.setTextFormat(Qt::PlainText);
     // Every button closes a message box; Help opens the help and asks again.
     for (;;) {
         const int button = exec(box);
@@ -161,7 +165,9 @@ std::unique_ptr<QInputDialog> QtDialogs::inputDialog(const QString& prompt, cons
     const int lineWidth = available.width()
                           - style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, dialog.get())
                           - style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, dialog.get());
-    label->setText(breakable(prompt, label->fontMetrics(), lineWidth));
+    // Qt makes the prompt the caption of the answer's line, which would
+    // read an "&" in a folder's name as the mark of a shortcut key.
+    label->setText(controls::asTyped(breakable(prompt, label->fontMetrics(), lineWidth)));
     return dialog;
 }
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -429,7 +430,7 @@ TEST(QtDialogs, PrintDialogOffersTheDestinationPrintedToLast)
 // An input box stays inside the width of a laptop's screen whatever its
 // prompt, with the prompt whole: a long path wraps after its separators,
 // also where its folders are numbers, a name wider than the screen wherever
-// it must, and markup shows as typed.
+// it must, and markup and an ampersand show as typed.
 TEST(QtDialogs, AnInputBoxStaysInsideItsScreenWithItsWholePrompt)
 {
     const auto pfad = [](const QString& ordner) {
@@ -452,12 +453,30 @@ TEST(QtDialogs, AnInputBoxStaysInsideItsScreenWithItsWholePrompt)
         {"a folder name wider than the screen",
          QStringLiteral("Vorgabe: /home/") + QString(200, u'W') + QStringLiteral("/BSP1-1.bmp"), false},
         {"markup", QStringLiteral("<b>Erste Zeile</b>: "), true},
+        {"ampersands", QStringLiteral("Vorgabe: /home/projekte/Bau & Co/F&E/TE0000.00/BSP1-1.bmp"), true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         for (const QRect screen : {QRect(0, 0, 1366, 768), QRect(0, 0, 1024, 768)})
             expectInputBoxFits(fall.prompt, screen, fall.atSeparators);
     }
+}
+
+// A message names folders, data sets and files: it shows them as typed,
+// neither as markup nor with an "&" as a shortcut key's mark.
+TEST(QtDialogs, AMessageBoxShowsItsTextAsTyped)
+{
+    const OpenBoxGuard guard;
+    QtDialogs dialogs;
+    const QString text = QStringLiteral("Die Datei <b>Bau & Co</b>/BSP1-1.bmp existiert bereits.");
+    std::string shown = "no box";
+    whileOpen([&](QWidget& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shown = label ? shownText(*label).toStdString() : "no text";
+        box.close();
+    });
+    dialogs.msgBox(text, Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("KOPIE"));
+    EXPECT_EQ(shown, text.toStdString());
 }
 
 // An end of the program (SIGTERM, the session's end) that comes while a
