@@ -1,6 +1,7 @@
 #include "frmEXPIMP.h"
 
 #include "Connection.h"
+#include "Controls.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "Files.h"
@@ -146,11 +147,11 @@ void frmEXPIMP::Form_Load()
             english_ = run.SPRACHE() == 1;
             // Before the folder is chosen, which names the external project.
             if (english_) {
-                fraIMP->setTitle(QStringLiteral("Selected Projekt: ") + run.PROJEKT());
+                fraIMP->setTitle(QStringLiteral("Selected Projekt: ") + controls::asTyped(run.PROJEKT()));
                 fraEXP->setTitle(QStringLiteral("External Project"));
                 cmdSCHLIESSEN->setText(QStringLiteral("Quit"));
             } else {
-                fraIMP->setTitle(QStringLiteral("Aktuelles Projekt: ") + run.PROJEKT());
+                fraIMP->setTitle(QStringLiteral("Aktuelles Projekt: ") + controls::asTyped(run.PROJEKT()));
             }
         }))
         return;
@@ -233,7 +234,7 @@ void frmEXPIMP::dirEXP_Change()
         const QString name = QFileInfo(folder).fileName();
         const qsizetype point = name.lastIndexOf(u'.');
         fraEXP->setTitle((english_ ? QStringLiteral("Project ") : QStringLiteral("Projekt "))
-                         + (point < 0 ? name : name.left(point)));
+                         + controls::asTyped(point < 0 ? name : name.left(point)));
     });
 }
 

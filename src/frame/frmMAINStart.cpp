@@ -115,7 +115,10 @@ void frmMAIN::Form_Load()
                     Dialogs::YesNo, Dialogs::Question, kProgram);
             }))
             return endStart();
-        keep = answer == Dialogs::Yes;
+        // The program's end closes the question unanswered: the interrupted
+        // run's changes, which a fresh copy would overwrite, stay for the
+        // next start to offer.
+        keep = answer == Dialogs::Yes || EventPump::endPending();
     }
     if (!keep) {
         if (!trap.must([&] { files::replaceCopy(source, workCopy); }))

@@ -105,4 +105,9 @@ void setControlIndex(QObject& control, int index)
     control.setProperty(kIndexProperty, index);
 }
 
+QString asTyped(const QString& name)
+{
+    return QString(name).replace(u'&', QStringLiteral("&&"));
+}
+
 } // namespace controls

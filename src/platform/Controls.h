@@ -33,4 +33,9 @@ bool isDropDownList(const QComboBox& box);
 int controlIndex(const QObject& control);
 void setControlIndex(QObject& control, int index);
 
+// A name from outside (a folder's, a project's) for a caption that reads an
+// "&" as the mark of its shortcut key: each "&" doubled, so that the name
+// shows as typed and gives no key.
+QString asTyped(const QString& name);
+
 } // namespace controls

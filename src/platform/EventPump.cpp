@@ -1,10 +1,12 @@
 #include "EventPump.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QPointer>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,6 +15,8 @@ namespace {
 
 int commands = 0;
 std::function<void()> pendingEnd;
+// The modal boxes open, the innermost last.
+std::vector<const EventPump::ModalBox*> openBoxes;
 
 bool isUserInput(QEvent::Type type)
 {
@@ -93,6 +97,24 @@ EventPump::Command::~Command()
     QMetaObject::invokeMethod(QCoreApplication::instance(), afterLastCommand, Qt::QueuedConnection);
 }
 
+EventPump::ModalBox::ModalBox(std::function<void()> cancel)
+    : cancel_(std::move(cancel))
+{
+    openBoxes.push_back(this);
+    // Only a loop that waits for input blocks; doEvents never does. So the
+    // box closes from its own loop, not in the middle of work it runs.
+    waiting_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
+        if (pendingEnd && openBoxes.back() == this)
+            cancel_();
+    });
+}
+
+EventPump::ModalBox::~ModalBox()
+{
+    QObject::disconnect(waiting_);
+    openBoxes.erase(std::find(openBoxes.begin(), openBoxes.end(), this));
+}
+
 void EventPump::doEvents()
 {
     if (commands == 0) {
@@ -116,4 +138,9 @@ void EventPump::requestEnd(std::function<void()> end)
         return;
     }
     pendingEnd = std::move(end);
+}
+
+bool EventPump::endPending()
+{
+    return static_cast<bool>(pendingEnd);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <functional>
 
 // The one place where long work lets the window system breathe. A command
@@ -19,6 +20,25 @@ public:
         Command& operator=(const Command&) = delete;
     };
 
+    // Marks a modal box for as long as its loop runs. The box's caller is a
+    // command meanwhile, so an end waits for it too. While an end is
+    // pending, the innermost box is closed through cancel once its loop
+    // waits for input, never from inside the box's own work: its caller
+    // goes on with the box's cancel answer, and a box opened after that
+    // closes as soon as it shows, so that the end can come.
+    class ModalBox {
+    public:
+        explicit ModalBox(std::function<void()> cancel);
+        ~ModalBox();
+        ModalBox(const ModalBox&) = delete;
+        ModalBox& operator=(const ModalBox&) = delete;
+
+    private:
+        Command command_;
+        std::function<void()> cancel_;
+        QMetaObject::Connection waiting_;
+    };
+
     // Processes pending events other than user input.
     static void doEvents();
     // Whether a command is running.
@@ -26,4 +46,6 @@ public:
     // Carries out an end-of-program request: at once when no command runs,
     // else from the event loop once the last command has ended.
     static void requestEnd(std::function<void()> end);
+    // Whether an end waits for the running command.
+    static bool endPending();
 };

@@ -1,5 +1,8 @@
 #include "QtDialogs.h"
 
+#include "Controls.h"
+#include "EventPump.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -97,31 +100,45 @@ QString breakable(const QString& prompt, const QFontMetrics& metrics, int lineWi
     return result;
 }
 
-std::optional<QString> unlessEmpty(const QString& path)
+// Closes a box as its cancel button would: a message box as Esc does, by
+// its escape button (Cancel, Abort or No, or its only button), any other
+// dialog by rejecting it.
+void cancel(QDialog& dialog)
 {
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    if (qobject_cast<QMessageBox*>(&dialog))
+        dialog.close();
+    else
+        dialog.reject();
 }
 
 } // namespace
 
 Dialogs::Result QtDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
-    QMessageBox box(messageIcon(icon), title, text, standardButtons(buttons), parentWindow());
-    return result(box.exec());
+    return messageBox(text, buttons, icon, title, std::nullopt);
 }
 
 Dialogs::Result QtDialogs::msgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
                                           const QString& helpFile)
 {
-    QMessageBox box(messageIcon(icon), title, text, standardButtons(buttons) | QMessageBox::Help, parentWindow());
+    return messageBox(text, buttons, icon, title, helpFile);
+}
+
+Dialogs::Result QtDialogs::messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                                      const std::optional<QString>& helpFile)
+{
+    QMessageBox box(messageIcon(icon), title, text,
+                    standardButtons(buttons) | (helpFile ? QMessageBox::Help : QMessageBox::NoButton),
+                    parentWindow());
+    // The message names folders, data sets and files: as typed, never as
+    // markup.
+    box.setTextFormat(Qt::PlainText);
     // Every button closes a message box; Help opens the help and asks again.
     for (;;) {
-        const int button = box.exec();
+        const int button = exec(box);
         if (button != QMessageBox::Help)
             return result(button);
-        QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(*helpFile));
     }
 }
 
@@ -148,7 +165,9 @@ std::unique_ptr<QInputDialog> QtDialogs::inputDialog(const QString& prompt, cons
     const int lineWidth = available.width()
                           - style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, dialog.get())
                           - style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, dialog.get());
-    label->setText(breakable(prompt, label->fontMetrics(), lineWidth));
+    // Qt makes the prompt the caption of the answer's line, which would
+    // read an "&" in a folder's name as the mark of a shortcut key.
+    label->setText(controls::asTyped(breakable(prompt, label->fontMetrics(), lineWidth)));
     return dialog;
 }
 
@@ -165,25 +184,48 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
 
 std::optional<QString> QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
 {
-    return unlessEmpty(QFileDialog::getOpenFileName(parentWindow(), title, folder, filter));
+    QFileDialog dialog(parentWindow(), title, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenFile(dialog);
 }
 
 std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
 {
-    return unlessEmpty(QFileDialog::getSaveFileName(parentWindow(), title, folder, filter));
+    QFileDialog dialog(parentWindow(), title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return chosenFile(dialog);
 }
 
 std::optional<QString> QtDialogs::chooseFolder(const QString& title, const QString& folder)
 {
-    return unlessEmpty(QFileDialog::getExistingDirectory(parentWindow(), title, folder));
+    QFileDialog dialog(parentWindow(), title, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenFile(dialog);
+}
+
+std::optional<QString> QtDialogs::chosenFile(QFileDialog& dialog)
+{
+    // Qt's own dialog, not the desktop's: that runs a loop of its own,
+    // which the program's end could not close.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QString& title, const QColor& initial)
 {
-    QColor color = QColorDialog::getColor(initial, parentWindow(), title);
-    if (!color.isValid())
+    QColorDialog dialog(initial, parentWindow());
+    dialog.setWindowTitle(title);
+    // As the file dialogs: one that the program's end can close.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (exec(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return color;
+    return dialog.selectedColor();
 }
 
 std::unique_ptr<QPrintDialog> QtDialogs::printDialog(QPrinter& printer, const QString& title, int minPage,
@@ -215,7 +257,7 @@ std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(const QString& titl
     QPrinter printer;
     const std::unique_ptr<QPrintDialog> dialogBox = printDialog(printer, title, minPage, maxPage, currentPage, last);
     QPrintDialog& dialog = *dialogBox;
-    if (dialog.exec() != QDialog::Accepted)
+    if (exec(dialog) != QDialog::Accepted)
         return std::nullopt;
 
     PrintChoice choice;
@@ -232,5 +274,6 @@ std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(const QString& titl
 
 int QtDialogs::exec(QDialog& dialog)
 {
+    const EventPump::ModalBox box([&dialog] { cancel(dialog); });
     return dialog.exec();
 }

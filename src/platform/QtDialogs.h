@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QFileDialog;
 class QInputDialog;
 class QPrintDialog;
 class QPrinter;
@@ -29,6 +30,8 @@ public:
     // last destination chosen in it.
     static std::unique_ptr<QPrintDialog> printDialog(QPrinter& printer, const QString& title, int minPage, int maxPage,
                                                      int currentPage, const std::optional<PrintChoice>& last);
+    // Every modal box of the program runs here: an end of the program asked
+    // for while one is open closes it as its cancel button would.
     int exec(QDialog& dialog) override;
 
     // The input box that inputBox runs, for a screen whose free area is
@@ -37,4 +40,11 @@ public:
     static std::unique_ptr<QInputDialog> inputDialog(const QString& prompt, const QString& title,
                                                      const QString& defaultText, const QRect& available,
                                                      QWidget* parent = nullptr);
+
+private:
+    // A message box, with a Help button where there is a help file.
+    Result messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                      const std::optional<QString>& helpFile);
+    // The file or folder chosen in dialog; nothing when cancelled.
+    std::optional<QString> chosenFile(QFileDialog& dialog);
 };

@@ -3,6 +3,7 @@
 #include "LocaleTest.h"
 #include "Recordset.h"
 #include "ScriptedDialogs.h"
+#include "ShownText.h"
 #include "TestRunContext.h"
 #include "frmEXPIMP.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -164,6 +166,23 @@ TEST_F(FrmExpImpTest, LoadsCaptionsByLanguageAndTheCurrentProjectsDataSets)
         EXPECT_EQ(box->dirEXPModel->filePath(box->dirEXP->currentIndex()), projects);
         EXPECT_EQ(box->lstEXP->count(), 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A project's name shows in its frame's caption as typed: an "&" in it is
+// no shortcut key.
+TEST_F(FrmExpImpTest, ProjectNamesShowInTheFramesAsTyped)
+{
+    const QString external = projects + QStringLiteral("/F&E.00");
+    QDir().mkpath(external);
+    ASSERT_TRUE(QFile::copy(project(QStringLiteral("TE0000.00")), external + QStringLiteral("/OXA.mdb")));
+    context.projekt = QStringLiteral("Bau & Co");
+    const auto box = load();
+    box->chooseFolder(external);
+    for (const auto& [frame, caption] : {std::pair{box->fraIMP, QStringLiteral("Aktuelles Projekt: Bau & Co")},
+                                         std::pair{box->fraEXP, QStringLiteral("Projekt F&E")}}) {
+        EXPECT_EQ(shownCaption(frame->title()).toStdString(), caption.toStdString());
+        EXPECT_TRUE(QKeySequence::mnemonic(frame->title()).isEmpty()) << caption.toStdString();
     }
 }
 

@@ -352,21 +352,28 @@ TEST_F(FrmMainStart, TerminationDuringTheStartWaitsForTheStartsEnd)
 
     // During the interrupted-run question: the kept work copy is the run's
     // once the answer is in, and a termination keeps its unsaved changes.
+    // The termination itself closes the question as its cancel does, No:
+    // unanswered, the work copy stays as well, for the next start to ask.
     QDir().mkpath(QFileInfo(workCopy()).path());
     ASSERT_TRUE(QFile::copy(projectDatabase(), workCopy()));
     run(workCopy(), "INSERT INTO E1 (ID, KEN, AKT) VALUES (2, 'ALT', 0);");
-    DialogsLettingEventsIn boxes;
-    frm = std::make_unique<frmMAIN>(program);
-    boxes.whileNextBoxShown = [this] { frm->closeFor(frmMAIN::vbAppTaskManager); };
-    boxes.expectMsgBox(Dialogs::Yes, QStringLiteral("unterbrochen"), QStringLiteral("OXA"));
-    frm->Form_Load();
-    EXPECT_FALSE(frm->ended()) << "the start runs to its end";
-    EXPECT_TRUE(frm->cnnX()->isOpen());
-    runEventLoop();
-    EXPECT_TRUE(frm->ended());
-    EXPECT_EQ(prog(), QStringLiteral("MONTRAX"));
-    EXPECT_EQ(names(workCopy()), QStringLiteral("ALT,BSP1"));
-    EXPECT_FALSE(QFileInfo::exists(runLock()));
+    for (const Dialogs::Result answer : {Dialogs::Yes, Dialogs::No}) {
+        SCOPED_TRACE(answer == Dialogs::Yes ? "Yes" : "No, as the termination closes the question");
+        frm.reset();
+        DialogsLettingEventsIn boxes;
+        frm = std::make_unique<frmMAIN>(program);
+        boxes.whileNextBoxShown = [this] { frm->closeFor(frmMAIN::vbAppTaskManager); };
+        boxes.expectMsgBox(answer, QStringLiteral("unterbrochen"), QStringLiteral("OXA"));
+        frm->Form_Load();
+        EXPECT_FALSE(frm->ended()) << "the start runs to its end";
+        EXPECT_TRUE(frm->cnnX()->isOpen());
+        runEventLoop();
+        EXPECT_TRUE(frm->ended());
+        EXPECT_EQ(prog(), QStringLiteral("MONTRAX"));
+        ASSERT_TRUE(QFileInfo::exists(workCopy()));
+        EXPECT_EQ(names(workCopy()), QStringLiteral("ALT,BSP1"));
+        EXPECT_FALSE(QFileInfo::exists(runLock()));
+    }
 }
 
 // Writes a run's lock as the lock file writes it, naming the process pid as

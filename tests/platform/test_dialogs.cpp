@@ -1,20 +1,26 @@
 #include "ErrorBox.h"
+#include "EventPump.h"
 #include "InputBoxFit.h"
 #include "QtDialogs.h"
 #include "ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +42,113 @@ bool twoSteps(std::vector<int>& ran, ErrorTrap& trap)
 Dialogs::Result ask(const QString& text, Dialogs::Buttons buttons = Dialogs::OKOnly)
 {
     return Dialogs::current().msgBox(text, buttons, Dialogs::Information, QStringLiteral("OXA"));
+}
+
+// Runs act on the modal box that is open once the event loop runs, as the
+// user or the window system would while the box waits.
+void whileOpen(std::function<void(QWidget&)> act)
+{
+    QTimer::singleShot(0, [act = std::move(act)] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            ADD_FAILURE() << "no box is open";
+            return;
+        }
+        act(*box);
+    });
+}
+
+// For its lifetime, a box that stays open fails the test instead of
+// waiting for a user who never comes.
+class OpenBoxGuard {
+public:
+    OpenBoxGuard()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "the box " << box->windowTitle().toStdString() << " stayed open";
+                box->done(QDialog::Rejected);
+            }
+        });
+        timer_.start(60000);
+    }
+
+private:
+    QTimer timer_;
+};
+
+std::string answer(Dialogs::Result result)
+{
+    switch (result) {
+    case Dialogs::OK: return "OK";
+    case Dialogs::Cancel: return "Cancel";
+    case Dialogs::Abort: return "Abort";
+    case Dialogs::Retry: return "Retry";
+    case Dialogs::Ignore: return "Ignore";
+    case Dialogs::Yes: return "Yes";
+    case Dialogs::No: return "No";
+    }
+    return "?";
+}
+
+template <typename T>
+std::string answer(const std::optional<T>& chosen)
+{
+    return chosen ? "something" : "nothing";
+}
+
+// A box of each kind the program shows, and the answer its cancel gives.
+struct CancelledBox {
+    const char* name;
+    std::function<std::string(QtDialogs&)> open;
+    std::string cancelled;
+};
+
+std::vector<CancelledBox> boxesOfEveryKind()
+{
+    const auto message = [](Dialogs::Buttons buttons) {
+        return [buttons](QtDialogs& d) {
+            return answer(d.msgBox(QStringLiteral("Weiter?"), buttons, Dialogs::Question, QStringLiteral("OXA")));
+        };
+    };
+    return {
+        {"OK", message(Dialogs::OKOnly), "OK"},
+        {"OK, Cancel", message(Dialogs::OKCancel), "Cancel"},
+        {"Yes, No", message(Dialogs::YesNo), "No"},
+        {"Yes, No, Cancel", message(Dialogs::YesNoCancel), "Cancel"},
+        {"Retry, Cancel", message(Dialogs::RetryCancel), "Cancel"},
+        {"Abort, Retry, Ignore", message(Dialogs::AbortRetryIgnore), "Abort"},
+        {"Yes, No and Help",
+         [](QtDialogs& d) {
+             return answer(d.msgBoxWithHelp(QStringLiteral("Komprimieren?"), Dialogs::YesNo, Dialogs::Question,
+                                            QStringLiteral("OXA"), QStringLiteral("/nirgends/OXA.hlp")));
+         },
+         "No"},
+        {"input box",
+         [](QtDialogs& d) {
+             return answer(d.inputBox(QStringLiteral("Dateiname:"), QStringLiteral("KOPIE"), QStringLiteral("BSP1")));
+         },
+         "nothing"},
+        {"open file",
+         [](QtDialogs& d) { return answer(d.openFile(QStringLiteral("Öffnen"), QDir::tempPath(), {})); }, "nothing"},
+        {"save file",
+         [](QtDialogs& d) { return answer(d.saveFile(QStringLiteral("Speichern"), QDir::tempPath(), {})); },
+         "nothing"},
+        {"folder", [](QtDialogs& d) { return answer(d.chooseFolder(QStringLiteral("Ordner"), QDir::tempPath())); },
+         "nothing"},
+        {"colour", [](QtDialogs& d) { return answer(d.chooseColor(QStringLiteral("Farbe"), Qt::white)); },
+         "nothing"},
+        {"printer",
+         [](QtDialogs& d) { return answer(d.choosePrinter(QStringLiteral("Drucken"), 1, 3, 1, std::nullopt)); },
+         "nothing"},
+        {"form",
+         [](QtDialogs& d) {
+             QDialog form;
+             form.setWindowTitle(QStringLiteral("Auswahl"));
+             return d.exec(form) == QDialog::Accepted ? std::string("accepted") : std::string("rejected");
+         },
+         "rejected"},
+    };
 }
 
 } // namespace
@@ -317,7 +430,7 @@ TEST(QtDialogs, PrintDialogOffersTheDestinationPrintedToLast)
 // An input box stays inside the width of a laptop's screen whatever its
 // prompt, with the prompt whole: a long path wraps after its separators,
 // also where its folders are numbers, a name wider than the screen wherever
-// it must, and markup shows as typed.
+// it must, and markup and an ampersand show as typed.
 TEST(QtDialogs, AnInputBoxStaysInsideItsScreenWithItsWholePrompt)
 {
     const auto pfad = [](const QString& ordner) {
@@ -340,10 +453,100 @@ TEST(QtDialogs, AnInputBoxStaysInsideItsScreenWithItsWholePrompt)
         {"a folder name wider than the screen",
          QStringLiteral("Vorgabe: /home/") + QString(200, u'W') + QStringLiteral("/BSP1-1.bmp"), false},
         {"markup", QStringLiteral("<b>Erste Zeile</b>: "), true},
+        {"ampersands", QStringLiteral("Vorgabe: /home/projekte/Bau & Co/F&E/TE0000.00/BSP1-1.bmp"), true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         for (const QRect screen : {QRect(0, 0, 1366, 768), QRect(0, 0, 1024, 768)})
             expectInputBoxFits(fall.prompt, screen, fall.atSeparators);
     }
+}
+
+// A message names folders, data sets and files: it shows them as typed,
+// neither as markup nor with an "&" as a shortcut key's mark.
+TEST(QtDialogs, AMessageBoxShowsItsTextAsTyped)
+{
+    const OpenBoxGuard guard;
+    QtDialogs dialogs;
+    const QString text = QStringLiteral("Die Datei <b>Bau & Co</b>/BSP1-1.bmp existiert bereits.");
+    std::string shown = "no box";
+    whileOpen([&](QWidget& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shown = label ? shownText(*label).toStdString() : "no text";
+        box.close();
+    });
+    dialogs.msgBox(text, Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("KOPIE"));
+    EXPECT_EQ(shown, text.toStdString());
+}
+
+// An end of the program (SIGTERM, the session's end) that comes while a
+// command waits in a box closes the box as its cancel button would; the
+// command goes on with that answer, and a box it opens after that answers
+// so at once, so that the end, which waits for the command, comes.
+TEST(QtDialogs, AnEndClosesTheOpenBoxAsCancelledAndComesAfterTheCommand)
+{
+    const OpenBoxGuard guard;
+    QtDialogs dialogs;
+    for (const CancelledBox& box : boxesOfEveryKind()) {
+        SCOPED_TRACE(box.name);
+        int ends = 0;
+        bool openAtTheEnd = false;
+        {
+            const EventPump::Command command;
+            whileOpen([&](QWidget& open) {
+                openAtTheEnd = open.isVisible();
+                EventPump::requestEnd([&] { ++ends; });
+            });
+            EXPECT_EQ(box.open(dialogs), box.cancelled);
+            EXPECT_TRUE(openAtTheEnd);
+            EXPECT_EQ(box.open(dialogs), box.cancelled) << "opened while the end waits";
+            EXPECT_EQ(ends, 0) << "never inside the command";
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ends, 1);
+    }
+}
+
+// A box opened outside a command is one for as long as it is open: the
+// end waits until the box's caller is done with its answer.
+TEST(QtDialogs, AnEndDuringABoxWaitsForTheBoxsCaller)
+{
+    const OpenBoxGuard guard;
+    QtDialogs dialogs;
+    int ends = 0;
+    whileOpen([&](QWidget&) { EventPump::requestEnd([&] { ++ends; }); });
+    EXPECT_EQ(answer(dialogs.msgBox(QStringLiteral("Weiter?"), Dialogs::YesNo, Dialogs::Question,
+                                    QStringLiteral("OXA"))),
+              "No");
+    EXPECT_EQ(ends, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 1);
+}
+
+// A form whose own work waits in a box: the end closes the box, and the
+// form only once that work is over, not in the middle of it, even where
+// the work lets events in after the box.
+TEST(QtDialogs, AnEndClosesAFormOnlyAfterTheWorkThatOpenedABoxInIt)
+{
+    const OpenBoxGuard guard;
+    QtDialogs dialogs;
+    QDialog form;
+    form.setWindowTitle(QStringLiteral("Export/Import"));
+    int ends = 0;
+    std::vector<std::string> steps;
+    {
+        const EventPump::Command command;
+        whileOpen([&](QWidget&) {
+            whileOpen([&](QWidget&) { EventPump::requestEnd([&] { ++ends; }); });
+            steps.push_back(answer(dialogs.msgBox(QStringLiteral("Überschreiben?"), Dialogs::YesNoCancel,
+                                                  Dialogs::Question, QStringLiteral("Export/Import"))));
+            EventPump::doEvents();
+            steps.push_back(form.isVisible() ? "form open" : "form closed");
+        });
+        EXPECT_EQ(dialogs.exec(form), QDialog::Rejected);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"Cancel", "form open"}));
+    EXPECT_EQ(ends, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 1);
 }

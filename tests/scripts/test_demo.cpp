@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,59 +119,121 @@ TEST_F(DemoTest, PreparingAgainKeepsTheProjectAndRenewsTheHandOff)
 
 // The built program on the demo, as the demo command starts it but
 // headless and from a program folder of the test's own, so that its work
-// copy is the test's alone: it takes the hand-off, makes its work copy and,
-// ended by SIGTERM, hands back, deletes the work copy and ends with status
-// 0, writing nothing to its error output.
-TEST_F(DemoTest, TheProgramRunsOnTheDemoAndEndsCleanlyOnSigterm)
-{
-    const QString program = dir_.filePath(QStringLiteral("prog"));
-    ASSERT_FALSE(program.contains(QStringLiteral("source"), Qt::CaseInsensitive))
-        << "a program folder named so runs without the hand-off: " << program.toStdString();
-    ASSERT_TRUE(QDir().mkpath(program));
-    for (const char* file : {"oxa", "OXA.mdb", "oxa-installation.ini"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(OXA_BIN_DIR "/") + QLatin1String(file),
-                                program + u'/' + QLatin1String(file)))
-            << file;
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    const QString workCopy =
-        dir_.filePath(QStringLiteral("BENUTZER/") + environment::userName() + QStringLiteral("/OXA.mdb"));
-    const QString archive = demo_ + QStringLiteral("/datenbank/ARCHIV.mdb");
-    const auto prog = [&] {
-        Connection cnn(archive);
+// copy is the test's alone.
+class DemoRunTest : public DemoTest {
+protected:
+    void SetUp() override
+    {
+        DemoTest::SetUp();
+        ASSERT_FALSE(program_.contains(QStringLiteral("source"), Qt::CaseInsensitive))
+            << "a program folder named so runs without the hand-off: " << program_.toStdString();
+        ASSERT_TRUE(QDir().mkpath(program_));
+        for (const char* file : {"oxa", "OXA.mdb", "oxa-installation.ini"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(OXA_BIN_DIR "/") + QLatin1String(file),
+                                    program_ + u'/' + QLatin1String(file)))
+                << file;
+        ASSERT_TRUE(runtime_.isValid());
+    }
+
+    void TearDown() override
+    {
+        if (oxa_.state() != QProcess::NotRunning) {
+            oxa_.kill();
+            oxa_.waitForFinished();
+        }
+    }
+
+    void start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), demo_ + QStringLiteral("/config"));
+        // A runtime folder of the program's own: without one Qt says so.
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        oxa_.setProcessEnvironment(environment);
+        oxa_.start(program_ + QStringLiteral("/oxa"), QStringList());
+        ASSERT_TRUE(oxa_.waitForStarted(30000)) << oxa_.errorString().toStdString();
+    }
+
+    // Waits while the program runs and until is false.
+    bool waitUntil(const std::function<bool()>& until)
+    {
+        // Generous for a loaded machine: the start takes a fraction of it.
+        const QDeadlineTimer deadline(60000);
+        while (!until() && oxa_.state() == QProcess::Running && !deadline.hasExpired())
+            oxa_.waitForFinished(20);
+        return until();
+    }
+
+    // Ends the program by SIGTERM and expects it to end with status 0,
+    // the hand-off row written back, its lock gone and nothing on its
+    // error output.
+    void terminate()
+    {
+        oxa_.terminate();
+        ASSERT_TRUE(oxa_.waitForFinished(60000)) << "the program did not end on SIGTERM";
+        EXPECT_EQ(oxa_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(oxa_.exitCode(), 0);
+        EXPECT_EQ(prog(), QStringLiteral("MONTRAX")) << "the hand-off row is written back";
+        EXPECT_FALSE(QFileInfo::exists(workCopy_ + QStringLiteral(".lock"))) << "the lock is removed";
+        // The offscreen platform tells of every change of a window's least
+        // size that it has no window system to pass it to; that line is the
+        // platform's own, and the only one allowed.
+        QStringList fehler = QString::fromLocal8Bit(oxa_.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        fehler.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+        EXPECT_EQ(fehler.join(u'\n').toStdString(), "");
+    }
+
+    // The program in the hand-off row.
+    QString prog()
+    {
+        Connection cnn(demo_ + QStringLiteral("/datenbank/ARCHIV.mdb"));
         return scalar(cnn, QStringLiteral("SELECT [PROG] FROM [ADMIN]"));
-    };
+    }
 
-    QProcess oxa;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), demo_ + QStringLiteral("/config"));
-    // A runtime folder of the program's own: without one Qt says so.
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    oxa.setProcessEnvironment(environment);
-    oxa.start(program + QStringLiteral("/oxa"), QStringList());
-    ASSERT_TRUE(oxa.waitForStarted(30000)) << oxa.errorString().toStdString();
+    const QString program_ = dir_.filePath(QStringLiteral("prog"));
+    const QString workCopy_ =
+        dir_.filePath(QStringLiteral("BENUTZER/") + environment::userName() + QStringLiteral("/OXA.mdb"));
+    QTemporaryDir runtime_;
+    QProcess oxa_;
+};
 
-    // Generous for a loaded machine: the start takes a fraction of it.
-    const QDeadlineTimer deadline(60000);
-    while (!QFileInfo::exists(workCopy) && oxa.state() == QProcess::Running && !deadline.hasExpired())
-        oxa.waitForFinished(20);
-    ASSERT_TRUE(QFileInfo::exists(workCopy)) << "no work copy; the program says: "
-                                             << oxa.readAllStandardError().toStdString();
+// It takes the hand-off, makes its work copy and, ended by SIGTERM, hands
+// back and deletes the work copy.
+TEST_F(DemoRunTest, TheProgramRunsOnTheDemoAndEndsCleanlyOnSigterm)
+{
+    start();
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(workCopy_); }))
+        << "no work copy; the program says: " << oxa_.readAllStandardError().toStdString();
     EXPECT_EQ(prog(), QStringLiteral("OXA")) << "the hand-off is taken";
 
-    oxa.terminate();
-    ASSERT_TRUE(oxa.waitForFinished(60000)) << "the program did not end on SIGTERM";
-    EXPECT_EQ(oxa.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(oxa.exitCode(), 0);
-    EXPECT_FALSE(QFileInfo::exists(workCopy)) << "the work copy is deleted";
-    EXPECT_EQ(prog(), QStringLiteral("MONTRAX")) << "the hand-off row is written back";
-    // The offscreen platform tells of every change of a window's least size
-    // that it has no window system to pass it to; that line is the
-    // platform's own, and the only one allowed.
-    QStringList fehler = QString::fromLocal8Bit(oxa.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    fehler.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
-    EXPECT_EQ(fehler.join(u'\n').toStdString(), "");
+    terminate();
+    EXPECT_FALSE(QFileInfo::exists(workCopy_)) << "the work copy is deleted";
+}
+
+// The work copy of an interrupted run makes the start ask whether to keep
+// its changes. SIGTERM with that question open closes it unanswered: the
+// program ends as on SIGTERM without a box, and the work copy, changes and
+// all, stays for the next start to ask again.
+TEST_F(DemoRunTest, SigtermWithTheStartsQuestionOpenEndsTheProgramAndKeepsTheInterruptedWork)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(workCopy_).path()));
+    ASSERT_TRUE(QFile::copy(demo_ + QStringLiteral("/projekte/DEMO0001.00/OXA.mdb"), workCopy_));
+    {
+        Connection cnn(workCopy_);
+        cnn.execute(QStringLiteral("UPDATE E1 SET KOM='unterbrochene Arbeit'"));
+    }
+
+    start();
+    // The program takes the hand-off and then asks; it lets no event in
+    // between, so SIGTERM comes to it in the question's own event loop.
+    ASSERT_TRUE(waitUntil([&] { return prog() == QLatin1String("OXA"); }))
+        << "the hand-off is not taken; the program says: " << oxa_.readAllStandardError().toStdString();
+
+    terminate();
+    ASSERT_TRUE(QFileInfo::exists(workCopy_)) << "the interrupted run's work copy is kept";
+    Connection cnn(workCopy_);
+    EXPECT_EQ(scalar(cnn, QStringLiteral("SELECT [KOM] FROM [E1]")), QStringLiteral("unterbrochene Arbeit"));
 }
 
 // The demo command builds what the program and its demo need, not the

@@ -4,6 +4,7 @@
 #include "ShownText.h"
 
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,9 +35,9 @@ inline QStringList shownLines(const QLabel& label)
 // Shows the input box the program shows for prompt, as on a screen whose
 // free area is available, and expects it inside that area's width with
 // the prompt whole on its lines (as typed, separators' line breaks
-// aside), and the answer's line and the buttons inside the box. Where
-// atSeparators, every line but the last ends at a space, after a hyphen
-// or after a separator.
+// aside, and with no shortcut key in it), and the answer's line and the
+// buttons inside the box. Where atSeparators, every line but the last
+// ends at a space, after a hyphen or after a separator.
 inline void expectInputBoxFits(const QString& prompt, const QRect& available, bool atSeparators = true)
 {
     SCOPED_TRACE(testing::Message() << "screen " << available.width() << " px wide");
@@ -47,7 +48,9 @@ inline void expectInputBoxFits(const QString& prompt, const QRect& available, bo
 
     const auto* label = box->findChild<QLabel*>();
     ASSERT_TRUE(label);
-    EXPECT_EQ(shownText(label->text(), label->textFormat()).remove(QChar(0x200B)), prompt);
+    EXPECT_EQ(shownText(*label).remove(QChar(0x200B)).toStdString(), prompt.toStdString());
+    EXPECT_TRUE(!label->buddy() || QKeySequence::mnemonic(label->text()).isEmpty())
+        << "the prompt gives the answer's line a shortcut key";
     const QRect room = label->contentsRect();
     const QRect lines =
         label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
