@@ -701,6 +701,18 @@ double coulombKgz(bool aktiv, double phGrad, double deGrad)
     return std::cos(ph) * std::cos(ph) / (std::cos(de) * n * n);
 }
 
+// The plain data set by a method and earth-pressure type, with its friction
+// angle and wall friction (degrees).
+DataSet reibung(const char* method, const char* typ, double ph, double de)
+{
+    DataSet s;
+    s.BVERF = QString::fromLatin1(method);
+    s.ETYP = QString::fromLatin1(typ);
+    s.PH = ph;
+    s.DE = de;
+    return s;
+}
+
 // The reason a wall friction beyond the friction angle is refused, and the
 // sentence added where the partial factors on φ and δ differ.
 const QString kMehrAlsBoden = QStringLiteral(
@@ -759,11 +771,7 @@ TEST_F(BerechnungTest, AWallFrictionBeyondTheFrictionAngleIsRefusedInItsDesignVa
     dialogs.answerAllWithOk();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DataSet s;
-        s.BVERF = QString::fromLatin1(c.method);
-        s.ETYP = QString::fromLatin1(c.typ);
-        s.PH = c.ph;
-        s.DE = c.de;
+        DataSet s = reibung(c.method, c.typ, c.ph, c.de);
         s.AL = c.al;
         s.BE = c.be;
         const auto rechnen = [&](const DataSet& d) {
@@ -864,11 +872,7 @@ TEST_F(BerechnungTest, AWallFrictionRefusalAsksForEqualFactorsOnlyWhereTheyDiffe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DataSet s;
-        s.BVERF = QString::fromLatin1(c.method);
-        s.ETYP = QString::fromLatin1(c.typ);
-        s.PH = c.ph;
-        s.DE = c.de;
+        DataSet s = reibung(c.method, c.typ, c.ph, c.de);
         s.C = c.c;
         s.GAPH = c.gaph;
         s.GADE = c.gade;
