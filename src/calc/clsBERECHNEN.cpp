@@ -413,21 +413,44 @@ QStringList clsBERECHNEN::streifenMangel()
 {
     // Run from its right edge to its left, a strip's load would count
     // negative: the wall would take less than without it, while the pages
-    // draw a load pressing on the terrain. A strip of no width is one the
-    // derivation of the pieces widens.
+    // draw a load pressing on the terrain. The wedge theories would take a
+    // loaded strip of no width as nothing, or as the hundredth of a metre
+    // the derivation of the pieces widens it by; the at-rest method refuses
+    // one in its own words. A strip without load is the form's empty one,
+    // wherever it lies, and adds nothing either way.
+    const bool keil = E2.BVERF == QLatin1String("KE") || E2.BVERF == QLatin1String("AE");
     Rechentabelle& e52 = tabelle(QStringLiteral("E5_2"));
     Integer first = 0, last = 0, count = 0;
     e52.INDEX(first, last, count, {"I2", 0, "I1"});
     QStringList problems;
     for (int i = 0; i < count; ++i) {
-        float links = 0, rechts = 0;
-        e52.DTVS(QStringLiteral("XPS"), links, {"I1", i, "I2", 0});
-        e52.DTVS(QStringLiteral("XPS"), rechts, {"I1", i, "I2", 1});
-        if (rechts < links)
-            problems << QStringLiteral("Streifenlast Nr. %1: Der rechte Rand (x = %2 m) liegt links vom linken Rand "
-                                       "(x = %3 m); der rechte Rand muss rechts vom linken liegen.")
-                            .arg(i)
-                            .arg(vb::singleToText(rechts), vb::singleToText(links));
+        float x[2] = {}, pv[2] = {}, ph[2] = {};
+        bool getippt[2] = {};
+        for (int k = 0; k <= 1; ++k) {
+            const SPI rand{"I1", i, "I2", k};
+            getippt[k] = e52.DTVS(QStringLiteral("XPS"), x[k], rand);
+            e52.DTVS(QStringLiteral("PVS"), pv[k], rand);
+            e52.DTVS(QStringLiteral("PHS"), ph[k], rand);
+        }
+        const bool belastet = pv[0] != 0 || pv[1] != 0 || ph[0] != 0 || ph[1] != 0;
+        if (!belastet || x[1] > x[0] || (x[1] == x[0] && !keil))
+            continue;
+        const QString links = vb::singleToText(x[0]), rechts = vb::singleToText(x[1]);
+        QString lage;
+        if (!getippt[0] && !getippt[1])
+            lage = QStringLiteral("Beide Ränder sind leer");
+        else if (!getippt[1])
+            lage = QStringLiteral("Der rechte Rand ist leer, der linke liegt bei x = %1 m").arg(links);
+        else if (!getippt[0])
+            lage = QStringLiteral("Der linke Rand ist leer, der rechte liegt bei x = %1 m").arg(rechts);
+        else if (x[1] < x[0])
+            lage = QStringLiteral("Der rechte Rand (x = %1 m) liegt links vom linken Rand (x = %2 m)").arg(rechts, links);
+        else
+            lage = QStringLiteral("Der rechte Rand liegt wie der linke bei x = %1 m: Die Streifenlast hat keine "
+                                  "Breite, die ihre Last tragen könnte")
+                       .arg(links);
+        problems << QStringLiteral("Streifenlast Nr. %1: %2; der rechte Rand muss rechts vom linken liegen.")
+                        .arg(QString::number(i), lage);
     }
     return problems;
 }
@@ -480,7 +503,7 @@ QStringList clsBERECHNEN::loesbarkeit()
                 return ruhedruckMangel(*w);
             // The wall friction first: the methods that read it take it as
             // given, whatever the soil beside the wall can carry.
-            if (QString reibung = reibungMangel(*w); !reibung.isEmpty())
+            if (QString reibung = reibungMangel(*w, s); !reibung.isEmpty())
                 return reibung;
             if (E2.BVERF == QLatin1String("KE"))
                 return coulombMangel(*w);
@@ -578,13 +601,16 @@ QString clsBERECHNEN::wandreibungMangel(bool aktiv)
         .arg(aktiv ? QStringLiteral("δ < −φ") : QStringLiteral("δ > φ"));
 }
 
-QString clsBERECHNEN::reibungMangel(const Schicht& w) const
+QString clsBERECHNEN::reibungMangel(const Schicht& w, int s) const
 {
     // A negative friction angle is refused by the wedge theories and gives
     // the characteristics no coefficients: there is no friction to compare.
+    const auto zuGross = [](double ph, double de) {
+        const double ueber = std::abs(de) - ph;
+        return ueber > 0 && !null(ueber);
+    };
     const double ph = static_cast<double>(w.PH), de = static_cast<double>(w.DE);
-    const double ueber = std::abs(de) - ph;
-    if (ph < 0 || !(ueber > 0) || null(ueber))
+    if (ph < 0 || !zuGross(ph, de))
         return {};
     const bool keil = E2.BVERF == QLatin1String("KE") || E2.BVERF == QLatin1String("AE");
     const bool aktiv = E2.ETYP != QLatin1String("PE");
@@ -592,8 +618,10 @@ QString clsBERECHNEN::reibungMangel(const Schicht& w) const
         return {};
     QString text = QStringLiteral("Der Erddruckneigungswinkel ist dem Betrag nach größer als der Reibungswinkel "
                                   "(|δ| > φ): Die Wand kann nicht mehr Reibung aufnehmen, als der Boden an ihr trägt.");
-    // Only factors that differ can have made the design values so.
-    if (deterministisch() && E6.GAPH != E6.GADE)
+    // Only factors that differ can have made the design values so, and only
+    // where the values typed pass.
+    if (deterministisch() && E6.GAPH != E6.GADE
+        && !zuGross(static_cast<double>(E4_1.PH(s)) * kRad, static_cast<double>(E4_1.DE(s)) * kRad))
         text += QStringLiteral(" Ein Teilsicherheitsbeiwert auf den Reibungswinkel verlangt denselben auf den "
                                "Erddruckneigungswinkel.");
     return text;

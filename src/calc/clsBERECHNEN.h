@@ -96,11 +96,11 @@ private:
     // condition as `bedingung`; the back of the wall and the terrain (for
     // creep pressure the creep plane) enclosing no wedge.
     static QString wandreibungMangel(bool aktiv);
-    // Why the wall can't take the wall friction of soil layer w, or empty:
-    // one beyond the friction angle, |δ| > φ in design values, is more than
-    // the soil beside the wall can carry. The side on which the wedge
+    // Why the wall can't take the wall friction of soil layer s, whose design
+    // values are w, or empty: one beyond the friction angle, |δ| > φ in
+    // design values, is more than the soil beside the wall can carry. The side on which the wedge
     // theories find no wedge in equilibrium is left to their own message.
-    QString reibungMangel(const Schicht& w) const;
+    QString reibungMangel(const Schicht& w, int s) const;
     static QString lotrechteMangel(const QString& bedingung);
     // Whether the active wall back is as flat as the friction angle or
     // flatter (φ − α of 90° or more, radians): it lies above the soil, and

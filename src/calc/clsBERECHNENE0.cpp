@@ -59,6 +59,12 @@ void clsBERECHNEN::resultante(int j, const VbArray2<float>& p, float& x, float& 
 {
     const float b = checked::sub(XPS(1, j), XPS(0, j));
     const double p0 = d(p(0, j)), p1 = d(p(1, j));
+    // Ordinates that cancel leave no resultant, and so no pressure by the
+    // rules that take the load at its resultant.
+    if (p0 + p1 == 0) {
+        x = Q = 0;
+        return;
+    }
     x = single(d(XPS(0, j)) + div(d(b) * (2 * p1 + p0), 3 * (p0 + p1)));
     // The strip's whole load, the area of its trapezoid.
     Q = single((p0 + p1) / 2 * d(b));

@@ -770,16 +770,14 @@ void clsBERECHNEN::streifenfigur(int j)
     const double dz = d(A6.ZU(j)) - d(A6.ZO(j));
     if (dz == 0)
         return;
+    // The vertical load's share runs as the piece's ordinates, the near one
+    // at the top: a load whose ordinates cancel has no resultant and adds no
+    // pressure of its own.
     double top = 0, bottom = 0;
-    const float p0 = PVS(0, j), p1 = PVS(1, j);
-    if (p0 != 0 && p1 == 0)
-        top = div(2 * esv, dz);
-    else if (p0 == 0 && p1 != 0)
-        bottom = div(2 * esv, dz);
-    else if (p0 != 0 && p1 != 0) {
-        const double r = div(d(p1), d(p0));
-        top = div(2 * esv, (r + 1) * dz);
-        bottom = top * r;
+    if (esv != 0) {
+        const double p0 = d(PVS(0, j)), p1 = d(PVS(1, j));
+        top = div(2 * esv * p0, (p0 + p1) * dz);
+        bottom = div(2 * esv * p1, (p0 + p1) * dz);
     }
     top += div(2 * esh, dz);
     const double w = d(OMEG(1, 0));

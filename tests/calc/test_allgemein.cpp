@@ -345,16 +345,15 @@ TEST_F(AllgemeinTest, StripLoadedWedgeIsTheGreatestOfAllSlipPlanesWhateverTheSub
     }
 }
 
-TEST_F(AllgemeinTest, AStripTypedLeftToRightOrOfNoWidthComputesTheGreatestWedge)
+TEST_F(AllgemeinTest, AStripTypedLeftToRightOrNarrowComputesTheGreatestWedge)
 {
-    // The form stores a strip of no width widened by 0.01 m; a load of
-    // 2000 kN/m² makes it a line load of 20 kN/m.
+    // A load of 2000 kN/m² on 0.01 m is a line load of 20 kN/m.
     const struct {
         const char* name;
         Streifen getippt, stueck;
     } cases[] = {
         {"typed from 1 m to 3 m", {1, 3, 20, 20}, {1, 3, 20, 20}},
-        {"no width, at 2 m", {2, 2, 2000, 2000}, {2, 2.01, 2000, 2000}},
+        {"a hundredth of a metre wide, at 2 m", {2, 2.01, 2000, 2000}, {2, 2.01, 2000, 2000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -853,15 +853,17 @@ TEST_F(BerechnungTest, ADesignAngleKeepsTheSideOfNinetyDegreesItIsTypedOn)
 
 TEST_F(BerechnungTest, AWallFrictionRefusalAsksForEqualFactorsOnlyWhereTheyDiffer)
 {
-    // Without factors, or with the same on φ and δ, the refusal asks
-    // nothing of them. A friction angle of 0 carries no wall friction at
-    // all.
+    // Without factors, with the same on φ and δ, with the partial factors
+    // off, or where the values typed already fail, the refusal asks nothing
+    // of them: no factor can help. A friction angle of 0 carries no wall
+    // friction at all.
     const struct {
         const char* name;
         const char* method;
         const char* typ;
         double ph, de, c;
         double gaph = 1, gade = 1;
+        const char* nverf = "0";
     } cases[] = {
         {"active KE, δ 90° without factors", "KE", "AE", 30, 90, 0},
         {"active KE, φ 0°", "KE", "AE", 0, 10, 20},
@@ -869,6 +871,9 @@ TEST_F(BerechnungTest, AWallFrictionRefusalAsksForEqualFactorsOnlyWhereTheyDiffe
         {"active CH, φ 0°", "CH", "AE", 0, 10, 20},
         {"passive CH, φ 0°", "CH", "PE", 0, -10, 20},
         {"passive KE, |δ| a thousandth above φ, the same factor on both", "KE", "PE", 30, -30.001, 0, 1.25, 1.25},
+        {"active KE, δ 24° above φ 20° as typed, a factor on δ alone", "KE", "AE", 20, 24, 0, 1, 1.1},
+        {"active AE, δ 24° above φ 20° as typed, a factor on φ alone", "AE", "AE", 20, 24, 0, 1.25, 1},
+        {"active KE, factors that differ but are off", "KE", "AE", 20, 24, 0, 1.25, 1, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -876,6 +881,7 @@ TEST_F(BerechnungTest, AWallFrictionRefusalAsksForEqualFactorsOnlyWhereTheyDiffe
         s.C = c.c;
         s.GAPH = c.gaph;
         s.GADE = c.gade;
+        s.NVERF = QString::fromLatin1(c.nverf);
         expectRefused(s, "", "gibt es keine Lösung: Der Erddruckneigungswinkel");
         const QString text = dialogs.shown.at(0).text;
         EXPECT_TRUE(text.contains(QStringLiteral("keine Lösung: ") + kMehrAlsBoden + u'\n')) << text.toStdString();
@@ -886,55 +892,82 @@ TEST_F(BerechnungTest, AWallFrictionRefusalAsksForEqualFactorsOnlyWhereTheyDiffe
 TEST_F(BerechnungTest, DesignValuesThatShowAlikeGetTheDecimalsThatTellThemApart)
 {
     // φ 30° and δ −30.001°, both by 1.25: 24.7914° and −24.7922°, alike
-    // at two decimals.
-    DataSet s;
-    s.ETYP = QStringLiteral("PE");
-    s.DE = -30.001;
-    s.GAPH = s.GADE = 1.25;
-    expectRefused(s, "", "gibt es keine Lösung: Der Erddruckneigungswinkel");
-    const QString text = dialogs.shown.at(0).text;
-    const QRegularExpression bemessungswert(QStringLiteral("%1 = %2° \\(Bemessungswert (-?\\d+),(\\d+)°\\)"));
-    const auto gezeigt = [&](const char* winkel, const char* getippt) {
-        const QRegularExpressionMatch m =
-            QRegularExpression(bemessungswert.pattern().arg(QString::fromUtf8(winkel), QString::fromLatin1(getippt)))
-                .match(text);
-        EXPECT_TRUE(m.hasMatch()) << winkel << " in " << text.toStdString();
-        return std::make_pair(m.captured(1) + u'.' + m.captured(2), m.captured(2).size());
-    };
-    const auto [phi, phiStellen] = gezeigt("φ", "30");
-    const auto [delta, deltaStellen] = gezeigt("δ", "-30,001");
-    EXPECT_NE(phi, delta.mid(1)) << "φ and |δ| shown alike";
-    EXPECT_GT(phiStellen, 2);
-    EXPECT_EQ(phiStellen, deltaStellen);
-    // Each is its design value, rounded to the decimals shown.
-    const double halbeStelle = 0.5 * std::pow(10.0, -phiStellen) + 1e-6;
-    EXPECT_NEAR(phi.toDouble(), bemessen(30, 1.25), halbeStelle);
-    EXPECT_NEAR(delta.toDouble(), bemessen(-30.001, 1.25), halbeStelle);
+    // at two decimals; δ −30.0002° is told apart only at four.
+    const struct {
+        double de;
+        const char* getippt;
+        int mindestens;
+    } cases[] = {{-30.001, "-30,001", 3}, {-30.0002, "-30,0002", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.getippt);
+        DataSet s;
+        s.ETYP = QStringLiteral("PE");
+        s.DE = c.de;
+        s.GAPH = s.GADE = 1.25;
+        expectRefused(s, "", "gibt es keine Lösung: Der Erddruckneigungswinkel");
+        const QString text = dialogs.shown.at(0).text;
+        const QRegularExpression bemessungswert(QStringLiteral("%1 = %2° \\(Bemessungswert (-?\\d+),(\\d+)°\\)"));
+        const auto gezeigt = [&](const char* winkel, const char* getippt) {
+            const QRegularExpressionMatch m = QRegularExpression(bemessungswert.pattern().arg(
+                                                                     QString::fromUtf8(winkel), QString::fromLatin1(getippt)))
+                                                  .match(text);
+            EXPECT_TRUE(m.hasMatch()) << winkel << " in " << text.toStdString();
+            return std::make_pair(m.captured(1) + u'.' + m.captured(2), m.captured(2).size());
+        };
+        const auto [phi, phiStellen] = gezeigt("φ", "30");
+        const auto [delta, deltaStellen] = gezeigt("δ", c.getippt);
+        EXPECT_NE(phi, delta.mid(1)) << "φ and |δ| shown alike";
+        EXPECT_GE(phiStellen, c.mindestens);
+        EXPECT_EQ(phiStellen, deltaStellen);
+        // Each is its design value, rounded to the decimals shown.
+        const double halbeStelle = 0.5 * std::pow(10.0, -phiStellen) + 1e-6;
+        EXPECT_NEAR(phi.toDouble(), bemessen(30, 1.25), halbeStelle);
+        EXPECT_NEAR(delta.toDouble(), bemessen(c.de, 1.25), halbeStelle);
+    }
 }
 
-TEST_F(BerechnungTest, AStripWhoseRightEdgeLiesLeftOfItsLeftEdgeIsRefusedWhereTheFormShowsStrips)
+TEST_F(BerechnungTest, ALoadedStripWithoutWidthOrRunningBackwardsIsRefusedWhereTheFormShowsStrips)
 {
-    // Run backwards, the strip would relieve the wall. The strips are named
-    // as the grid numbers them, from 0; a right edge left empty reads 0.
+    // Run backwards, the strip would relieve the wall; without width the
+    // wedge theories would take its load as nothing, or as the hundredth of
+    // a metre the derivation widens it by. The strips are named as the grid
+    // numbers them, from 0; an edge left empty (Null, or no row) says so.
     // The pieces are stored as the form derives them: whole as typed.
+    const char* muss = "; der rechte Rand muss rechts vom linken liegen.";
     const struct {
         const char* name;
         const char* method;
         std::vector<DataSet::Piece> strips;
         const char* sql;
-        const char* says;
+        std::string says;
     } cases[] = {
         {"KE, typed 3 to 1", "KE", {{3, 1, 20, 20, 0, 0}}, "",
-         "Streifenlast Nr. 0: Der rechte Rand (x = 1 m) liegt links vom linken Rand (x = 3 m); der rechte Rand "
-         "muss rechts vom linken liegen."},
-        {"AE, typed 3 to 1", "AE", {{3, 1, 20, 20, 0, 0}}, "", "Streifenlast Nr. 0: Der rechte Rand (x = 1 m)"},
+         std::string("Streifenlast Nr. 0: Der rechte Rand (x = 1 m) liegt links vom linken Rand (x = 3 m)") + muss},
+        {"AE, typed 3 to 1, a horizontal load", "AE", {{3, 1, 0, 0, 0, -5}}, "",
+         "Streifenlast Nr. 0: Der rechte Rand (x = 1 m) liegt links vom linken Rand (x = 3 m)"},
         {"KE, right edge left empty", "KE", {{5, 0, 20, 20, 0, 0}}, "UPDATE E5_2 SET XPS = NULL WHERE I2 = 1",
-         "Streifenlast Nr. 0: Der rechte Rand (x = 0 m) liegt links vom linken Rand (x = 5 m)"},
-        {"AE, right edge left empty", "AE", {{5, 0, 20, 20, 0, 0}}, "DELETE FROM E5_2 WHERE I2 = 1",
-         "Streifenlast Nr. 0: Der rechte Rand (x = 0 m) liegt links vom linken Rand (x = 5 m)"},
-        {"KE, the second of two strips", "KE", {{1, 3, 20, 20, 0, 0}, {4.5, 3.25, 10, 10, 0, 0}}, "",
+         std::string("Streifenlast Nr. 0: Der rechte Rand ist leer, der linke liegt bei x = 5 m") + muss},
+        {"AE, right edge's row missing", "AE", {{5, 0, 20, 20, 0, 0}}, "DELETE FROM E5_2 WHERE I2 = 1",
+         "Streifenlast Nr. 0: Der rechte Rand ist leer, der linke liegt bei x = 5 m"},
+        {"KE, at the wall, right edge left empty", "KE", {{0, 0, 20, 20, 0, 0}},
+         "UPDATE E5_2 SET XPS = NULL WHERE I2 = 1", "Der rechte Rand ist leer, der linke liegt bei x = 0 m"},
+        {"AE, at the wall, right edge left empty", "AE", {{0, 0, 20, 0, 0, 0}},
+         "UPDATE E5_2 SET XPS = NULL WHERE I2 = 1", "Der rechte Rand ist leer, der linke liegt bei x = 0 m"},
+        {"KE, both edges left empty", "KE", {{0, 0, 0, 0, 3, 3}}, "UPDATE E5_2 SET XPS = NULL",
+         "Streifenlast Nr. 0: Beide Ränder sind leer"},
+        {"AE, left edge left empty", "AE", {{0, -1, 20, 20, 0, 0}}, "UPDATE E5_2 SET XPS = NULL WHERE I2 = 0",
+         "Streifenlast Nr. 0: Der linke Rand ist leer, der rechte liegt bei x = -1 m"},
+        {"KE, typed 2 to 2", "KE", {{2, 2, 20, 20, 0, 0}}, "",
+         std::string("Streifenlast Nr. 0: Der rechte Rand liegt wie der linke bei x = 2 m: Die Streifenlast hat "
+                     "keine Breite, die ihre Last tragen könnte")
+             + muss},
+        {"AE, typed 2 to 2, one ordinate", "AE", {{2, 2, 0, 20, 0, 0}}, "",
+         "Der rechte Rand liegt wie der linke bei x = 2 m"},
+        {"KE, the second of two strips runs backwards", "KE", {{1, 3, 20, 20, 0, 0}, {4.5, 3.25, 10, 10, 0, 0}}, "",
          "Streifenlast Nr. 1: Der rechte Rand (x = 3,25 m) liegt links vom linken Rand (x = 4,5 m)"},
-        {"at rest", "E0", {{3, 1, 20, 20, 0, 0}}, "", "Streifenlast Nr. 0: Der rechte Rand (x = 1 m)"},
+        {"AE, a second strip without width behind a first", "AE", {{1, 3, 20, 20, 0, 0}, {4, 4, 0, 0, 5, 5}}, "",
+         "Streifenlast Nr. 1: Der rechte Rand liegt wie der linke bei x = 4 m"},
+        {"at rest, typed 3 to 1", "E0", {{3, 1, 20, 20, 0, 0}}, "", "Streifenlast Nr. 0: Der rechte Rand (x = 1 m)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -943,22 +976,67 @@ TEST_F(BerechnungTest, AStripWhoseRightEdgeLiesLeftOfItsLeftEdgeIsRefusedWhereTh
         if (s.BVERF == QLatin1String("E0"))
             s.ETYP = QStringLiteral("RE");
         s.strips = s.pieces = c.strips;
-        expectRefused(s, c.sql, c.says);
+        expectRefused(s, c.sql, c.says.c_str());
     }
 
-    // Where the form hides the strips they are not judged.
+    // Every strip is named, in the one box beside the other refusals.
+    {
+        DataSet s;
+        s.PH = 95;
+        s.strips = s.pieces = {{3, 1, 20, 20, 0, 0}, {2, 2.5, 20, 20, 0, 0}, {6, 4, 0, 0, 5, 5}};
+        expectRefused(s, "", "Streifenlast Nr. 0: Der rechte Rand (x = 1 m) liegt links vom linken Rand (x = 3 m)");
+        const QString text = dialogs.shown.at(0).text;
+        EXPECT_TRUE(text.contains(QStringLiteral("Der Reibungswinkel (95°) muss kleiner als 90° sein"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("Streifenlast Nr. 2: Der rechte Rand (x = 4 m) liegt links vom linken Rand (x = 6 m)")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Streifenlast Nr. 1"))) << text.toStdString();
+    }
+
+    // The at-rest method keeps its own words for a strip without width.
+    {
+        DataSet s;
+        s.BVERF = QStringLiteral("E0");
+        s.ETYP = QStringLiteral("RE");
+        s.strips = s.pieces = {{2, 2, 20, 20, 0, 0}};
+        store(s);
+        dialogs.shown.clear();
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Anfang und Ende der Streifenlast dürfen nicht ident sein!"),
+                             QStringLiteral("OXA"));
+        EXPECT_FALSE(clsBERECHNEN().BERECHNUNG());
+        dialogs.verifyConsumed();
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+    }
+
+    // Where the form hides the strips they are not judged; nor is a strip
+    // without load, wherever it lies: the form's empty strip among them.
     const struct {
+        const char* name;
         const char* method;
         const char* typ;
-    } verborgen[] = {{"KE", "PE"}, {"CH", "AE"}, {"AE", "KD"}};
-    for (const auto& v : verborgen) {
-        SCOPED_TRACE(testing::Message() << v.method << " " << v.typ);
+        std::vector<DataSet::Piece> strips;
+        const char* sql;
+    } berechnet[] = {
+        {"KE passive, hidden", "KE", "PE", {{3, 1, 20, 20, 0, 0}}, ""},
+        {"CH, hidden", "CH", "AE", {{2, 2, 20, 20, 0, 0}}, ""},
+        {"creep pressure, hidden", "AE", "KD", {{3, 1, 20, 20, 0, 0}}, ""},
+        {"KE, the form's empty strip", "KE", "AE", {{0, 0, 0, 0, 0, 0}}, ""},
+        {"AE, the form's empty strip, right edge empty", "AE", "AE", {{0, 0, 0, 0, 0, 0}},
+         "UPDATE E5_2 SET XPS = NULL WHERE I2 = 1"},
+        {"KE, no load running backwards", "KE", "AE", {{3, 1, 0, 0, 0, 0}}, ""},
+        {"AE, no load without width behind a strip", "AE", "AE", {{1, 3, 20, 20, 0, 0}, {4, 4, 0, 0, 0, 0}}, ""},
+    };
+    for (const auto& c : berechnet) {
+        SCOPED_TRACE(c.name);
         DataSet s;
-        s.BVERF = QString::fromLatin1(v.method);
-        s.ETYP = QString::fromLatin1(v.typ);
-        s.strips = s.pieces = {{3, 1, 20, 20, 0, 0}};
+        s.BVERF = QString::fromLatin1(c.method);
+        s.ETYP = QString::fromLatin1(c.typ);
+        s.strips = s.pieces = c.strips;
+        store(s);
+        if (*c.sql)
+            db.run(QString::fromLatin1(c.sql) + u';');
         dialogs.shown.clear();
-        EXPECT_TRUE(calculate(s));
+        EXPECT_TRUE(clsBERECHNEN().BERECHNUNG());
         EXPECT_TRUE(dialogs.shown.empty());
     }
 }

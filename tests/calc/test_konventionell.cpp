@@ -652,18 +652,17 @@ TEST_F(KonventionellTest, UniformStripAddsItsBandToTheDiagram)
     EXPECT_EQ(column(QStringLiteral("SELECT ESO FROM A6")), QStringList{"0"});
 }
 
-TEST_F(KonventionellTest, AStripTypedLeftToRightOrOfNoWidthAddsItsFarEdgesWedge)
+TEST_F(KonventionellTest, AStripTypedLeftToRightOrNarrowAddsItsFarEdgesWedge)
 {
     // As above, the strip adds its load times tan(θ − 30°) of its far edge's
-    // θ. The form stores a strip of no width widened by 0.01 m; a load of
-    // 2000 kN/m² makes it a line load of 20 kN/m.
+    // θ. A load of 2000 kN/m² on 0.01 m is a line load of 20 kN/m.
     const struct {
         const char* name;
         DataSet::Piece getippt, stueck;
         double last;
     } cases[] = {
         {"typed from 1 m to 3 m", {1, 3, 20, 20, 0, 0}, {1, 3, 20, 20, 0, 0}, 40},
-        {"no width, at 2 m", {2, 2, 2000, 2000, 0, 0}, {2, 2.01, 2000, 2000, 0, 0}, 20},
+        {"a hundredth of a metre wide, at 2 m", {2, 2.01, 2000, 2000, 0, 0}, {2, 2.01, 2000, 2000, 0, 0}, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -674,6 +673,38 @@ TEST_F(KonventionellTest, AStripTypedLeftToRightOrOfNoWidthAddsItsFarEdgesWedge)
         EXPECT_TRUE(dialogs.shown.empty());
         EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")),
                      75 + c.last * std::tan(std::atan(5 / c.stueck.x1) - rad(30)), 1e-3);
+    }
+}
+
+TEST_F(KonventionellTest, AVerticalLoadWhoseOrdinatesCancelAddsNoPressureOfItsOwn)
+{
+    // −10 → +10 kN/m² has no resultant: beside it only the horizontal load
+    // of 5 kN/m, pulling the wedge from the wall (its coefficient on the
+    // critical plane is −1 at δ = 0), takes 5 from the 75 of the self
+    // weight. Cut into pieces, a trapezoid −10 → 30 makes such a piece by
+    // itself; the other piece, 10 → 30 over 0.5 m, adds its whole load of
+    // 10 kN/m times tan(60° − 30°) on the critical plane.
+    const struct {
+        const char* name;
+        std::vector<DataSet::Piece> strips, pieces;
+        double er;
+    } cases[] = {
+        {"typed −10 to +10, p_h 5", {{0, 1, -10, 10, 5, 5}}, {{0, 1, -10, 10, 5, 5}}, 70},
+        {"typed −10 to +10 alone", {{0, 1, -10, 10, 0, 0}}, {{0, 1, -10, 10, 0, 0}}, 75},
+        {"−10 to 30 in two pieces",
+         {{0, 1, -10, 30, 0, 0}},
+         {{0, 0.5, -10, 10, 0, 0}, {0.5, 1, 10, 30, 0, 0}},
+         75 + 10 * std::tan(rad(30))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet s;
+        s.strips = c.strips;
+        s.pieces = c.pieces;
+        ASSERT_TRUE(calculate(s));
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), c.er, 1e-4);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ESU FROM A6 WHERE I1 = 0")), 0, 1e-6);
     }
 }
 

@@ -306,6 +306,42 @@ TEST_F(RuhedruckTest, ApproximationTriangles)
     EXPECT_CLOSE(a10("EUPV", 0), 0, 1e-6) << "not cut above the foot";
 }
 
+TEST_F(RuhedruckTest, AStripWhoseOrdinatesCancelAddsNoPressureOfItsOwn)
+{
+    // −10 → +10 kN/m² has no resultant, which both the horizontal line load
+    // and the approximation triangles take the load at: the strip adds
+    // nothing. The general formulas refuse unequal vertical ordinates in
+    // their own words. A uniform strip beside it computes as alone: Q = 20
+    // at x = 2 gives a peak of 0.207 · 20 / 2 and a horizontal top of
+    // 2 · 20 / (π · 2).
+    for (const int stle0 : {0, 1}) {
+        SCOPED_TRACE(stle0);
+        DataSet s = ruhedruck();
+        s.STLE0 = stle0;
+        s.strips = {{1, 3, 0, 0, -10, 10}, {1, 3, 10, 10, 10, 10}};
+        if (stle0 == 1)
+            s.strips.push_back({1, 3, -10, 10, 0, 0});
+        ASSERT_TRUE(calculate(s));
+        EXPECT_TRUE(dialogs.shown.empty());
+        for (int k : {0, 1, 50}) {
+            if (stle0 == 1 && k > 0)
+                break;
+            EXPECT_CLOSE(a10("E0PH", 0, k), 0, 1e-6) << k;
+            EXPECT_CLOSE(a10("E0PV", 0, k), 0, 1e-6) << k;
+        }
+        if (stle0 == 1) {
+            EXPECT_CLOSE(a10("E0PV", 1), 0.207 * 20 / 2, 1e-3);
+            EXPECT_CLOSE(a10("E0PH", 1), 2 * 20 / (kPi * 2), 1e-3);
+            EXPECT_CLOSE(a10("E0PV", 2), 0, 1e-6);
+            EXPECT_CLOSE(a10("EUPV", 2), 0, 1e-6);
+            EXPECT_CLOSE(a10("E0PH", 2), 0, 1e-6);
+        } else {
+            EXPECT_GT(a10("E0PV", 1, 10), 0);
+            EXPECT_GT(a10("E0PH", 1, 10), 0);
+        }
+    }
+}
+
 TEST_F(RuhedruckTest, NoRowOfAnEarlierRunStays)
 {
     DataSet s = ruhedruck();

@@ -543,9 +543,9 @@ TEST_F(EingabeBefehle, AClickOnAGridWithoutRowsTakesTheFocusFromTheTextBox)
     EXPECT_EQ(QApplication::focusWidget(), ohneSchluessel.txtKEN);
 }
 
-// A strip whose right edge is left empty, or typed left of its left edge,
-// is refused by "Neuberechnen" naming the strip and both edges, and the
-// results stay; typed the right way round it computes.
+// A loaded strip whose right edge is left empty, or typed left of its left
+// edge or on it, is refused by "Neuberechnen" naming the strip and both
+// edges, and the results stay; typed the right way round it computes.
 TEST_F(EingabeBefehle, AStripRunningRightToLeftIsRefusedByNeuberechnen)
 {
     frmMAIN& main = demoStarten();
@@ -573,16 +573,19 @@ TEST_F(EingabeBefehle, AStripRunningRightToLeftIsRefusedByNeuberechnen)
     ASSERT_EQ(ohneStreifen.size(), 1);
 
     const struct {
+        const char* links;
         const char* rechts;
         const char* meldung;
     } verkehrt[] = {
-        {"", "Streifenlast Nr. 0: Der rechte Rand (x = 0 m) liegt links vom linken Rand (x = 5 m); der rechte "
-             "Rand muss rechts vom linken liegen."},
-        {"3", "Streifenlast Nr. 0: Der rechte Rand (x = 3 m) liegt links vom linken Rand (x = 5 m)"},
+        {"0", "", "Streifenlast Nr. 0: Der rechte Rand ist leer, der linke liegt bei x = 0 m"},
+        {"5", "", "Streifenlast Nr. 0: Der rechte Rand ist leer, der linke liegt bei x = 5 m; der rechte Rand muss "
+                  "rechts vom linken liegen."},
+        {"5", "3", "Streifenlast Nr. 0: Der rechte Rand (x = 3 m) liegt links vom linken Rand (x = 5 m)"},
+        {"2", "2", "Streifenlast Nr. 0: Der rechte Rand liegt wie der linke bei x = 2 m"},
     };
     for (const auto& v : verkehrt) {
-        SCOPED_TRACE(v.rechts);
-        speichern(QStringLiteral("5"), QString::fromLatin1(v.rechts));
+        SCOPED_TRACE(testing::Message() << v.links << " to " << v.rechts);
+        speichern(QString::fromLatin1(v.links), QString::fromLatin1(v.rechts));
         dialogs.expectMsgBox(Dialogs::OK, QString::fromUtf8(v.meldung), QStringLiteral("Hinweis"));
         main.mnuNEUBERECHNEN->trigger();
         dialogs.verifyConsumed();
