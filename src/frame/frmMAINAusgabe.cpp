@@ -36,13 +36,14 @@ namespace {
 
 // The file of one page when the pages print into a PDF file: the name
 // chosen with the page's number before its ending, so that every page keeps
-// a file of its own.
+// a file of its own. A name typed without the ending ".pdf" gets it, or
+// nothing would open the file as what it is.
 QString pdfDateiDerSeite(const QString& datei, int seite)
 {
     const QFileInfo info(datei);
     const QString nummer = QString::number(seite);
     if (info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-        return datei + nummer;
+        return datei + nummer + QStringLiteral(".pdf");
     return datei.left(datei.size() - info.suffix().size() - 1) + nummer + u'.' + info.suffix();
 }
 

@@ -44,11 +44,6 @@ public:
     // The text entered, or nothing when the user cancelled.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;
-    // A file to open or to save to; nothing when cancelled. The filter is a
-    // Qt name filter such as "Textdateien (*.txt)".
-    virtual std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) = 0;
-    virtual std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) = 0;
-    virtual std::optional<QString> chooseFolder(const QString& title, const QString& folder) = 0;
     virtual std::optional<QColor> chooseColor(const QString& title, const QColor& initial) = 0;
     // The printer dialog for the pages minPage to maxPage, its range preset
     // to the page currentPage alone and its choice to all pages. The

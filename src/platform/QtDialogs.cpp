@@ -6,8 +6,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,9 +16,12 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +104,54 @@ QString breakable(const QString& prompt, const QFontMetrics& metrics, int lineWi
     return result;
 }
 
+// A message that lists many problems would make its box taller than the
+// screen, its buttons beyond the screen's lower edge. Its text then scrolls
+// in a part of the box that leaves room for the title bar and the buttons,
+// as wide as the box would wrap it.
+void fitToScreen(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!label || !grid || !buttons)
+        return;
+    const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QStyle* style = box.style();
+    const QMargins margins = grid->contentsMargins();
+    // The window manager's title bar and frame are known only once the box
+    // shows: room for a title bar of two lines of text.
+    const int titleBar = std::max(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box),
+                                  2 * box.fontMetrics().height())
+                         + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+    const int rest = titleBar + margins.top() + margins.bottom() + 2 * grid->verticalSpacing()
+                     + buttons->sizeHint().height();
+    const int room = available.height() - rest;
+    // The width at which the box wraps a long text: half the screen, at most
+    // 500 pixels.
+    const int width = std::min(available.width() / 2, 500);
+    label->setWordWrap(true);
+    if (label->heightForWidth(width) <= room)
+        return;
+
+    auto* text = new QLabel(label->text());
+    text->setTextFormat(label->textFormat());
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(label->textInteractionFlags());
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* area = new QScrollArea(&box);
+    area->setObjectName(QStringLiteral("oxa_msgbox_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(text);
+    area->setFixedSize(width + area->verticalScrollBar()->sizeHint().width(), room);
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    label->hide();
+    grid->addWidget(area, row, column, rows, columns);
+}
+
 // Closes a box as its cancel button would: a message box as Esc does, by
 // its escape button (Cancel, Abort or No, or its only button), any other
 // dialog by rejecting it.
@@ -112,6 +164,14 @@ void cancel(QDialog& dialog)
 }
 
 } // namespace
+
+QtDialogs::QtDialogs()
+{
+    // Qt's own dialogs, not the desktop's, also where a dialog opens one
+    // itself (the printer dialog its file chooser): the desktop's run a loop
+    // of their own, which the program's end could not close.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
 
 Dialogs::Result QtDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
@@ -133,6 +193,7 @@ Dialogs::Result QtDialogs::messageBox(const QString& text, Buttons buttons, Icon
     // The message names folders, data sets and files: as typed, never as
     // markup.
     box.setTextFormat(Qt::PlainText);
+    fitToScreen(box);
     // Every button closes a message box; Help opens the help and asks again.
     for (;;) {
         const int button = exec(box);
@@ -182,47 +243,10 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
     return dialog->textValue();
 }
 
-std::optional<QString> QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
-{
-    QFileDialog dialog(parentWindow(), title, folder, filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return chosenFile(dialog);
-}
-
-std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
-{
-    QFileDialog dialog(parentWindow(), title, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    return chosenFile(dialog);
-}
-
-std::optional<QString> QtDialogs::chooseFolder(const QString& title, const QString& folder)
-{
-    QFileDialog dialog(parentWindow(), title, folder);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    return chosenFile(dialog);
-}
-
-std::optional<QString> QtDialogs::chosenFile(QFileDialog& dialog)
-{
-    // Qt's own dialog, not the desktop's: that runs a loop of its own,
-    // which the program's end could not close.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (exec(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    const QString path = dialog.selectedFiles().value(0);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
-}
-
 std::optional<QColor> QtDialogs::chooseColor(const QString& title, const QColor& initial)
 {
     QColorDialog dialog(initial, parentWindow());
     dialog.setWindowTitle(title);
-    // As the file dialogs: one that the program's end can close.
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor();
@@ -274,6 +298,18 @@ std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(const QString& titl
 
 int QtDialogs::exec(QDialog& dialog)
 {
-    const EventPump::ModalBox box([&dialog] { cancel(dialog); });
+    // A window that the box opened itself (the printer's properties, the
+    // file chooser beside its output file, a question of its own) waits
+    // above it in a loop of its own. The innermost closes first; the box
+    // follows from its own loop once that window's loop has ended.
+    const EventPump::ModalBox box([&dialog] {
+        QWidget* innermost = QApplication::activeModalWidget();
+        if (!innermost || innermost == &dialog)
+            cancel(dialog);
+        else if (auto* inner = qobject_cast<QDialog*>(innermost))
+            cancel(*inner);
+        else
+            innermost->close();
+    });
     return dialog.exec();
 }

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class QFileDialog;
 class QInputDialog;
 class QPrintDialog;
 class QPrinter;
@@ -15,14 +14,12 @@ class QWidget;
 // parented to the active window so they stay above the main window.
 class QtDialogs : public Dialogs {
 public:
+    QtDialogs();
     Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     Result msgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
                           const QString& helpFile) override;
     // The input box fits the screen of the window it belongs to.
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
-    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
-    std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
     std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage,
                                              const std::optional<PrintChoice>& last) override;
@@ -45,6 +42,4 @@ private:
     // A message box, with a Help button where there is a help file.
     Result messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
                       const std::optional<QString>& helpFile);
-    // The file or folder chosen in dialog; nothing when cancelled.
-    std::optional<QString> chosenFile(QFileDialog& dialog);
 };

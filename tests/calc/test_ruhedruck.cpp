@@ -490,11 +490,11 @@ TEST_F(RuhedruckTest, RefusedDataSetSaysWhyAndLeavesTheResultsAlone)
 
 TEST_F(RuhedruckTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
 {
-    // Edge ordinates of equal size and opposite sign put the resultant of
-    // the horizontal load at x0 + b·(2·p1 + p0) / (3·(p0 + p1)): 0 below.
+    // Ordinates near the top of Single's range make a strip's whole load,
+    // their mean times the width of 2 m, overflow it.
     DataSet s = ruhedruck();
-    s.strips = {{1, 3, 10, 10, 5, -5}};
-    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler in clsBERECHNEN, Nr. 11"),
+    s.strips = {{1, 3, 10, 10, 3e38, 3e38}};
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler in clsBERECHNEN, Nr. 6"),
                          QStringLiteral("Auswerten/Neuberechnen"));
     EXPECT_FALSE(calculate(s));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A9")), 0);
@@ -505,7 +505,7 @@ TEST_F(RuhedruckTest, ArithmeticFailureReachesTheErrorBoxNeverTheTables)
     dialogs.shown.clear();
     s.P = 100;
     s.STLE0 = 1;
-    s.strips = {{1, 3, 10, -10, 5, -5}};
+    s.strips = {{1, 3, 3e38, 3e38, 3e38, 3e38}};
     EXPECT_FALSE(calculate(s));
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A9")), 0);

@@ -177,12 +177,20 @@ TEST_F(FrmExpImpTest, ProjectNamesShowInTheFramesAsTyped)
     QDir().mkpath(external);
     ASSERT_TRUE(QFile::copy(project(QStringLiteral("TE0000.00")), external + QStringLiteral("/OXA.mdb")));
     context.projekt = QStringLiteral("Bau & Co");
-    const auto box = load();
-    box->chooseFolder(external);
-    for (const auto& [frame, caption] : {std::pair{box->fraIMP, QStringLiteral("Aktuelles Projekt: Bau & Co")},
-                                         std::pair{box->fraEXP, QStringLiteral("Projekt F&E")}}) {
-        EXPECT_EQ(shownCaption(frame->title()).toStdString(), caption.toStdString());
-        EXPECT_TRUE(QKeySequence::mnemonic(frame->title()).isEmpty()) << caption.toStdString();
+    const struct {
+        std::int16_t sprache;
+        QString current, external;
+    } cases[] = {{3, QStringLiteral("Aktuelles Projekt: Bau & Co"), QStringLiteral("Projekt F&E")},
+                 {1, QStringLiteral("Selected Projekt: Bau & Co"), QStringLiteral("Project F&E")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprache);
+        context.sprache = c.sprache;
+        const auto box = load();
+        box->chooseFolder(external);
+        for (const auto& [frame, caption] : {std::pair{box->fraIMP, c.current}, std::pair{box->fraEXP, c.external}}) {
+            EXPECT_EQ(shownCaption(frame->title()).toStdString(), caption.toStdString());
+            EXPECT_TRUE(QKeySequence::mnemonic(frame->title()).isEmpty()) << caption.toStdString();
+        }
     }
 }
 

@@ -433,6 +433,33 @@ TEST_F(SeitenDrucken, AllPagesPrintEachIntoAFileOfItsOwnNamedByItsNumber)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A PDF's name ends in ".pdf" after the page's number, also where the name
+// was typed without that ending or with another.
+TEST_F(SeitenDrucken, EveryPdfFileEndsInPdfAfterItsPageNumber)
+{
+    pages();
+    const struct {
+        const char* typed;
+        QStringList files;
+    } cases[] = {
+        {"bericht", {"bericht1.pdf", "bericht2.pdf", "bericht3.pdf"}},
+        {"Bericht.PDF", {"Bericht1.PDF", "Bericht2.PDF", "Bericht3.PDF"}},
+        {"bericht.txt", {"bericht.txt1.pdf", "bericht.txt2.pdf", "bericht.txt3.pdf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QDir(pdfFolder()).removeRecursively();
+        QDir().mkpath(pdfFolder());
+        Dialogs::PrintChoice choice = toPdf(true);
+        choice.pdfFile = pdfFolder() + u'/' + QString::fromLatin1(c.typed);
+        dialogs.expectPrinter(choice);
+        frm->stbMAIN_PanelClick(11);
+        dialogs.verifyConsumed();
+        EXPECT_EQ(pdfFiles(), c.files);
+        EXPECT_EQ(headerPage(c.files[1]), QStringLiteral("2"));
+    }
+}
+
 // Without page 1 the files still carry the numbers the headers print; a
 // second printout into the same name asks once before it writes over them,
 // and the dialog offers the file it printed into before.

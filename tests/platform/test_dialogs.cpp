@@ -1,3 +1,4 @@
+#include "DocumentRecorder.h"
 #include "ErrorBox.h"
 #include "EventPump.h"
 #include "InputBoxFit.h"
@@ -5,20 +6,30 @@
 #include "ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -128,13 +139,6 @@ std::vector<CancelledBox> boxesOfEveryKind()
          [](QtDialogs& d) {
              return answer(d.inputBox(QStringLiteral("Dateiname:"), QStringLiteral("KOPIE"), QStringLiteral("BSP1")));
          },
-         "nothing"},
-        {"open file",
-         [](QtDialogs& d) { return answer(d.openFile(QStringLiteral("Öffnen"), QDir::tempPath(), {})); }, "nothing"},
-        {"save file",
-         [](QtDialogs& d) { return answer(d.saveFile(QStringLiteral("Speichern"), QDir::tempPath(), {})); },
-         "nothing"},
-        {"folder", [](QtDialogs& d) { return answer(d.chooseFolder(QStringLiteral("Ordner"), QDir::tempPath())); },
          "nothing"},
         {"colour", [](QtDialogs& d) { return answer(d.chooseColor(QStringLiteral("Farbe"), Qt::white)); },
          "nothing"},
@@ -265,9 +269,6 @@ TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
     ScriptedDialogs dialogs;
     dialogs.expectInput(QStringLiteral("Wand 1"));
     dialogs.expectInput(std::nullopt);
-    dialogs.expectOpenFile(QStringLiteral("/p/a.txt"));
-    dialogs.expectSaveFile(QStringLiteral("/p/b.txt"));
-    dialogs.expectFolder(QStringLiteral("/p"));
     dialogs.expectColor(QColor(Qt::red));
     dialogs.expectPrinter(Dialogs::PrintChoice{{}, QStringLiteral("/p/seiten.pdf"), false, 2, 3, 4});
     dialogs.expectForm([](QDialog& form) {
@@ -278,9 +279,6 @@ TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
     Dialogs& d = Dialogs::current();
     EXPECT_EQ(d.inputBox(QStringLiteral("Name?"), QStringLiteral("Eingabe"), {}), QStringLiteral("Wand 1"));
     EXPECT_EQ(d.inputBox(QStringLiteral("Name?"), QStringLiteral("Eingabe"), {}), std::nullopt);
-    EXPECT_EQ(d.openFile(QStringLiteral("Öffnen"), QStringLiteral("/p"), {}), QStringLiteral("/p/a.txt"));
-    EXPECT_EQ(d.saveFile(QStringLiteral("Speichern"), QStringLiteral("/p"), {}), QStringLiteral("/p/b.txt"));
-    EXPECT_EQ(d.chooseFolder(QStringLiteral("Ordner"), QStringLiteral("/")), QStringLiteral("/p"));
     EXPECT_EQ(d.chooseColor(QStringLiteral("Farbe"), Qt::black), QColor(Qt::red));
     const auto print = d.choosePrinter(QStringLiteral("Drucken"), 1, 5, 2, {});
     ASSERT_TRUE(print);
@@ -295,14 +293,15 @@ TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
     EXPECT_EQ(d.exec(form), QDialog::Accepted);
     EXPECT_TRUE(form.property("filled").toBool()) << "the answer fills the form in";
 
-    ASSERT_EQ(dialogs.shown.size(), 8u);
+    ASSERT_EQ(dialogs.shown.size(), 5u);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Name?"));
-    EXPECT_EQ(dialogs.shown[2].text, QStringLiteral("/p"));
-    EXPECT_EQ(dialogs.shown[6].kind, ScriptedDialogs::Kind::Printer);
-    EXPECT_EQ(dialogs.shown[6].text, QStringLiteral("1-5:2")) << "the pages offered and the one preset";
-    EXPECT_EQ(dialogs.shown[7].kind, ScriptedDialogs::Kind::Form);
-    EXPECT_EQ(dialogs.shown[7].text, QStringLiteral("frmMASSSTAB"));
-    EXPECT_EQ(dialogs.shown[7].title, QStringLiteral("Maßstab"));
+    EXPECT_EQ(dialogs.shown[2].kind, ScriptedDialogs::Kind::Color);
+    EXPECT_EQ(dialogs.shown[2].title, QStringLiteral("Farbe"));
+    EXPECT_EQ(dialogs.shown[3].kind, ScriptedDialogs::Kind::Printer);
+    EXPECT_EQ(dialogs.shown[3].text, QStringLiteral("1-5:2")) << "the pages offered and the one preset";
+    EXPECT_EQ(dialogs.shown[4].kind, ScriptedDialogs::Kind::Form);
+    EXPECT_EQ(dialogs.shown[4].text, QStringLiteral("frmMASSSTAB"));
+    EXPECT_EQ(dialogs.shown[4].title, QStringLiteral("Maßstab"));
     // A form nobody expected is not run and counts as cancelled.
     EXPECT_NONFATAL_FAILURE(EXPECT_EQ(d.exec(form), QDialog::Rejected), "unexpected modal form");
 }
@@ -549,4 +548,186 @@ TEST(QtDialogs, AnEndClosesAFormOnlyAfterTheWorkThatOpenedABoxInIt)
     EXPECT_EQ(ends, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(ends, 1);
+}
+
+// A window that a box opened itself (the printer's properties, the file
+// chooser beside its output file, a question of its own) waits in a loop of
+// its own above the box. An end closes it first, as cancelled, then the
+// box, and comes after the command.
+TEST(QtDialogs, AnEndClosesTheWindowsABoxOpenedItselfInnermostFirst)
+{
+    const OpenBoxGuard guard;
+    QtDialogs dialogs;
+    const struct {
+        const char* name;
+        std::function<QDialog*(QWidget*)> make;
+        int cancelled;
+    } eigene[] = {
+        {"a dialog of its own",
+         [](QWidget* box) {
+             auto* d = new QDialog(box);
+             d->setWindowTitle(QStringLiteral("Druckereigenschaften"));
+             return d;
+         },
+         QDialog::Rejected},
+        {"a question of its own",
+         [](QWidget* box) {
+             return new QMessageBox(QMessageBox::Question, QStringLiteral("Drucken"), QStringLiteral("Überschreiben?"),
+                                    QMessageBox::Yes | QMessageBox::No, box);
+         },
+         QMessageBox::No},
+    };
+    for (const auto& e : eigene) {
+        SCOPED_TRACE(e.name);
+        QDialog box;
+        box.setWindowTitle(QStringLiteral("Drucken"));
+        std::vector<std::string> closed;
+        QObject::connect(&box, &QDialog::finished, [&] { closed.push_back("box"); });
+        int ends = 0, eigenes = -1;
+        {
+            const EventPump::Command command;
+            whileOpen([&](QWidget&) {
+                const std::unique_ptr<QDialog> own(e.make(&box));
+                QObject::connect(own.get(), &QDialog::finished, [&] { closed.push_back("own"); });
+                whileOpen([&](QWidget& open) {
+                    EXPECT_EQ(&open, own.get());
+                    EventPump::requestEnd([&] { ++ends; });
+                });
+                eigenes = own->exec();
+            });
+            EXPECT_EQ(dialogs.exec(box), QDialog::Rejected);
+        }
+        EXPECT_EQ(eigenes, e.cancelled);
+        EXPECT_EQ(closed, (std::vector<std::string>{"own", "box"}));
+        EXPECT_EQ(ends, 0) << "never inside the command";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ends, 1);
+    }
+
+    // The printer dialog's own file chooser, opened by its button.
+    std::vector<std::string> closed;
+    int ends = 0;
+    {
+        const EventPump::Command command;
+        whileOpen([&](QWidget& printer) {
+            QObject::connect(qobject_cast<QDialog*>(&printer), &QDialog::finished, [&] { closed.push_back("printer"); });
+            auto* browse = printer.findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+            ASSERT_TRUE(browse);
+            ASSERT_TRUE(browse->isVisible() && browse->isEnabled());
+            whileOpen([&](QWidget& chooser) {
+                EXPECT_TRUE(qobject_cast<QFileDialog*>(&chooser)) << "Qt's own, which the end can close";
+                QObject::connect(qobject_cast<QDialog*>(&chooser), &QDialog::finished,
+                                 [&] { closed.push_back("chooser"); });
+                EventPump::requestEnd([&] { ++ends; });
+            });
+            QTest::mouseClick(browse, Qt::LeftButton);
+        });
+        Dialogs::PrintChoice last;
+        last.pdfFile = QDir::temp().filePath(QStringLiteral("Seiten.pdf"));
+        EXPECT_EQ(answer(dialogs.choosePrinter(QStringLiteral("Drucken"), 1, 4, 1, last)), "nothing");
+    }
+    EXPECT_EQ(closed, (std::vector<std::string>{"chooser", "printer"}));
+    EXPECT_EQ(ends, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 1);
+}
+
+// The colour dialog gives the colour the user chose in it, not the one it
+// started with, under the title it was asked for; cancelled, nothing.
+TEST(QtDialogs, TheColourDialogGivesTheColourChosenInIt)
+{
+    const OpenBoxGuard guard;
+    QtDialogs dialogs;
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Abbrechen");
+        std::string title;
+        whileOpen([&](QWidget& box) {
+            title = box.windowTitle().toStdString();
+            QLineEdit* html = nullptr;
+            for (auto* edit : box.findChildren<QLineEdit*>())
+                if (edit->text().startsWith(u'#'))
+                    html = edit;
+            ASSERT_TRUE(html);
+            html->selectAll();
+            QTest::keyClicks(html, QStringLiteral("#123456"));
+            auto* buttons = box.findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(buttons);
+            QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        const std::optional<QColor> chosen = dialogs.chooseColor(QStringLiteral("Hintergrundfarbe"), Qt::white);
+        EXPECT_EQ(title, "Hintergrundfarbe");
+        if (ok) {
+            ASSERT_TRUE(chosen);
+            EXPECT_EQ(chosen->name().toStdString(), "#123456");
+        } else {
+            EXPECT_FALSE(chosen);
+        }
+    }
+}
+
+// A message box with a help file shows a Help button; it opens the help
+// file and leaves the question up, which the next button answers.
+TEST(QtDialogs, AMessageBoxWithHelpOpensTheHelpFileAndAsksAgain)
+{
+    const OpenBoxGuard guard;
+    QtDialogs dialogs;
+    DocumentRecorder recorder;
+    const QString hilfe = QDir::temp().filePath(QStringLiteral("OXA.hlp"));
+    std::vector<std::string> buttons;
+    const auto press = [&](QMessageBox::StandardButton which) {
+        whileOpen([&, which](QWidget& open) {
+            auto* box = qobject_cast<QMessageBox*>(&open);
+            ASSERT_TRUE(box);
+            buttons.clear();
+            for (QAbstractButton* b : box->buttons())
+                buttons.push_back(std::to_string(box->standardButton(b)));
+            QTest::mouseClick(box->button(which), Qt::LeftButton);
+        });
+    };
+    press(QMessageBox::Help);
+    QTimer::singleShot(0, [&] { press(QMessageBox::Yes); });
+    EXPECT_EQ(answer(dialogs.msgBoxWithHelp(QStringLiteral("Komprimieren?"), Dialogs::YesNo, Dialogs::Question,
+                                            QStringLiteral("OXA"), hilfe)),
+              "Yes");
+    EXPECT_EQ(recorder.opened, QStringList{hilfe});
+    std::vector<std::string> expected;
+    for (const auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Help})
+        expected.push_back(std::to_string(b));
+    std::sort(buttons.begin(), buttons.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(buttons, expected) << "asked again with its Help button";
+}
+
+// A message that lists many problems keeps its box, its OK button with it,
+// inside the screen: the text scrolls, whole.
+TEST(QtDialogs, AMessageBoxOfManyLinesStaysInsideItsScreen)
+{
+    const OpenBoxGuard guard;
+    QtDialogs dialogs;
+    QStringList zeilen;
+    for (int i = 0; i < 30; ++i)
+        zeilen << QStringLiteral("- Streifenlast Nr. %1: Der rechte Rand (x = 1 m) liegt links vom linken Rand "
+                                 "(x = 3 m); der rechte Rand muss rechts vom linken liegen.")
+                      .arg(i);
+    const QString text = QStringLiteral("Der Datensatz kann so nicht berechnet werden:\n") + zeilen.join(u'\n');
+    for (const QString& message : {text, QStringLiteral("Weiter?")}) {
+        SCOPED_TRACE(message.size());
+        bool inside = false, scrolls = false, whole = false;
+        whileOpen([&](QWidget& box) {
+            const QRect screen = box.screen()->availableGeometry();
+            auto* ok = qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok);
+            inside = screen.contains(box.frameGeometry())
+                     && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+            auto* area = box.findChild<QScrollArea*>();
+            scrolls = area && area->isVisible();
+            for (auto* label : box.findChildren<QLabel*>())
+                whole = whole || (label->isVisible() && label->text() == message);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        EXPECT_EQ(answer(dialogs.msgBox(message, Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"))),
+                  "OK");
+        EXPECT_TRUE(inside);
+        EXPECT_EQ(scrolls, message == text) << "only a text too tall for the screen scrolls";
+        EXPECT_TRUE(whole);
+    }
 }

@@ -15,9 +15,6 @@ const char* kindName(ScriptedDialogs::Kind kind)
     switch (kind) {
     case ScriptedDialogs::Kind::MsgBox: return "message box";
     case ScriptedDialogs::Kind::Input: return "input box";
-    case ScriptedDialogs::Kind::OpenFile: return "open-file dialog";
-    case ScriptedDialogs::Kind::SaveFile: return "save-file dialog";
-    case ScriptedDialogs::Kind::Folder: return "folder dialog";
     case ScriptedDialogs::Kind::Color: return "colour dialog";
     case ScriptedDialogs::Kind::Printer: return "printer dialog";
     case ScriptedDialogs::Kind::Form: return "modal form";
@@ -89,31 +86,11 @@ void ScriptedDialogs::expectMsgBox(Result answer, const QString& textContains, c
     expected_.push_back(e);
 }
 
-void ScriptedDialogs::expectText(Kind kind, std::optional<QString> answer)
-{
-    Expected e{kind};
-    e.answerText = std::move(answer);
-    expected_.push_back(e);
-}
-
 void ScriptedDialogs::expectInput(std::optional<QString> answer)
 {
-    expectText(Kind::Input, std::move(answer));
-}
-
-void ScriptedDialogs::expectOpenFile(std::optional<QString> answer)
-{
-    expectText(Kind::OpenFile, std::move(answer));
-}
-
-void ScriptedDialogs::expectSaveFile(std::optional<QString> answer)
-{
-    expectText(Kind::SaveFile, std::move(answer));
-}
-
-void ScriptedDialogs::expectFolder(std::optional<QString> answer)
-{
-    expectText(Kind::Folder, std::move(answer));
+    Expected e{Kind::Input};
+    e.answerText = std::move(answer);
+    expected_.push_back(e);
 }
 
 void ScriptedDialogs::expectColor(std::optional<QColor> answer)
@@ -194,28 +171,6 @@ std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QS
     const OpenBox open;
     const auto answer = take(Box{Kind::Input, prompt, title, OKOnly, NoIcon});
     return answer ? answer->answerText : std::nullopt;
-}
-
-std::optional<QString> ScriptedDialogs::answerPath(Kind kind, const QString& title, const QString& folder)
-{
-    const OpenBox open;
-    const auto answer = take(Box{kind, folder, title, OKOnly, NoIcon});
-    return answer ? answer->answerText : std::nullopt;
-}
-
-std::optional<QString> ScriptedDialogs::openFile(const QString& title, const QString& folder, const QString&)
-{
-    return answerPath(Kind::OpenFile, title, folder);
-}
-
-std::optional<QString> ScriptedDialogs::saveFile(const QString& title, const QString& folder, const QString&)
-{
-    return answerPath(Kind::SaveFile, title, folder);
-}
-
-std::optional<QString> ScriptedDialogs::chooseFolder(const QString& title, const QString& folder)
-{
-    return answerPath(Kind::Folder, title, folder);
 }
 
 std::optional<QColor> ScriptedDialogs::chooseColor(const QString& title, const QColor&)

@@ -15,12 +15,12 @@
 // gets it back when the box closes, before the caller goes on.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { MsgBox, Input, OpenFile, SaveFile, Folder, Color, Printer, Form };
+    enum class Kind { MsgBox, Input, Color, Printer, Form };
 
     struct Box {
         Kind kind;
-        // The message or prompt; the start folder of file and folder dialogs; a
-        // form's object name; the printer dialog's pages as "min-max:current".
+        // The message or prompt; a form's object name; the printer dialog's
+        // pages as "min-max:current".
         QString text;
         QString title;
         Buttons buttons = OKOnly;
@@ -37,9 +37,6 @@ public:
     // Empty textContains or title accept any.
     void expectMsgBox(Result answer, const QString& textContains = {}, const QString& title = {});
     void expectInput(std::optional<QString> answer);
-    void expectOpenFile(std::optional<QString> answer);
-    void expectSaveFile(std::optional<QString> answer);
-    void expectFolder(std::optional<QString> answer);
     void expectColor(std::optional<QColor> answer);
     void expectPrinter(std::optional<PrintChoice> answer);
     // A modal form: answer fills it in as the user would and gives its
@@ -58,9 +55,6 @@ public:
 
     Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
-    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
-    std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
     // The box's text: "min-max:current", and " file" with a preset file.
     // Recorded as "min-max:current", then the last destination offered.
@@ -73,7 +67,7 @@ private:
         explicit Expected(Kind k) : kind(k) {}
         Kind kind;
         Result result = Cancel;
-        std::optional<QString> answerText; // input box, file and folder dialogs
+        std::optional<QString> answerText; // input box
         std::optional<QColor> color;
         std::optional<PrintChoice> print;
         std::function<int(QDialog&)> form;
@@ -81,11 +75,8 @@ private:
         QString title;
     };
 
-    // Queues the answer of an input box, file or folder dialog.
-    void expectText(Kind kind, std::optional<QString> answer);
     // Records the box and takes the expected answer for it, if it matches.
     std::optional<Expected> take(const Box& box);
-    std::optional<QString> answerPath(Kind kind, const QString& title, const QString& folder);
 
     std::deque<Expected> expected_;
     bool answerAllWithOk_ = false;

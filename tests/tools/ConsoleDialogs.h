@@ -15,9 +15,6 @@ public:
 
     Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(const QString&, const QColor&) override { return std::nullopt; }
     std::optional<PrintChoice> choosePrinter(const QString&, int, int, int, const std::optional<PrintChoice>&) override
     {

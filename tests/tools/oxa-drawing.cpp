@@ -42,15 +42,6 @@ public:
         msgBox(prompt, OKCancel, NoIcon, title);
         return std::nullopt;
     }
-    std::optional<QString> openFile(const QString& title, const QString&, const QString&) override
-    {
-        return unexpected(title);
-    }
-    std::optional<QString> saveFile(const QString& title, const QString&, const QString&) override
-    {
-        return unexpected(title);
-    }
-    std::optional<QString> chooseFolder(const QString& title, const QString&) override { return unexpected(title); }
     std::optional<QColor> chooseColor(const QString& title, const QColor&) override
     {
         unexpected(title);
@@ -68,11 +59,7 @@ public:
     }
 
 private:
-    std::optional<QString> unexpected(const QString& title)
-    {
-        msgBox(QStringLiteral("unexpected dialog"), OKOnly, NoIcon, title);
-        return std::nullopt;
-    }
+    void unexpected(const QString& title) { msgBox(QStringLiteral("unexpected dialog"), OKOnly, NoIcon, title); }
 };
 
 // The page's header and footer, as a page draws them on paper (margins
