@@ -444,7 +444,8 @@ QStringList clsBERECHNEN::streifenMangel()
         else if (!getippt[0])
             lage = QStringLiteral("Der linke Rand ist leer, der rechte liegt bei x = %1 m").arg(rechts);
         else if (x[1] < x[0])
-            lage = QStringLiteral("Der rechte Rand (x = %1 m) liegt links vom linken Rand (x = %2 m)").arg(rechts, links);
+            lage = QStringLiteral("Der rechte Rand (x = %1 m) liegt links vom linken Rand (x = %2 m)")
+                       .arg(rechts, links);
         else
             lage = QStringLiteral("Der rechte Rand liegt wie der linke bei x = %1 m: Die Streifenlast hat keine "
                                   "Breite, die ihre Last tragen könnte")

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -106,27 +105,18 @@ QString breakable(const QString& prompt, const QFontMetrics& metrics, int lineWi
 
 // A message that lists many problems would make its box taller than the
 // screen, its buttons beyond the screen's lower edge. Its text then scrolls
-// in a part of the box that leaves room for the title bar and the buttons,
-// as wide as the box would wrap it.
+// in a part of the box as wide as the box would wrap it and at most two
+// thirds of the screen high, which leaves room for the title bar and the
+// buttons whatever the window manager draws.
 void fitToScreen(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    auto* buttons = box.findChild<QDialogButtonBox*>();
-    if (!label || !grid || !buttons)
+    if (!label || !grid)
         return;
     const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
-    const QStyle* style = box.style();
-    const QMargins margins = grid->contentsMargins();
-    // The window manager's title bar and frame are known only once the box
-    // shows: room for a title bar of two lines of text.
-    const int titleBar = std::max(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box),
-                                  2 * box.fontMetrics().height())
-                         + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
-    const int rest = titleBar + margins.top() + margins.bottom() + 2 * grid->verticalSpacing()
-                     + buttons->sizeHint().height();
-    const int room = available.height() - rest;
+    const int room = available.height() * 2 / 3;
     // The width at which the box wraps a long text: half the screen, at most
     // 500 pixels.
     const int width = std::min(available.width() / 2, 500);

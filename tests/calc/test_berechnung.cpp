@@ -908,9 +908,9 @@ TEST_F(BerechnungTest, DesignValuesThatShowAlikeGetTheDecimalsThatTellThemApart)
         const QString text = dialogs.shown.at(0).text;
         const QRegularExpression bemessungswert(QStringLiteral("%1 = %2° \\(Bemessungswert (-?\\d+),(\\d+)°\\)"));
         const auto gezeigt = [&](const char* winkel, const char* getippt) {
-            const QRegularExpressionMatch m = QRegularExpression(bemessungswert.pattern().arg(
-                                                                     QString::fromUtf8(winkel), QString::fromLatin1(getippt)))
-                                                  .match(text);
+            const QString muster =
+                bemessungswert.pattern().arg(QString::fromUtf8(winkel), QString::fromLatin1(getippt));
+            const QRegularExpressionMatch m = QRegularExpression(muster).match(text);
             EXPECT_TRUE(m.hasMatch()) << winkel << " in " << text.toStdString();
             return std::make_pair(m.captured(1) + u'.' + m.captured(2), m.captured(2).size());
         };
@@ -986,7 +986,8 @@ TEST_F(BerechnungTest, ALoadedStripWithoutWidthOrRunningBackwardsIsRefusedWhereT
         s.strips = s.pieces = {{3, 1, 20, 20, 0, 0}, {2, 2.5, 20, 20, 0, 0}, {6, 4, 0, 0, 5, 5}};
         expectRefused(s, "", "Streifenlast Nr. 0: Der rechte Rand (x = 1 m) liegt links vom linken Rand (x = 3 m)");
         const QString text = dialogs.shown.at(0).text;
-        EXPECT_TRUE(text.contains(QStringLiteral("Der Reibungswinkel (95°) muss kleiner als 90° sein"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Der Reibungswinkel (95°) muss kleiner als 90° sein")))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(
             QStringLiteral("Streifenlast Nr. 2: Der rechte Rand (x = 4 m) liegt links vom linken Rand (x = 6 m)")))
             << text.toStdString();

@@ -610,7 +610,8 @@ TEST(QtDialogs, AnEndClosesTheWindowsABoxOpenedItselfInnermostFirst)
     {
         const EventPump::Command command;
         whileOpen([&](QWidget& printer) {
-            QObject::connect(qobject_cast<QDialog*>(&printer), &QDialog::finished, [&] { closed.push_back("printer"); });
+            QObject::connect(qobject_cast<QDialog*>(&printer), &QDialog::finished,
+                             [&] { closed.push_back("printer"); });
             auto* browse = printer.findChild<QToolButton*>(QStringLiteral("fileBrowser"));
             ASSERT_TRUE(browse);
             ASSERT_TRUE(browse->isVisible() && browse->isEnabled());
@@ -716,7 +717,8 @@ TEST(QtDialogs, AMessageBoxOfManyLinesStaysInsideItsScreen)
         whileOpen([&](QWidget& box) {
             const QRect screen = box.screen()->availableGeometry();
             auto* ok = qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok);
-            inside = screen.contains(box.frameGeometry())
+            // Room for a window manager's title bar above it, too.
+            inside = screen.contains(box.frameGeometry().adjusted(0, -40, 0, 0))
                      && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
             auto* area = box.findChild<QScrollArea*>();
             scrolls = area && area->isVisible();
