@@ -98,8 +98,9 @@ private:
     static QString wandreibungMangel(bool aktiv);
     // Why the wall can't take the wall friction of soil layer s, whose design
     // values are w, or empty: one beyond the friction angle, |δ| > φ in
-    // design values, is more than the soil beside the wall can carry. The side on which the wedge
-    // theories find no wedge in equilibrium is left to their own message.
+    // design values, is more than the soil beside the wall can carry. The
+    // side on which the wedge theories find no wedge in equilibrium is left
+    // to their own message.
     QString reibungMangel(const Schicht& w, int s) const;
     static QString lotrechteMangel(const QString& bedingung);
     // Whether the active wall back is as flat as the friction angle or

@@ -29,6 +29,12 @@ QWidget* parentWindow()
     return QApplication::activeWindow();
 }
 
+// The screen a box shows on: its window's, or the primary one.
+const QScreen& screenOf(const QWidget* parent)
+{
+    return parent ? *parent->screen() : *QGuiApplication::primaryScreen();
+}
+
 QMessageBox::StandardButtons standardButtons(Dialogs::Buttons buttons)
 {
     switch (buttons) {
@@ -114,8 +120,7 @@ void fitToScreen(QMessageBox& box)
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!label || !grid)
         return;
-    const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
+    const QRect available = screenOf(box.parentWidget()).availableGeometry();
     const int room = available.height() * 2 / 3;
     // The width at which the box wraps a long text: half the screen, at most
     // 500 pixels.
@@ -130,7 +135,6 @@ void fitToScreen(QMessageBox& box)
     text->setTextInteractionFlags(label->textInteractionFlags());
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* area = new QScrollArea(&box);
-    area->setObjectName(QStringLiteral("oxa_msgbox_scroll"));
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
@@ -142,15 +146,16 @@ void fitToScreen(QMessageBox& box)
     grid->addWidget(area, row, column, rows, columns);
 }
 
-// Closes a box as its cancel button would: a message box as Esc does, by
-// its escape button (Cancel, Abort or No, or its only button), any other
-// dialog by rejecting it.
-void cancel(QDialog& dialog)
+// Closes a modal window as its cancel button would: a message box as Esc
+// does, by its escape button (Cancel, Abort or No, or its only button), any
+// other dialog by rejecting it, any other window by closing it.
+void cancel(QWidget& window)
 {
-    if (qobject_cast<QMessageBox*>(&dialog))
-        dialog.close();
+    auto* dialog = qobject_cast<QDialog*>(&window);
+    if (dialog && !qobject_cast<QMessageBox*>(dialog))
+        dialog->reject();
     else
-        dialog.reject();
+        window.close();
 }
 
 } // namespace
@@ -225,9 +230,8 @@ std::unique_ptr<QInputDialog> QtDialogs::inputDialog(const QString& prompt, cons
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     QWidget* parent = parentWindow();
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const std::unique_ptr<QInputDialog> dialog =
-        inputDialog(prompt, title, defaultText, screen->availableGeometry(), parent);
+        inputDialog(prompt, title, defaultText, screenOf(parent).availableGeometry(), parent);
     if (exec(*dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog->textValue();
@@ -294,12 +298,7 @@ int QtDialogs::exec(QDialog& dialog)
     // follows from its own loop once that window's loop has ended.
     const EventPump::ModalBox box([&dialog] {
         QWidget* innermost = QApplication::activeModalWidget();
-        if (!innermost || innermost == &dialog)
-            cancel(dialog);
-        else if (auto* inner = qobject_cast<QDialog*>(innermost))
-            cancel(*inner);
-        else
-            innermost->close();
+        cancel(innermost ? *innermost : dialog);
     });
     return dialog.exec();
 }

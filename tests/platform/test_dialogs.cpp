@@ -88,6 +88,14 @@ private:
     QTimer timer_;
 };
 
+// The end waited for the command, and comes once the event loop runs.
+void expectTheEndAfterTheCommand(const int& ends)
+{
+    EXPECT_EQ(ends, 0) << "never inside the command";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 1);
+}
+
 std::string answer(Dialogs::Result result)
 {
     switch (result) {
@@ -517,9 +525,7 @@ TEST(QtDialogs, AnEndDuringABoxWaitsForTheBoxsCaller)
     EXPECT_EQ(answer(dialogs.msgBox(QStringLiteral("Weiter?"), Dialogs::YesNo, Dialogs::Question,
                                     QStringLiteral("OXA"))),
               "No");
-    EXPECT_EQ(ends, 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(ends, 1);
+    expectTheEndAfterTheCommand(ends);
 }
 
 // A form whose own work waits in a box: the end closes the box, and the
@@ -545,9 +551,7 @@ TEST(QtDialogs, AnEndClosesAFormOnlyAfterTheWorkThatOpenedABoxInIt)
         EXPECT_EQ(dialogs.exec(form), QDialog::Rejected);
     }
     EXPECT_EQ(steps, (std::vector<std::string>{"Cancel", "form open"}));
-    EXPECT_EQ(ends, 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(ends, 1);
+    expectTheEndAfterTheCommand(ends);
 }
 
 // A window that a box opened itself (the printer's properties, the file
@@ -599,9 +603,7 @@ TEST(QtDialogs, AnEndClosesTheWindowsABoxOpenedItselfInnermostFirst)
         }
         EXPECT_EQ(eigenes, e.cancelled);
         EXPECT_EQ(closed, (std::vector<std::string>{"own", "box"}));
-        EXPECT_EQ(ends, 0) << "never inside the command";
-        QCoreApplication::processEvents();
-        EXPECT_EQ(ends, 1);
+        expectTheEndAfterTheCommand(ends);
     }
 
     // The printer dialog's own file chooser, opened by its button.
@@ -628,9 +630,7 @@ TEST(QtDialogs, AnEndClosesTheWindowsABoxOpenedItselfInnermostFirst)
         EXPECT_EQ(answer(dialogs.choosePrinter(QStringLiteral("Drucken"), 1, 4, 1, last)), "nothing");
     }
     EXPECT_EQ(closed, (std::vector<std::string>{"chooser", "printer"}));
-    EXPECT_EQ(ends, 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(ends, 1);
+    expectTheEndAfterTheCommand(ends);
 }
 
 // The colour dialog gives the colour the user chose in it, not the one it
