@@ -358,8 +358,15 @@ bool clsBERECHNEN::streifenDreieck(ErrorTrap& trap)
             && trap.step([&] {
                    if (!(A10.ZUPV(j) > zmax))
                        return;
-                   if (A10.ZE0PV(j, 0) != A10.ZUPV(j))
+                   if (A10.ZE0PV(j, 0) > zmax) {
+                       // A peak below the foot: the triangle ends at the foot
+                       // on its rising edge, which is then its highest value.
+                       A10.E0PV(j, 0) = LININT(0, A10.ZE0PV(j, 0), zmax, 0, A10.E0PV(j, 0));
+                       A10.ZE0PV(j, 0) = zmax;
+                       A10.EUPV(j) = A10.E0PV(j, 0);
+                   } else if (A10.ZE0PV(j, 0) != A10.ZUPV(j)) {
                        A10.EUPV(j) = LININT(A10.ZE0PV(j, 0), A10.ZUPV(j), zmax, A10.E0PV(j, 0), 0);
+                   }
                    A10.ZUPV(j) = zmax;
                });
         if (!goOn)

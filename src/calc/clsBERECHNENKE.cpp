@@ -718,11 +718,14 @@ void clsBERECHNEN::streifenfigur(int j)
     const double theta = fernwinkel(xs1, H, al, be);
 
     // 2. The resultants of the piece's loads. A piece without load (the
-    // input form's piece of zeros among them) presses nothing.
-    const double pv = (d(PVS(0, j)) + d(PVS(1, j))) * 0.5 * (xs1 - xs0);
+    // input form's piece of zeros among them) presses nothing; a vertical
+    // load whose ordinates cancel has no resultant but still a couple.
+    const double p0 = d(PVS(0, j)), p1 = d(PVS(1, j));
+    const bool vertikal = p0 != 0 || p1 != 0;
+    const double pv = (p0 + p1) * 0.5 * (xs1 - xs0);
     const double phl = (d(PHS(0, j)) + d(PHS(1, j))) * 0.5 * (xs1 - xs0);
     A6.ZO(j) = A6.ZU(j) = A6.ESO(j) = A6.ESOV(j) = A6.ESOH(j) = A6.ESU(j) = A6.ESUV(j) = A6.ESUH(j) = 0;
-    if (pv == 0 && phl == 0)
+    if (!vertikal && phl == 0)
         return;
 
     // 3. The coefficients on the plane through the far edge.
@@ -734,24 +737,25 @@ void clsBERECHNEN::streifenfigur(int j)
                       + d(E5_1.PH) * H * k.KH + pv * k.KVS + phl * k.KHS + H * d(E4_1.C(0)) * k.KC
                       + H * d(E4_1.AD(0)) * k.KAA;
 
-    // 5. The governing wedge.
+    // 5. The governing wedge and its coefficients on the piece's loads.
     const double theta0 = d(A4.TH(0));
-    double esv = 0, esh = 0;
+    double kvs = 0, khs = 0;
     if (theta0 <= theta) {
         const double ec = d(EEGR) + pv * d(A4.KVS(0)) + phl * d(A4.KHS(0));
         if (ec >= ew) {
-            esv = d(A4.KVS(0)) * pv;
-            esh = d(A4.KHS(0)) * phl;
+            kvs = d(A4.KVS(0));
+            khs = d(A4.KHS(0));
         } else {
-            esv = pv * k.KVS;
-            esh = phl * k.KHS;
+            kvs = k.KVS;
+            khs = k.KHS;
         }
     } else if (ew > d(EEGR)) {
-        esv = pv * k.KVS;
-        esh = phl * k.KHS;
+        kvs = k.KVS;
+        khs = k.KHS;
     }
+    const double esh = phl * khs;
 
-    if (esv == 0 && esh == 0)
+    if ((!vertikal || kvs == 0) && esh == 0)
         return;
 
     // 7. The band of the wall the piece loads: from the line falling from
@@ -771,15 +775,11 @@ void clsBERECHNEN::streifenfigur(int j)
     if (dz == 0)
         return;
     // The vertical load's share runs as the piece's ordinates, the near one
-    // at the top: a load whose ordinates cancel has no resultant and adds no
-    // pressure of its own.
-    double top = 0, bottom = 0;
-    if (esv != 0) {
-        const double p0 = d(PVS(0, j)), p1 = d(PVS(1, j));
-        top = div(2 * esv * p0, (p0 + p1) * dz);
-        bottom = div(2 * esv * p1, (p0 + p1) * dz);
-    }
-    top += div(2 * esh, dz);
+    // at the top, its area the coefficient times the load's resultant: a
+    // load whose ordinates cancel keeps its couple.
+    const double breite = xs1 - xs0;
+    const double top = kvs * breite * p0 / dz + div(2 * esh, dz);
+    const double bottom = kvs * breite * p1 / dz;
     const double w = d(OMEG(1, 0));
     A6.ESO(j) = single(top);
     A6.ESOV(j) = single(d(A6.ESO(j)) * std::sin(w));

@@ -13,11 +13,6 @@ Stelle stelle(float z, float oben, float unten)
     return {{z, z}, {oben, unten}};
 }
 
-void nachTiefe(std::vector<Punkt>& figur)
-{
-    std::stable_sort(figur.begin(), figur.end(), [](const Punkt& a, const Punkt& b) { return a.z < b.z; });
-}
-
 // The value of the one-sided figure f at depth z on its first segment that
 // holds z; none when no segment does.
 bool aufFigur(const std::vector<Punkt>& f, float z, float& wert)
@@ -108,82 +103,65 @@ void RuhedruckFiguren::streifenAllgemein()
 
 void RuhedruckFiguren::streifenDreiecke()
 {
-    const int N = streifenanzahl();
-    const std::size_t n = static_cast<std::size_t>(N);
-    if (N == 0) {
+    const std::size_t n = E0PV.size();
+    if (n == 0) {
         vertikal = horizontal = streifen = {{ZKORR, 0}};
         return;
     }
-    if (N == 1) {
-        vertikal = {{ZKORR, 0}, {ZE0PV[0][0], E0PV[0][0]}, {ZUPV[0], EUPV[0]}};
-        horizontal = {{ZKORR, E0PH[0][0]}, {ZUPH[0], EUPH[0]}};
-    } else {
-        // Strip j's triangle at depth z: rising to its peak, falling to its
-        // lower end and nothing below it. The sums at the peaks and at the
-        // lower ends take every other strip by its triangle.
-        auto v = [&](std::size_t j, float z) -> float {
-            const float spitze = ZE0PV[j][0];
-            if (z == spitze)
-                return E0PV[j][0];
-            if (z < spitze)
-                return spitze == ZKORR ? 0 : LININT(ZKORR, spitze, z, 0, E0PV[j][0]);
-            if (spitze == ZUPV[j] || ZUPV[j] < z)
-                return 0;
-            return LININT(spitze, ZUPV[j], z, E0PV[j][0], EUPV[j]);
-        };
-        vertikal.push_back({ZKORR, 0});
-        for (std::size_t i = 0; i < n; ++i) {
-            float summe = 0;
-            for (std::size_t j = 0; j < n; ++j)
-                summe += v(j, ZE0PV[i][0]);
-            vertikal.push_back({ZE0PV[i][0], summe});
-        }
-        for (std::size_t k = 0; k + 1 < n; ++k) {
-            float summe = EUPV[k];
-            for (std::size_t j = 0; j < n; ++j)
-                if (j != k)
-                    summe += v(j, ZUPV[k]);
-            vertikal.push_back({ZUPV[k], summe});
-        }
-        vertikal.push_back({ZUPV[n - 1], EUPV[n - 1]});
-        nachTiefe(vertikal);
+    // Strip j's own triangles at depth z. The vertical one rises from 0 at
+    // the top to its peak and falls to its lower end; the horizontal one
+    // falls from the top to its lower end. Neither presses below its lower
+    // end. A triangle of no height (an unloaded strip) presses nothing.
+    auto v = [&](std::size_t j, float z) -> float {
+        const float spitze = ZE0PV[j][0], ende = ZUPV[j];
+        if (z <= spitze)
+            return spitze == ZKORR ? (z == spitze ? E0PV[j][0] : 0) : LININT(ZKORR, spitze, z, 0, E0PV[j][0]);
+        if (z <= ende)
+            return LININT(spitze, ende, z, E0PV[j][0], EUPV[j]);
+        return 0;
+    };
+    auto h = [&](std::size_t j, float z) -> float {
+        if (z > ZUPH[j])
+            return 0;
+        return ZUPH[j] == ZKORR ? (z == ZKORR ? E0PH[j][0] : 0) : LININT(ZKORR, ZUPH[j], z, E0PH[j][0], EUPH[j]);
+    };
+    auto summe = [&](const auto& dreieck, float z) {
+        float s = 0;
+        for (std::size_t j = 0; j < n; ++j)
+            s += dreieck(j, z);
+        return s;
+    };
 
-        auto h = [&](std::size_t j, float z) -> float {
-            if (ZUPH[j] == ZKORR || ZUPH[j] < z)
-                return 0;
-            return LININT(ZKORR, ZUPH[j], z, E0PH[j][0], EUPH[j]);
-        };
-        float oben = 0;
-        for (std::size_t s = 0; s < n; ++s)
-            oben += E0PH[s][0];
-        horizontal.push_back({ZKORR, oben});
-        for (std::size_t k = 0; k + 1 < n; ++k) {
-            float summe = EUPH[k];
-            for (std::size_t j = 0; j < n; ++j)
-                if (j != k)
-                    summe += h(j, ZUPH[k]);
-            horizontal.push_back({ZUPH[k], summe});
-        }
-        horizontal.push_back({ZUPH[n - 1], EUPH[n - 1]});
-        nachTiefe(horizontal);
+    // The figures are the sums at every depth point of any triangle, from
+    // the top down to the foot, so that no strip's order or end cuts off
+    // another's triangle.
+    std::vector<float> tiefenV{ZKORR}, tiefenH{ZKORR};
+    for (std::size_t j = 0; j < n; ++j) {
+        tiefenV.push_back(ZE0PV[j][0]);
+        tiefenV.push_back(ZUPV[j]);
+        tiefenH.push_back(ZUPH[j]);
     }
-    streifenSumme();
+    std::vector<float> tiefen = tiefenV;
+    tiefen.insert(tiefen.end(), tiefenH.begin(), tiefenH.end());
+    for (auto* t : {&tiefenV, &tiefenH, &tiefen})
+        *t = tiefenBisFuss(*t);
+    for (float z : tiefenV)
+        vertikal.push_back({z, summe(v, z)});
+    for (float z : tiefenH)
+        horizontal.push_back({z, summe(h, z)});
+    for (float z : tiefen)
+        streifen.push_back({z, summe(v, z) + summe(h, z)});
 }
 
-void RuhedruckFiguren::streifenSumme()
+std::vector<float> RuhedruckFiguren::tiefenBisFuss(std::vector<float> tiefen) const
 {
-    streifen.push_back(horizontal.front());
-    for (std::size_t i = 1; i < vertikal.size(); ++i) {
-        float h = 0;
-        aufFigur(horizontal, vertikal[i].z, h);
-        streifen.push_back({vertikal[i].z, vertikal[i].wert + h});
+    std::sort(tiefen.begin(), tiefen.end());
+    tiefen.erase(std::unique(tiefen.begin(), tiefen.end()), tiefen.end());
+    if (!ZEG.empty()) {
+        const float fuss = ZEG.back()[0];
+        tiefen.erase(std::upper_bound(tiefen.begin(), tiefen.end(), fuss), tiefen.end());
     }
-    for (std::size_t i = 1; i < horizontal.size(); ++i) {
-        float v = 0;
-        aufFigur(vertikal, horizontal[i].z, v);
-        streifen.push_back({horizontal[i].z, horizontal[i].wert + v});
-    }
-    nachTiefe(streifen);
+    return tiefen;
 }
 
 void RuhedruckFiguren::eigengewichtBilden()
@@ -226,22 +204,36 @@ void RuhedruckFiguren::ruhedruckBilden()
     }
     // The depth where the self weight reaches the compaction pressure.
     float hk = 0;
-    for (std::size_t i = 0; i + 1 < G.size(); ++i) {
-        if (G[i].wert[0] <= ec && ec <= G[i].wert[1]) {
+    bool erreicht = false;
+    for (std::size_t i = 0; i + 1 < G.size() && !erreicht; ++i) {
+        erreicht = true;
+        if (G[i].wert[0] <= ec && ec <= G[i].wert[1])
             hk = LININT(G[i].wert[0], G[i].wert[1], ec, G[i].z[0], G[i].z[1]);
-            break;
-        }
-        if (G[i].wert[1] <= ec && ec <= G[i + 1].wert[0]) {
+        else if (G[i].wert[1] <= ec && ec <= G[i + 1].wert[0])
             hk = LININT(G[i].wert[1], G[i + 1].wert[0], ec, G[i].z[1], G[i + 1].z[0]);
-            break;
-        }
+        else
+            erreicht = false;
     }
+    // Where the self weight stays below the compaction pressure down to the
+    // foot, the compaction pressure holds there; on a wall shallower than
+    // the compaction depth it ends at the foot on its rising line.
+    const Stelle& fuss = G.back();
+    const float eFuss = zc < fuss.z[0] ? ec : LININT(ZKORR, zc, fuss.z[0], 0, ec);
+    const bool bisZumFuss = !erreicht && fuss.wert[0] < eFuss;
+    if (bisZumFuss)
+        hk = fuss.z[0];
     verdichtungUeberSchicht1 = ZSCHICHT.size() > 2 && hk > ZSCHICHT[1];
-    if (!(hk > zc))
+    if (!(hk > zc) && !bisZumFuss)
         return;
     ruhedruck = {G[0]};
     if (!(xs == G[0].wert[0] && zs == G[0].z[0]))
         ruhedruck.push_back(stelle(zs, xs, xs));
+    if (bisZumFuss) {
+        if (zc < fuss.z[0])
+            ruhedruck.push_back(stelle(zc, ec, ec));
+        ruhedruck.push_back(stelle(fuss.z[0], eFuss, fuss.wert[1]));
+        return;
+    }
     ruhedruck.push_back(stelle(zc, ec, ec));
     ruhedruck.push_back(stelle(hk, ec, ec));
     ruhedruck.insert(ruhedruck.end(), G.begin() + 1, G.end());

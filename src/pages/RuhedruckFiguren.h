@@ -39,7 +39,8 @@ public:
     std::int16_t STLE0 = 0;
     // A10, one element per strip. General formulas: the pressures and depths
     // per depth step (E0PH with the stored sign reversed). Approximation
-    // triangles: element 0 of E0PV, ZE0PV, E0PH only, and the lower ends.
+    // triangles: element 0 of E0PV, ZE0PV, E0PH only, and the lower ends
+    // (EUPH, as E0PH, with the stored sign reversed).
     std::vector<std::vector<float>> E0PV, E0PH, ZE0PV, ZE0PH;
     std::vector<float> EUPV, ZUPV, EUPH, ZUPH;
 
@@ -76,7 +77,8 @@ public:
 private:
     void streifenAllgemein();
     void streifenDreiecke();
-    void streifenSumme();
+    // The depths sorted, each once, down to the foot of the wall.
+    std::vector<float> tiefenBisFuss(std::vector<float> tiefen) const;
     void eigengewichtBilden();
     void ruhedruckBilden();
     void resultierendBilden();

@@ -218,7 +218,10 @@ void mdiSEITE1::ruhedruckLesen()
             TA10->DTVS(QStringLiteral("ZE0PV"), r.ZE0PV[s][0], streifenZeile);
             TA10->DTVS(QStringLiteral("EUPV"), r.EUPV[s], streifenZeile);
             TA10->DTVS(QStringLiteral("ZUPV"), r.ZUPV[s], streifenZeile);
+            // Both ends of the horizontal triangle turn, so that one cut at
+            // the foot stays on the side of the wall its top is on.
             TA10->DTVS(QStringLiteral("EUPH"), r.EUPH[s], streifenZeile);
+            r.EUPH[s] = -r.EUPH[s];
             TA10->DTVS(QStringLiteral("ZUPH"), r.ZUPH[s], streifenZeile);
         }
     }

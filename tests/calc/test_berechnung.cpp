@@ -963,6 +963,8 @@ TEST_F(BerechnungTest, ALoadedStripWithoutWidthOrRunningBackwardsIsRefusedWhereT
              + muss},
         {"AE, typed 2 to 2, one ordinate", "AE", {{2, 2, 0, 20, 0, 0}}, "",
          "Der rechte Rand liegt wie der linke bei x = 2 m"},
+        {"KE, typed 2 to 2, a horizontal load at the left edge alone", "KE", {{2, 2, 0, 0, 5, 0}}, "",
+         "Der rechte Rand liegt wie der linke bei x = 2 m"},
         {"KE, the second of two strips runs backwards", "KE", {{1, 3, 20, 20, 0, 0}, {4.5, 3.25, 10, 10, 0, 0}}, "",
          "Streifenlast Nr. 1: Der rechte Rand (x = 3,25 m) liegt links vom linken Rand (x = 4,5 m)"},
         {"AE, a second strip without width behind a first", "AE", {{1, 3, 20, 20, 0, 0}, {4, 4, 0, 0, 5, 5}}, "",

@@ -1,6 +1,7 @@
 #include "CalcFixture.h"
 
 #include <QCoreApplication>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <gtest/gtest.h>
@@ -676,7 +677,7 @@ TEST_F(KonventionellTest, AStripTypedLeftToRightOrNarrowAddsItsFarEdgesWedge)
     }
 }
 
-TEST_F(KonventionellTest, AVerticalLoadWhoseOrdinatesCancelAddsNoPressureOfItsOwn)
+TEST_F(KonventionellTest, AVerticalLoadWhoseOrdinatesCancelAddsNoForceButKeepsItsCouple)
 {
     // −10 → +10 kN/m² has no resultant: beside it only the horizontal load
     // of 5 kN/m, pulling the wedge from the wall (its coefficient on the
@@ -684,17 +685,25 @@ TEST_F(KonventionellTest, AVerticalLoadWhoseOrdinatesCancelAddsNoPressureOfItsOw
     // weight. Cut into pieces, a trapezoid −10 → 30 makes such a piece by
     // itself; the other piece, 10 → 30 over 0.5 m, adds its whole load of
     // 10 kN/m times tan(60° − 30°) on the critical plane.
+    //
+    // The load's couple stays: its band, from the top (the line at φ from
+    // the wall) to b·tan 60° (the critical plane from the far edge), carries
+    // the ordinates tan 30°·b·p/Δz, near edge at the top, which for each
+    // piece here are ∓10/3; the horizontal load adds 2·(−5)/Δz at the top.
+    const double dz = std::tan(rad(60));
     const struct {
         const char* name;
         std::vector<DataSet::Piece> strips, pieces;
-        double er;
+        double er, eso, esu;
     } cases[] = {
-        {"typed −10 to +10, p_h 5", {{0, 1, -10, 10, 5, 5}}, {{0, 1, -10, 10, 5, 5}}, 70},
-        {"typed −10 to +10 alone", {{0, 1, -10, 10, 0, 0}}, {{0, 1, -10, 10, 0, 0}}, 75},
+        {"typed −10 to +10, p_h 5", {{0, 1, -10, 10, 5, 5}}, {{0, 1, -10, 10, 5, 5}}, 70, -10.0 / 3 - 10 / dz, 10.0 / 3},
+        {"typed −10 to +10 alone", {{0, 1, -10, 10, 0, 0}}, {{0, 1, -10, 10, 0, 0}}, 75, -10.0 / 3, 10.0 / 3},
         {"−10 to 30 in two pieces",
          {{0, 1, -10, 30, 0, 0}},
          {{0, 0.5, -10, 10, 0, 0}, {0.5, 1, 10, 30, 0, 0}},
-         75 + 10 * std::tan(rad(30))},
+         75 + 10 * std::tan(rad(30)),
+         -10.0 / 3,
+         10.0 / 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -704,7 +713,47 @@ TEST_F(KonventionellTest, AVerticalLoadWhoseOrdinatesCancelAddsNoPressureOfItsOw
         ASSERT_TRUE(calculate(s));
         EXPECT_TRUE(dialogs.shown.empty());
         EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), c.er, 1e-4);
-        EXPECT_CLOSE(number(QStringLiteral("SELECT ESU FROM A6 WHERE I1 = 0")), 0, 1e-6);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ESO FROM A6 WHERE I1 = 0")), c.eso, 1e-5);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ESU FROM A6 WHERE I1 = 0")), c.esu, 1e-5);
+    }
+
+    // With wall friction the exact case is the limit of ordinates that
+    // nearly cancel, with and without a horizontal load: the same band,
+    // ordinates and line of action.
+    for (const double ph : {0.0, 5.0}) {
+        SCOPED_TRACE(testing::Message() << "p_h " << ph);
+        auto ergebnis = [&](double p1) {
+            DataSet s;
+            s.DE = 20;
+            s.strips = s.pieces = {{1, 3, -10, p1, ph, ph}};
+            EXPECT_TRUE(calculate(s));
+            return std::array<double, 4>{number(QStringLiteral("SELECT ESO FROM A6 WHERE I1 = 0")),
+                                         number(QStringLiteral("SELECT ESU FROM A6 WHERE I1 = 0")),
+                                         number(QStringLiteral("SELECT ZU FROM A6 WHERE I1 = 0")),
+                                         number(QStringLiteral("SELECT ZR FROM A3"))};
+        };
+        const std::array<double, 4> genau = ergebnis(10), nah = ergebnis(10.001);
+        EXPECT_NE(genau[1], 0);
+        for (std::size_t i = 0; i < genau.size(); ++i)
+            EXPECT_NEAR(genau[i], nah[i], 2e-3) << i;
+    }
+}
+
+TEST_F(KonventionellTest, ARelievingStripLowersThePressureByItsOwnAmount)
+{
+    // 20 kN/m² over the first metre lies wholly on the critical wedge (its
+    // plane at 60° reaches 5/tan 60° = 2.9 m): ±20 kN/m times tan 30° on
+    // the 75 of the self weight, spread over the band from the top to
+    // tan 60° as ±20/3 at both ends.
+    for (const double p : {20.0, -20.0}) {
+        SCOPED_TRACE(p);
+        DataSet s;
+        s.strips = s.pieces = {{0, 1, p, p, 0, 0}};
+        ASSERT_TRUE(calculate(s));
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), 75 + p * std::tan(rad(30)), 1e-4);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ESO FROM A6 WHERE I1 = 0")), p / 3, 1e-5);
+        EXPECT_CLOSE(number(QStringLiteral("SELECT ESU FROM A6 WHERE I1 = 0")), p / 3, 1e-5);
     }
 }
 

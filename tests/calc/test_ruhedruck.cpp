@@ -304,6 +304,68 @@ TEST_F(RuhedruckTest, ApproximationTriangles)
     EXPECT_CLOSE(a10("ZE0PV", 0), 1.632, 1e-3);
     EXPECT_CLOSE(a10("ZUPV", 0), 7.172, 1e-3);
     EXPECT_CLOSE(a10("EUPV", 0), 0, 1e-6) << "not cut above the foot";
+
+    // Cut at the foot of a 2 m wall: a peak at 0.577 · 4 m below it ends
+    // the triangle at the foot on its rising edge; a horizontal triangle
+    // keeps its sign at the cut.
+    s.NU = 3;
+    s.Z = {0, 2};
+    s.strips = {{3, 5, 10, 10, -4, -4}};
+    ASSERT_TRUE(calculate(s));
+    const double fuss = 0.207 * 20 / 4 * 2 * 2 / (0.577 * 4);
+    EXPECT_CLOSE(a10("E0PV", 0), fuss, 1e-3);
+    EXPECT_CLOSE(a10("ZE0PV", 0), 2, 1e-6);
+    EXPECT_CLOSE(a10("EUPV", 0), fuss, 1e-3);
+    EXPECT_CLOSE(a10("ZUPV", 0), 2, 1e-6);
+    const double oben = 2 * -8 / (kPi * 4) * 2;
+    EXPECT_CLOSE(a10("E0PH", 0), oben, 1e-3);
+    EXPECT_CLOSE(a10("EUPH", 0), oben * (kPi * 4 / 2 - 2) / (kPi * 4 / 2), 1e-3);
+    EXPECT_CLOSE(a10("ZUPH", 0), 2, 1e-6);
+}
+
+TEST_F(RuhedruckTest, ARelievingStripPressesExactlyTheOppositeOfItsLoad)
+{
+    // Both methods are linear in the load: −10 gives minus the figure of
+    // +10, at the same depths, vertical and horizontal alike.
+    for (const int stle0 : {0, 1}) {
+        for (const bool vertikal : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "STLE0 " << stle0 << (vertikal ? " p_v" : " p_h"));
+            const QString werte = QStringLiteral("SELECT E0PV, E0PH, EUPV, EUPH FROM A10 ORDER BY I1, I2");
+            const QString tiefen = QStringLiteral("SELECT ZE0PV, ZE0PH, ZUPV, ZUPH FROM A10 ORDER BY I1, I2");
+            auto rechnen = [&](double p) {
+                DataSet s = ruhedruck();
+                s.STLE0 = stle0;
+                s.strips = {vertikal ? DataSet::Piece{1, 3, p, p, 0, 0} : DataSet::Piece{1, 3, 0, 0, p, p}};
+                EXPECT_TRUE(calculate(s));
+                EXPECT_TRUE(dialogs.shown.empty());
+                return std::pair{ProjectFixture::rows(werte).join(u':').split(u':'),
+                                 ProjectFixture::rows(tiefen)};
+            };
+            const auto [plus, plusTiefen] = rechnen(10);
+            const auto [minus, minusTiefen] = rechnen(-10);
+            ASSERT_EQ(plus.size(), minus.size());
+            // The rows show numbers as the test's German locale writes them.
+            auto zahl = [](QString text) {
+                bool ok = false;
+                const double z = text.replace(u',', u'.').toDouble(&ok);
+                EXPECT_TRUE(ok) << text.toStdString();
+                return z;
+            };
+            bool belastet = false;
+            for (qsizetype i = 0; i < plus.size(); ++i) {
+                // A column the method leaves empty stays empty.
+                if (plus[i] == QLatin1String("<Null>")) {
+                    EXPECT_EQ(minus[i], plus[i]) << i;
+                    continue;
+                }
+                const double p = zahl(plus[i]);
+                EXPECT_EQ(zahl(minus[i]), -p) << i;
+                belastet = belastet || p != 0;
+            }
+            EXPECT_TRUE(belastet);
+            EXPECT_EQ(minusTiefen, plusTiefen);
+        }
+    }
 }
 
 TEST_F(RuhedruckTest, AStripWhoseOrdinatesCancelAddsNoPressureOfItsOwn)

@@ -11,6 +11,7 @@
 #include "UserInput.h"
 #include "Seitenform.h"
 #include "StatusPanel.h"
+#include "ZipEntry.h"
 #include "mdiAUTOSTART.h"
 #include "mdiEINGABE.h"
 #include "mdiESEITE1.h"
@@ -795,10 +796,7 @@ TEST_F(Auswerten, Page2PrintsIntoAFileOfItsOwnAndSendsItsVisiblePicturesToTheWor
     main.stbMAIN_PanelClick(13);
     qunsetenv("TMPDIR");
     ASSERT_EQ(recorder.opened.size(), 1);
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), recorder.opened[0], QStringLiteral("content.xml")});
-    ASSERT_TRUE(unzip.waitForFinished(10000));
-    const QString content = QString::fromUtf8(unzip.readAllStandardOutput());
+    const QString content = QString::fromUtf8(zipEntry(recorder.opened[0], QStringLiteral("content.xml")));
     // Method "KE" shows pictures 10 to 13; the legend, picture 14, is hidden.
     for (const char* name : {"picBILD10", "picBILD11", "picBILD12", "picBILD13"})
         EXPECT_TRUE(content.contains(QStringLiteral(">%1<").arg(QLatin1String(name)))) << name;

@@ -10,6 +10,7 @@
 #include "Seitenform.h"
 #include "StatusPanel.h"
 #include "UserInput.h"
+#include "ZipEntry.h"
 #include "frmANZEIGEN.h"
 #include "mdiAUTOSTART.h"
 
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -803,14 +803,6 @@ public:
         seite->bild(QStringLiteral("picBILD12"), 0xFF0000, 110); // blue
     }
 
-    static QByteArray unzip(const QString& file, const QString& entry)
-    {
-        QProcess p;
-        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, entry});
-        EXPECT_TRUE(p.waitForFinished(10000));
-        return p.readAllStandardOutput();
-    }
-
     QTemporaryDir temp;
 };
 
@@ -828,7 +820,7 @@ TEST_F(WordDokument, EveryVisiblePictureGoesUnderItsNameIntoADocumentThatOpens)
     EXPECT_TRUE(QFileInfo(odt).fileName().startsWith(QStringLiteral("mdiSEITE1-Seite2-"))) << odt.toStdString();
 
     // Name, picture, name, picture: each in a paragraph of its own.
-    const QString content = QString::fromUtf8(unzip(odt, QStringLiteral("content.xml")));
+    const QString content = QString::fromUtf8(zipEntry(odt, QStringLiteral("content.xml")));
     static const QRegularExpression paragraph(QStringLiteral("<text:p[^>]*?(?:/>|>([\\s\\S]*?)</text:p>)"));
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     QStringList paragraphs;
@@ -850,8 +842,8 @@ TEST_F(WordDokument, EveryVisiblePictureGoesUnderItsNameIntoADocumentThatOpens)
                                        QStringLiteral("picBILD12"), QStringLiteral("<picture>")}));
     // Each picture is the page's picture, in its size on paper: 40 by 30 mm.
     ASSERT_EQ(pictures.size(), 2);
-    const QImage rot = QImage::fromData(unzip(odt, pictures[0]));
-    const QImage blau = QImage::fromData(unzip(odt, pictures[1]));
+    const QImage rot = QImage::fromData(zipEntry(odt, pictures[0]));
+    const QImage blau = QImage::fromData(zipEntry(odt, pictures[1]));
     EXPECT_EQ(rot.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(blau.pixelColor(5, 5), QColor(Qt::blue));
     static const QRegularExpression size(QStringLiteral("svg:width=\"([0-9.]+)pt\" svg:height=\"([0-9.]+)pt\""));

@@ -587,3 +587,247 @@ TEST_F(Bild11Test, AtRestSetWithoutStripLoadsIsItsSelfWeightFromTheTopOfTheWall)
         EXPECT_NEAR(page.Eh(), (oben + unten) / 2 * 5, 1e-3);
     }
 }
+
+namespace {
+
+// The at-rest pressure at depth z that the calculation's stored pieces add
+// up to, worked out from the rows themselves: the self weight of A9 between
+// its points, plus each strip's own triangles of A10, the vertical one
+// rising from 0 at the top to its peak and falling to its lower end, the
+// horizontal one (its sign turned to the page's) falling from the top to
+// its lower end, neither below its lower end.
+struct Stueckdruck {
+    struct Punkt {
+        double z, oben, unten;
+    };
+    std::vector<Punkt> eigengewicht;
+    struct Dreieck {
+        double e0pv, ze0pv, eupv, zupv, e0ph, euph, zuph;
+    };
+    std::vector<Dreieck> streifen;
+    double zkorr = 0;
+
+    double operator()(double z) const
+    {
+        double e = 0;
+        for (std::size_t i = 0; i + 1 < eigengewicht.size(); ++i) {
+            const Punkt &a = eigengewicht[i], &b = eigengewicht[i + 1];
+            if (a.z <= z && z <= b.z && b.z > a.z)
+                e = a.unten + (b.oben - a.unten) * (z - a.z) / (b.z - a.z);
+        }
+        for (const Dreieck& d : streifen) {
+            if (z <= d.ze0pv && d.ze0pv > zkorr)
+                e += d.e0pv * (z - zkorr) / (d.ze0pv - zkorr);
+            else if (z > d.ze0pv && z <= d.zupv)
+                e += d.e0pv + (d.eupv - d.e0pv) * (z - d.ze0pv) / (d.zupv - d.ze0pv);
+            if (z <= d.zuph && d.zuph > zkorr)
+                e -= d.e0ph + (d.euph - d.e0ph) * (z - zkorr) / (d.zuph - zkorr);
+        }
+        return e;
+    }
+};
+
+} // namespace
+
+class AtRestSumTest : public Bild11Test {
+protected:
+    Stueckdruck stuecke(double zkorr)
+    {
+        Stueckdruck p;
+        p.zkorr = zkorr;
+        const int punkte = static_cast<int>(number(QStringLiteral("SELECT MAX(I1) FROM A9")));
+        for (int i = 0; i <= punkte; ++i) {
+            auto wert = [&](const char* spalte, int oue) {
+                return number(QStringLiteral("SELECT %1 FROM A9 WHERE I1 = %2 AND OUE = %3")
+                                  .arg(QLatin1String(spalte))
+                                  .arg(i)
+                                  .arg(oue));
+            };
+            p.eigengewicht.push_back({wert("Z", 0), wert("EEGH", 0), wert("EEGH", 1)});
+        }
+        const int streifen = static_cast<int>(number(QStringLiteral("SELECT COUNT(*) FROM A10")));
+        for (int s = 0; s < streifen; ++s) {
+            auto wert = [&](const char* spalte) {
+                return number(
+                    QStringLiteral("SELECT %1 FROM A10 WHERE I1 = %2").arg(QLatin1String(spalte)).arg(s));
+            };
+            p.streifen.push_back({wert("E0PV"), wert("ZE0PV"), wert("EUPV"), wert("ZUPV"), wert("E0PH"),
+                                  wert("EUPH"), wert("ZUPH")});
+        }
+        return p;
+    }
+
+    // Force and depth of the line of action of p from the top to the foot,
+    // by the midpoint rule over steps of 0.05 mm.
+    static std::pair<double, double> resultante(const Stueckdruck& p, double oben, double fuss)
+    {
+        const int n = static_cast<int>((fuss - oben) / 5e-5);
+        const double h = (fuss - oben) / n;
+        double kraft = 0, moment = 0;
+        for (int i = 0; i < n; ++i) {
+            const double z = oben + (i + 0.5) * h;
+            kraft += p(z) * h;
+            moment += p(z) * z * h;
+        }
+        return {kraft, kraft == 0 ? oben : moment / kraft};
+    }
+};
+
+TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTypedIn)
+{
+    // H 5 m unless said, γ 18, φ 30°: 112.5 kN/m at 10/3 m without strips;
+    // the input form's increase factor 2 on the strip pressures. Each
+    // figure is checked against the sum of its stored triangles, the strips
+    // typed the other way round and each strip computed alone; some against
+    // their triangles worked out by hand too, or the rounded figures of the
+    // report that found the fault. A horizontal line load Q at x presses
+    // 2·2Q/(πx) at the top, falling to 0 at πx/2: its force is Q at πx/6. A
+    // vertical one peaks at 2·0.207·Q/x at 0.577·x, which a foot at 2 m cuts
+    // on its rising edge.
+    using S = DataSet::Piece;
+    const double pi = std::acos(-1.0);
+    struct Fall {
+        const char* name;
+        std::vector<S> strips;
+        double H = 5, NU = 3, zkorr = 0;
+        std::vector<DataSet::Layer> lowerLayers = {};
+        // The figure's force and depth where known, within a tolerance.
+        double Eh = 0, zE = 0, toleranz = 0;
+    };
+    const double spitze = 2 * 0.207 * 20 / 4 * 2 / (0.577 * 4);
+    const std::vector<Fall> faelle{
+        {"a horizontal load alone", {{1, 2, 0, 0, -5, -5}}, 5, 3, 0, {}, 117.5, (375 + 5 * pi * 1.5 / 6) / 117.5, 1e-4},
+        {"near strip with a horizontal load, far strip without",
+         {{0, 2, 20, 20, -5, -5}, {3, 5, 10, 10, 0, 0}},
+         5,
+         3,
+         0,
+         {},
+         155.2,
+         2.79,
+         0.05},
+        {"a horizontal triangle cut at the foot", {{4, 8, 10, 10, -4, -4}}, 5, 3, 0, {}, 133.8, 0, 0.05},
+        {"a peak below the foot",
+         {{3, 5, 10, 10, 0, 0}},
+         2,
+         3,
+         0,
+         {},
+         18 + spitze,
+         (18 * 4.0 / 3 + spitze * 4.0 / 3) / (18 + spitze),
+         1e-4},
+        {"vertical ordinates that cancel",
+         {{0, 1, -10, 10, 5, 5}},
+         5,
+         3,
+         0,
+         {},
+         107.5,
+         (375 - 5 * pi * 0.5 / 6) / 107.5,
+         1e-4},
+        {"three strips, two layers, ν = 4",
+         {{0, 1, 15, 15, 0, 0}, {2, 3, 0, 0, 8, 8}, {5, 9, 20, 20, -3, -3}},
+         6,
+         4,
+         0,
+         {{20, 0, 0, 35, 0, 0}}},
+        {"below a reference level, relieving", {{0.5, 1.5, -10, -10, 2, 2}, {1, 4, 30, 30, 0, 0}}, 4, 3, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DataSet s;
+        s.BVERF = QStringLiteral("E0");
+        s.STLE0 = 1;
+        s.EFR = 2;
+        s.NU = f.NU;
+        s.ZKORR = f.zkorr;
+        s.Z = {f.zkorr, f.zkorr + f.H};
+        if (!f.lowerLayers.empty())
+            s.Z = {f.zkorr, f.zkorr + f.H / 2, f.zkorr + f.H};
+        s.lowerLayers = f.lowerLayers;
+        const double fuss = s.Z.back();
+
+        auto rechnen = [&](const std::vector<S>& strips) {
+            s.strips = s.pieces = strips.empty() ? std::vector<S>{{0, 0, 0, 0, 0, 0}} : strips;
+            const mdiSEITE1& page = laden(s);
+            EXPECT_TRUE(dialogs.shown.empty());
+            for (const auto& p : page.ruhedruck().resultierend)
+                EXPECT_LE(p.z[1], fuss);
+            return std::pair<double, double>{page.Eh(), page.zE()};
+        };
+
+        const auto [Eh, zE] = rechnen(f.strips);
+        const auto [soll, zSoll] = resultante(stuecke(f.zkorr), f.zkorr, fuss);
+        EXPECT_NEAR(Eh, soll, 1e-3 * std::abs(soll));
+        EXPECT_NEAR(zE, zSoll, 1e-3);
+        // A tolerance of the report's rounding is absolute, a closer one
+        // relative.
+        const bool gerundet = f.toleranz > 0.01;
+        if (f.Eh != 0) {
+            EXPECT_NEAR(Eh, f.Eh, gerundet ? f.toleranz : f.toleranz * f.Eh);
+        }
+        if (f.zE != 0) {
+            EXPECT_NEAR(zE, f.zE, gerundet ? 0.005 : f.toleranz);
+        }
+
+        std::vector<S> rueckwaerts(f.strips.rbegin(), f.strips.rend());
+        const auto [EhR, zER] = rechnen(rueckwaerts);
+        EXPECT_NEAR(EhR, Eh, 1e-4 * std::abs(Eh));
+        EXPECT_NEAR(zER, zE, 1e-4);
+
+        // Each strip adds to the soil's figure what it adds alone.
+        const double ohne = rechnen({}).first;
+        double summe = ohne;
+        for (const S& strip : f.strips)
+            summe += rechnen({strip}).first - ohne;
+        EXPECT_NEAR(Eh, summe, 1e-4 * std::abs(Eh));
+    }
+}
+
+TEST_F(AtRestSumTest, CompactionHoldsDownToTheFootWhereTheSelfWeightNeverReachesIt)
+{
+    // γ 18, φ 30° (K0 ½), roller weight 50 kN/m: the at-rest pressure is
+    // the greater of the self weight and the compaction pressure, which
+    // rises from the top to EC at the compaction depth and keeps it below.
+    // On a wall of 2 m the self weight (18 at the foot, 23 with a surcharge
+    // of 10) stays below EC; on one of 0.5 m the compaction line is cut at
+    // the foot; on one of 5 m the self weight reaches EC above the foot.
+    const struct {
+        double H, PV;
+    } faelle[] = {{2, 0}, {2, 10}, {0.5, 0}, {5, 0}, {5, 10}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "H " << f.H << " p " << f.PV);
+        DataSet s;
+        s.BVERF = QStringLiteral("E0");
+        s.P = 50;
+        s.PV = f.PV;
+        s.Z = {0, f.H};
+        const mdiSEITE1& page = laden(s);
+        EXPECT_TRUE(dialogs.shown.empty());
+        const double EC = number(QStringLiteral("SELECT EC FROM A9 WHERE I1 = 1 AND OUE = 0"));
+        const double ZC = number(QStringLiteral("SELECT ZCR FROM A9 WHERE I1 = 1 AND OUE = 0"));
+        ASSERT_GT(EC, 0);
+        ASSERT_GT(ZC, 0);
+        if (f.H == 2) {
+            EXPECT_GT(EC, 0.5 * (18 * f.H + f.PV));
+        }
+
+        Stueckdruck eigengewicht = stuecke(0);
+        struct : Stueckdruck {
+            double EC, ZC;
+            double operator()(double z) const { return std::max(Stueckdruck::operator()(z), EC * std::min(z / ZC, 1.0)); }
+        } druck;
+        druck.eigengewicht = eigengewicht.eigengewicht;
+        druck.EC = EC;
+        druck.ZC = ZC;
+        const int n = 40000;
+        double kraft = 0, moment = 0;
+        for (int i = 0; i < n; ++i) {
+            const double z = (i + 0.5) * f.H / n;
+            kraft += druck(z) * f.H / n;
+            moment += druck(z) * z * f.H / n;
+        }
+        EXPECT_NEAR(page.Eh(), kraft, 1e-3 * kraft);
+        EXPECT_NEAR(page.zE(), moment / kraft, 1e-3);
+    }
+}

@@ -20,6 +20,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -30,6 +31,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -558,6 +560,22 @@ TEST(QtDialogs, AnEndClosesAFormOnlyAfterTheWorkThatOpenedABoxInIt)
 // chooser beside its output file, a question of its own) waits in a loop of
 // its own above the box. An end closes it first, as cancelled, then the
 // box, and comes after the command.
+// The program's dialogs are Qt's own, which an end can close, also where a
+// dialog opens one itself; what Qt's file dialog keeps of its own stays in
+// the test's temporary folders, never the user's.
+TEST(QtDialogs, QtsOwnDialogsAreOnOnceTheDialogsAreSetUpAndKeepTheirStateOutOfTheUsersSettings)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+    const QtDialogs dialogs;
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+
+    QFileDialog chooser;
+    chooser.show();
+    chooser.reject();
+    const QString kept = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    EXPECT_TRUE(kept.startsWith(QDir::tempPath() + u'/')) << kept.toStdString();
+}
+
 TEST(QtDialogs, AnEndClosesTheWindowsABoxOpenedItselfInnermostFirst)
 {
     const OpenBoxGuard guard;
@@ -700,7 +718,9 @@ TEST(QtDialogs, AMessageBoxWithHelpOpensTheHelpFileAndAsksAgain)
 }
 
 // A message that lists many problems keeps its box, its OK button with it,
-// inside the screen: the text scrolls, whole.
+// inside the screen: the text scrolls, whole, wrapped within its part of the
+// box, as typed and as selectable as a short one's. A text half the screen
+// high still fits and does not scroll.
 TEST(QtDialogs, AMessageBoxOfManyLinesStaysInsideItsScreen)
 {
     const OpenBoxGuard guard;
@@ -710,10 +730,29 @@ TEST(QtDialogs, AMessageBoxOfManyLinesStaysInsideItsScreen)
         zeilen << QStringLiteral("- Streifenlast Nr. %1: Der rechte Rand (x = 1 m) liegt links vom linken Rand "
                                  "(x = 3 m); der rechte Rand muss rechts vom linken liegen.")
                       .arg(i);
-    const QString text = QStringLiteral("Der Datensatz kann so nicht berechnet werden:\n") + zeilen.join(u'\n');
-    for (const QString& message : {text, QStringLiteral("Weiter?")}) {
-        SCOPED_TRACE(message.size());
-        bool inside = false, scrolls = false, whole = false;
+    zeilen[3] = QStringLiteral("- Projekt <b>Bau & Co</b>: <i>nicht</i> gefunden.");
+    const QString lang = QStringLiteral("Der Datensatz kann so nicht berechnet werden:\n") + zeilen.join(u'\n');
+    // As many short lines as fill half the screen at the width the box wraps
+    // its text.
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    QString halb = QStringLiteral("Hinweis");
+    for (QLabel probe(halb);
+         probe.heightForWidth(std::min(bildschirm.width() / 2, 500)) < bildschirm.height() / 2;
+         probe.setText(halb))
+        halb += QStringLiteral("\nZeile");
+
+    const struct {
+        const char* name;
+        QString message;
+        bool scrolls;
+    } faelle[] = {{"short", QStringLiteral("Weiter?"), false},
+                  {"half the screen", halb, false},
+                  {"30 problems, one with markup", lang, true}};
+    std::optional<Qt::TextInteractionFlags> kurz;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bool inside = false, scrolls = false, whole = false, plain = false, wraps = false;
+        Qt::TextInteractionFlags flags;
         whileOpen([&](QWidget& box) {
             const QRect screen = box.screen()->availableGeometry();
             auto* ok = qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok);
@@ -723,13 +762,25 @@ TEST(QtDialogs, AMessageBoxOfManyLinesStaysInsideItsScreen)
             auto* area = box.findChild<QScrollArea*>();
             scrolls = area && area->isVisible();
             for (auto* label : box.findChildren<QLabel*>())
-                whole = whole || (label->isVisible() && label->text() == message);
+                if (label->isVisible() && label->text() == f.message) {
+                    whole = true;
+                    plain = label->textFormat() == Qt::PlainText;
+                    flags = label->textInteractionFlags();
+                    wraps = !scrolls
+                            || (label->wordWrap() && label->width() <= area->viewport()->width()
+                                && label->height() >= label->heightForWidth(label->width()));
+                }
             QTest::mouseClick(ok, Qt::LeftButton);
         });
-        EXPECT_EQ(answer(dialogs.msgBox(message, Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"))),
+        EXPECT_EQ(answer(dialogs.msgBox(f.message, Dialogs::OKOnly, Dialogs::Exclamation, QStringLiteral("Hinweis"))),
                   "OK");
         EXPECT_TRUE(inside);
-        EXPECT_EQ(scrolls, message == text) << "only a text too tall for the screen scrolls";
+        EXPECT_EQ(scrolls, f.scrolls) << "only a text too tall for the screen scrolls";
         EXPECT_TRUE(whole);
+        EXPECT_TRUE(plain) << "shown as typed, never as markup";
+        EXPECT_TRUE(wraps) << "wrapped within the scrolling part";
+        if (!kurz)
+            kurz = flags;
+        EXPECT_EQ(flags, *kurz) << "selectable as the short one";
     }
 }
