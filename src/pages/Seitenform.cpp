@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "EventPump.h"
 #include "FrameServices.h"
+#include "MarkupText.h"
 #include "Printer.h"
 #include "RunContext.h"
 #include "RuntimeError.h"
@@ -13,7 +14,6 @@
 #include "clsGRAFIK.h"
 #include "clsKOPFFUSS.h"
 #include "clsTABELLE.h"
-#include "MarkupText.h"
 #include "frmKONTEXT.h"
 
 #include <QDate>

@@ -40,7 +40,8 @@ public:
     ~Seitenform() override;
 
     // Prints the page as one document to the print target of the dialogs,
-    // then draws the screen again.
+    // a table longer than its picture going on over further sheets, then
+    // draws the screen again.
     void DRUCKEN();
     // The page-layout dialog's choices: page and picture colours, header
     // and footer on, page numbers on; draws the page again.

@@ -13,7 +13,8 @@ class PictureBox;
 
 // A table picture of a result page and what its last draw kept: the table
 // object, the header and body cells and the title, so that the picture's
-// scroll bar shows another window of rows without reading anything again.
+// scroll bar shows another window of rows without reading anything again,
+// and a printout goes on with the rows its picture could not hold.
 class Tabellenbild {
 public:
     // One column: its name and unit in text markup, its width in mm, the

@@ -376,6 +376,15 @@ TEST_F(Seite3Test, AtRestPressureOfAStripLoadPrintsEveryOrdinateOverSevenSheets)
         EXPECT_TRUE(auf.join(u' ').contains(QStringLiteral("Result. Ruhedruck"))) << blatt;
         EXPECT_TRUE(auf.contains(QStringLiteral("3/3"))) << blatt;
     }
+
+    // With the header switched off the further sheets still say that they
+    // continue the page.
+    dritte.KONTEXT(false, false, dritte.backColor(), dritte.picBILD20->backColor());
+    drucken(dritte);
+    ASSERT_EQ(pdf->pages().size(), 7u);
+    EXPECT_EQ(pdf->find(QStringLiteral("Velmora")), nullptr);
+    EXPECT_TRUE(woerter(*pdf, 6).join(u' ').contains(QStringLiteral("Fortsetzung von Seite 3")));
+    EXPECT_EQ(zeilenAllerBlaetter(*pdf, 14, 110, 55.5).size(), a11.size());
 }
 
 TEST_F(Seite3Test, PrintedTablesStandWhereTheirPicturesSitMovedByTheOffsets)
