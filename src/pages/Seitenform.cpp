@@ -272,8 +272,8 @@ clsGRAFIK& Seitenform::grafikAnlegen(std::unique_ptr<clsGRAFIK>& kept, std::int1
         // The picture prints in its screen size at its place on the form,
         // moved by the offsets.
         grafik.EOBJEKT(&boundDevice(printer_.get()));
-        grafik.EXDL(static_cast<float>(Length::pixels(picture.x(), dotsPerInch()).millimetres()) + XDL);
-        grafik.EYDO(static_cast<float>(Length::pixels(picture.y(), dotsPerInch()).millimetres()) + YDO);
+        grafik.EXDL(millimeter(picture.x()) + XDL);
+        grafik.EYDO(millimeter(picture.y()) + YDO);
         grafik.ELX(static_cast<float>(picture.scaleWidth().millimetres()));
         grafik.ELY(static_cast<float>(picture.scaleHeight().millimetres()));
     }
@@ -306,8 +306,8 @@ clsTABELLE& Seitenform::tabelleAnlegen(std::unique_ptr<clsTABELLE>& kept, Pictur
         tabelle.EYDO(0);
     } else if (OBJ == 1) {
         tabelle.EOBJEKT(&boundDevice(printer_.get()));
-        tabelle.EXDL(static_cast<float>(Length::pixels(picture.x(), dotsPerInch()).millimetres()) + XDL);
-        tabelle.EYDO(static_cast<float>(Length::pixels(picture.y(), dotsPerInch()).millimetres()) + YDO);
+        tabelle.EXDL(millimeter(picture.x()) + XDL);
+        tabelle.EYDO(millimeter(picture.y()) + YDO);
     }
     tabelle.EYBALKEN(v);
     return tabelle;
@@ -373,6 +373,11 @@ void Seitenform::DRUCKEN()
     neuZeichnen();
 }
 
+float Seitenform::millimeter(int pixels) const
+{
+    return static_cast<float>(Length::pixels(pixels, dotsPerInch()).millimetres());
+}
+
 Tabellenbild* Seitenform::tabellenbild(std::int16_t)
 {
     return nullptr;
@@ -383,8 +388,7 @@ void Seitenform::fortsetzungsvermerk()
     // Right above the pictures, ending at the header's right margin.
     float oben = std::numeric_limits<float>::max();
     for (const Bild& bild : bilder())
-        oben = std::min(oben, static_cast<float>(Length::pixels(bild.picture->y(), dotsPerInch()).millimetres())
-                                  + bild.YDO);
+        oben = std::min(oben, millimeter(bild.picture->y()) + bild.YDO);
     Device& printer = boundDevice(printer_.get());
     MarkupText vermerk(MarkupText::Style::Header);
     vermerk.setFont(printer, QStringLiteral("Arial"), 10, false, false, false, 0);

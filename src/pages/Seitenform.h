@@ -201,6 +201,8 @@ private slots:
     void fensterZustand(Qt::WindowStates alt, Qt::WindowStates neu);
 
 private:
+    // A length on the form in its pixels, in mm: where a picture sits.
+    float millimeter(int pixels) const;
     // What a further sheet of the printout says of itself: that it
     // continues the page.
     void fortsetzungsvermerk();
