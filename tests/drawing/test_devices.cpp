@@ -2,6 +2,7 @@
 #include "DeviceFont.h"
 #include "DrawOp.h"
 #include "ExpectError.h"
+#include "PdfQueue.h"
 #include "PdfText.h"
 #include "PictureBox.h"
 #include "PictureScrollBar.h"
@@ -299,6 +300,31 @@ TEST_F(PrinterTest, NewPageStartsAFurtherSheetOfTheSameDocument)
         EXPECT_NEAR(p.width, 841.89, 0.01);
         EXPECT_NEAR(p.height, 595.28, 0.01);
     }
+}
+
+// A printer by its name (the queue's backend writes each job as a PDF file):
+// the sheets of a document go out as one job, in their order.
+TEST_F(PrinterTest, ANamedPrinterGetsTheSheetsOfADocumentAsOneJob)
+{
+    if (!PdfQueue::available())
+        GTEST_SKIP() << "no CUPS queue " << PdfQueue::name().toStdString()
+                     << " could be set up here (scripts/test sets it up where it can)";
+    const PdfQueue warteschlange;
+    Dialogs::PrintChoice choice;
+    choice.printer = PdfQueue::name();
+    Printer printer(choice);
+    printer.moveTo(20, 30);
+    printer.print(QStringLiteral("Erstes"));
+    printer.NewPage();
+    printer.line(20, 30, 100, 100);
+    printer.EndDoc();
+
+    // The queue's files keep no text to read back: the sheets are counted.
+    const QStringList jobs = warteschlange.newJobs(1);
+    ASSERT_EQ(jobs.size(), 1) << jobs.join(u' ').toStdString();
+    const PdfText text(jobs[0]);
+    QFile::remove(jobs[0]);
+    EXPECT_EQ(text.pages().size(), 2u);
 }
 
 TEST_F(PrinterTest, ATargetThatCannotBeWrittenIsAnErrorAndThePageStays)
