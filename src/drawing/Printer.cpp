@@ -10,6 +10,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -32,9 +34,9 @@ RuntimeError cannotWrite(const QString& where)
     return {RuntimeError::PathFileAccess, QStringLiteral("Pfad/Datei-Zugriffsfehler: ") + where};
 }
 
-void paintPage(QPainter& painter, const std::vector<DrawOp>& page, double dotsPerInch)
+void paintSheet(QPainter& painter, const std::vector<DrawOp>& sheet, double dotsPerInch)
 {
-    for (const DrawOp& op : page)
+    for (const DrawOp& op : sheet)
         op.paint(painter, dotsPerInch);
 }
 
@@ -70,34 +72,43 @@ Length Printer::scaleHeight() const
                     : Length::millimetres(kSheetHeight);
 }
 
+void Printer::NewPage()
+{
+    sheets_.emplace_back();
+}
+
 void Printer::EndDoc()
 {
-    if (page_.empty())
+    if (std::all_of(sheets_.begin(), sheets_.end(), [](const Sheet& sheet) { return sheet.empty(); }))
         return;
     if (printer_)
-        printPage(page_);
+        printSheets(sheets_);
     else
-        writePdf(page_);
-    page_.clear();
+        writePdf(sheets_);
+    KillDoc();
     ++sent_;
 }
 
 void Printer::KillDoc()
 {
-    page_.clear();
+    sheets_.assign(1, {});
 }
 
-void Printer::printPage(const std::vector<DrawOp>& page)
+void Printer::printSheets(const std::vector<Sheet>& sheets)
 {
     QPainter painter;
     if (!painter.begin(printer_.get()))
         throw cannotWrite(printer_->printerName());
-    paintPage(painter, page, dotsPerInch());
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (i > 0 && !printer_->newPage())
+            throw cannotWrite(printer_->printerName());
+        paintSheet(painter, sheets[i], dotsPerInch());
+    }
     if (!painter.end())
         throw cannotWrite(printer_->printerName());
 }
 
-void Printer::writePdf(const std::vector<DrawOp>& page)
+void Printer::writePdf(const std::vector<Sheet>& sheets)
 {
     // Qt writes the page box in whole points, 842 × 595 for A4, which is
     // 841.89 × 595.28. The box is written exact in its place (both forms
@@ -124,17 +135,17 @@ void Printer::writePdf(const std::vector<DrawOp>& page)
         QPainter painter;
         if (!painter.begin(&writer))
             throw cannotWrite(target_.pdfFile);
-        const auto paint = [&](const std::vector<DrawOp>& ops) {
-            painter.save();
-            painter.translate(0, -shift);
-            paintPage(painter, ops, kPdfDotsPerInch);
-            painter.restore();
-        };
-        for (const auto& earlier : pdfPages_) {
-            paint(earlier);
-            writer.newPage();
-        }
-        paint(page);
+        bool first = true;
+        for (const std::vector<Sheet>* document : std::array<const std::vector<Sheet>*, 2>{&pdfPages_, &sheets})
+            for (const Sheet& sheet : *document) {
+                if (!first)
+                    writer.newPage();
+                first = false;
+                painter.save();
+                painter.translate(0, -shift);
+                paintSheet(painter, sheet, kPdfDotsPerInch);
+                painter.restore();
+            }
         painter.end();
     }
     QByteArray pdf = buffer.data();
@@ -145,5 +156,5 @@ void Printer::writePdf(const std::vector<DrawOp>& page)
     QSaveFile file(target_.pdfFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
         throw cannotWrite(target_.pdfFile);
-    pdfPages_.push_back(page);
+    pdfPages_.insert(pdfPages_.end(), sheets.begin(), sheets.end());
 }

@@ -152,14 +152,16 @@ void clsTABELLE::body(const VbArray2<Variant>& X, int n, int m)
     } else if (target.kind() == Device::Kind::Picture) {
         pictureWindow(m, p);
     } else {
-        // On paper exactly the window the screen shows: the rows that fit
-        // above the picture's bottom margin, where the scroll bar ends.
+        // On paper as many rows as the screen's window holds: those that fit
+        // above the picture's bottom margin, where the scroll bar ends. They
+        // start where the printing asks, or else where the screen's window
+        // does.
         EEZ_ = 0;
         ELZ_ = vb::CInt(m - 1);
         if (EYBALKEN_->visible()) {
             const float unten = scrollBarTop() + static_cast<float>(EYBALKEN_->height().millimetres());
             const int K = lastFitting(m, p, ERO_ + HKOPF_ + ERZ_ + EZH_, unten);
-            EEZ_ = windowStart(m, K);
+            EEZ_ = printFrom_ ? vb::CInt(std::clamp<int>(*printFrom_, 0, std::max(m - 1, 0))) : windowStart(m, K);
             ELZ_ = vb::CInt(std::min(EEZ_ + K, m - 1));
         }
         HZEILEN_ = 2 * ERZ_ + EZH_ + static_cast<float>(ELZ_ - EEZ_) * p;

@@ -61,6 +61,11 @@ public:
     void EEZ(std::int16_t value) { EEZ_ = value; }
     std::int16_t ELZ() const { return ELZ_; }
     void ELZ(std::int16_t value) { ELZ_ = value; }
+    // The first body row on paper, whatever the scroll bar shows: a
+    // printing that goes on over several sheets asks for the rows each
+    // sheet takes, as many as the screen's window holds. Without it paper
+    // shows the screen's window.
+    void printFrom(std::int16_t row) { printFrom_ = row; }
     // Height of header and body block as last drawn.
     float HOEHE() const { return HKOPF_ + HZEILEN_; }
 
@@ -132,6 +137,7 @@ private:
     std::vector<Variant> MWERT_, STABW_, VKOEFF_;
     std::int16_t EEZ_ = 0;
     std::int16_t ELZ_ = 0;
+    std::optional<std::int16_t> printFrom_;
     float PIXELX_ = 0;
     float ERZ_ = 1.5f;
     float BREITE_ = 0;

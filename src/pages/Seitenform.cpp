@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "EventPump.h"
 #include "FrameServices.h"
+#include "MarkupText.h"
 #include "Printer.h"
 #include "RunContext.h"
 #include "RuntimeError.h"
@@ -24,6 +25,7 @@
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -32,6 +34,8 @@ constexpr int kPageDown = 34;
 constexpr int kShift = 1;
 constexpr int kCtrl = 2;
 constexpr int kAlt = 4;
+// The margin of header and footer on paper, in mm.
+constexpr float kRand = 15;
 
 // The frame around a hosted form: its sub-window in the main window, or the
 // form itself when it stands alone.
@@ -168,6 +172,11 @@ int Seitenform::letzterIndex(clsDATEN& tabelle)
     return bereich.AN > 0 ? bereich.MAXI : -1;
 }
 
+QString Seitenform::schichtname(std::size_t i)
+{
+    return QString::number(i - 1) + QStringLiteral(". Schicht");
+}
+
 long long Seitenform::schraffurStriche(float hoehe)
 {
     // A wall of more than 50 km comes from no real data set; its hatching
@@ -231,7 +240,7 @@ void Seitenform::KOPFFUSS(std::int16_t OBJ)
     kopf.KENNZEICHNUNG(Variant(KEN));
     kopf.DATUM(QDate::currentDate());
     kopf.KOMMENTAR(KOM);
-    kopf.RANDABSTAND(15);
+    kopf.RANDABSTAND(kRand);
     if (OBJ == 0) {
         kopf.RANDABSTAND(7.5f, QStringLiteral("oben"));
         kopf.RANDABSTAND(7.5f, QStringLiteral("unten"));
@@ -263,8 +272,8 @@ clsGRAFIK& Seitenform::grafikAnlegen(std::unique_ptr<clsGRAFIK>& kept, std::int1
         // The picture prints in its screen size at its place on the form,
         // moved by the offsets.
         grafik.EOBJEKT(&boundDevice(printer_.get()));
-        grafik.EXDL(static_cast<float>(Length::pixels(picture.x(), dotsPerInch()).millimetres()) + XDL);
-        grafik.EYDO(static_cast<float>(Length::pixels(picture.y(), dotsPerInch()).millimetres()) + YDO);
+        grafik.EXDL(millimeter(picture.x()) + XDL);
+        grafik.EYDO(millimeter(picture.y()) + YDO);
         grafik.ELX(static_cast<float>(picture.scaleWidth().millimetres()));
         grafik.ELY(static_cast<float>(picture.scaleHeight().millimetres()));
     }
@@ -297,8 +306,8 @@ clsTABELLE& Seitenform::tabelleAnlegen(std::unique_ptr<clsTABELLE>& kept, Pictur
         tabelle.EYDO(0);
     } else if (OBJ == 1) {
         tabelle.EOBJEKT(&boundDevice(printer_.get()));
-        tabelle.EXDL(static_cast<float>(Length::pixels(picture.x(), dotsPerInch()).millimetres()) + XDL);
-        tabelle.EYDO(static_cast<float>(Length::pixels(picture.y(), dotsPerInch()).millimetres()) + YDO);
+        tabelle.EXDL(millimeter(picture.x()) + XDL);
+        tabelle.EYDO(millimeter(picture.y()) + YDO);
     }
     tabelle.EYBALKEN(v);
     return tabelle;
@@ -309,11 +318,8 @@ clsTABELLE* Seitenform::tabellenbildAnlegen(ErrorTrap& trap, Tabellenbild& bild,
 {
     clsTABELLE* angelegt = nullptr;
     trap.must([&] {
-        if (OBJ == 0 || OBJ == 1 || !bild.tabelle) {
-            bild.kopf = {};
-            bild.rumpf = {};
-            bild.titel.clear();
-        }
+        if (OBJ == 0 || OBJ == 1 || !bild.tabelle)
+            bild.leeren();
         angelegt = &tabelleAnlegen(bild.tabelle, picture, OBJ, XDL, YDO, v);
     });
     return angelegt;
@@ -327,11 +333,37 @@ void Seitenform::DRUCKEN()
     if (EBOKF_)
         KOPFFUSS(1);
     EventPump::doEvents();
+    std::vector<Tabellenbild*> tabellen;
     for (const Bild& bild : bilder()) {
         if (!gedruckt(bild.nr))
             continue;
         BILD(bild.nr, 1, bild.XDL, bild.YDO);
         EventPump::doEvents();
+        if (Tabellenbild* tabelle = tabellenbild(bild.nr))
+            tabellen.push_back(tabelle);
+    }
+    // A table longer than its picture goes on on further sheets of the
+    // page, at its place, until its last row is on paper; a table that
+    // ended leaves its place empty.
+    for (;;) {
+        std::erase_if(tabellen, [](const Tabellenbild* tabelle) { return !tabelle->weitereZeilen(); });
+        if (tabellen.empty())
+            break;
+        printer_->NewPage();
+        if (EBOKF_)
+            KOPFFUSS(1);
+        if (!trap.step([&] { fortsetzungsvermerk(); })) {
+            printer_->KillDoc();
+            return;
+        }
+        EventPump::doEvents();
+        for (Tabellenbild* tabelle : tabellen) {
+            if (!tabelle->fortsetzen(trap)) {
+                printer_->KillDoc();
+                return;
+            }
+            EventPump::doEvents();
+        }
     }
     if (!trap.step([&] { printer_->EndDoc(); })) {
         printer_->KillDoc();
@@ -339,6 +371,29 @@ void Seitenform::DRUCKEN()
     }
     const QScopedValueRollback nachDruck(nachDruck_, true);
     neuZeichnen();
+}
+
+float Seitenform::millimeter(int pixels) const
+{
+    return static_cast<float>(Length::pixels(pixels, dotsPerInch()).millimetres());
+}
+
+Tabellenbild* Seitenform::tabellenbild(std::int16_t)
+{
+    return nullptr;
+}
+
+void Seitenform::fortsetzungsvermerk()
+{
+    // Right above the pictures, ending at the header's right margin.
+    float oben = std::numeric_limits<float>::max();
+    for (const Bild& bild : bilder())
+        oben = std::min(oben, millimeter(bild.picture->y()) + bild.YDO);
+    Device& printer = boundDevice(printer_.get());
+    MarkupText vermerk(MarkupText::Style::Header);
+    vermerk.setFont(printer, QStringLiteral("Arial"), 10, false, false, false, 0);
+    vermerk.drawAligned(printer, QStringLiteral("Fortsetzung von Seite ") + QString::number(SEITE_),
+                        static_cast<float>(printer.scaleWidth().millimetres()) - kRand, oben, 2, 2);
 }
 
 void Seitenform::neuZeichnen()

@@ -40,7 +40,8 @@ public:
     ~Seitenform() override;
 
     // Prints the page as one document to the print target of the dialogs,
-    // then draws the screen again.
+    // a table longer than its picture going on over further sheets, then
+    // draws the screen again.
     void DRUCKEN();
     // The page-layout dialog's choices: page and picture colours, header
     // and footer on, page numbers on; draws the page again.
@@ -66,6 +67,11 @@ public:
     // The page count every header shows, by the method and the verification
     // type; none for a method without pages of its own count.
     static std::optional<std::int16_t> SEITENANZAHL(const QString& BVERF, std::int16_t NVERF);
+    // The label of the layer above layer boundary i (1 the boundary below
+    // the first layer), standing on that boundary in the geometry
+    // drawings: it names the layer by the number of its row in the input
+    // grid and in the soil table, which count from 0.
+    static QString schichtname(std::size_t i);
     // The strokes of a wall's hatching, one every half metre from its top
     // down over the height: counted, so that a depth far from 0 (where a
     // Single no longer grows by half a metre) still ends the loop.
@@ -87,6 +93,9 @@ protected:
     // printing or a re-layout.
     virtual bool gedruckt(std::int16_t nr) const;
     virtual bool neuGezeichnet(std::int16_t nr) const;
+    // The table that picture nr shows, for a table that goes on over
+    // further sheets of the printout; null for a picture of another kind.
+    virtual Tabellenbild* tabellenbild(std::int16_t nr);
     // The form names page up and page down show; empty for none.
     virtual QString naechsteSeite() const = 0;
     virtual QString vorigeSeite() const = 0;
@@ -192,6 +201,11 @@ private slots:
     void fensterZustand(Qt::WindowStates alt, Qt::WindowStates neu);
 
 private:
+    // A length on the form in its pixels, in mm: where a picture sits.
+    float millimeter(int pixels) const;
+    // What a further sheet of the printout says of itself: that it
+    // continues the page.
+    void fortsetzungsvermerk();
     // The screen after a printing or a re-layout: header and footer when
     // they are on, the pictures under their screen condition.
     void neuZeichnen();

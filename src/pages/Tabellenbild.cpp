@@ -1,5 +1,6 @@
 #include "Tabellenbild.h"
 
+#include "Device.h"
 #include "ErrorBox.h"
 #include "PictureBox.h"
 #include "clsTABELLE.h"
@@ -40,19 +41,49 @@ void Tabellenbild::einrichten(clsTABELLE& t, float ERU, const std::vector<Spalte
     }
 }
 
+void Tabellenbild::leeren()
+{
+    kopf = {};
+    rumpf = {};
+    titel.clear();
+    folgezeile_ = 0;
+}
+
 template <class Schritt>
 bool Tabellenbild::bloecke(Schritt&& schritt)
 {
     clsTABELLE& t = *tabelle;
+    folgezeile_ = 0;
+    const auto rumpfZeichnen = [&] {
+        t.TABELLE(rumpf, 1);
+        // A body that ends before its last row on paper goes on on a
+        // further sheet; one that could not show a single row would never
+        // end there.
+        if (boundDevice(t.EOBJEKT()).kind() == Device::Kind::Printer && t.ELZ() >= t.EEZ()
+            && t.ELZ() < rumpf.UBound(2))
+            folgezeile_ = t.ELZ() + 1;
+    };
     return schritt([&] { t.SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), 8, false, false, false, 0); })
-           && schritt([&] { t.TABELLE(kopf, 0); }) && schritt([&] { t.TABELLE(rumpf, 1); })
+           && schritt([&] { t.TABELLE(kopf, 0); }) && schritt(rumpfZeichnen)
            && schritt([&] { t.SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), 10, true, false, false, 0); })
            && schritt([&] { t.TITEL(Variant(titel)); });
 }
 
 void Tabellenbild::zeichnen(ErrorTrap& trap)
 {
+    tabelle->printFrom(0);
     bloecke([&](auto&& f) { return trap.step(f); });
+}
+
+bool Tabellenbild::weitereZeilen() const
+{
+    return folgezeile_ > 0;
+}
+
+bool Tabellenbild::fortsetzen(ErrorTrap& trap)
+{
+    tabelle->printFrom(static_cast<std::int16_t>(folgezeile_));
+    return bloecke([&](auto&& f) { return trap.step(f); });
 }
 
 void Tabellenbild::blaettern(PictureBox& picture)

@@ -13,7 +13,8 @@ class PictureBox;
 
 // A table picture of a result page and what its last draw kept: the table
 // object, the header and body cells and the title, so that the picture's
-// scroll bar shows another window of rows without reading anything again.
+// scroll bar shows another window of rows without reading anything again,
+// and a printout goes on with the rows its picture could not hold.
 class Tabellenbild {
 public:
     // One column: its name and unit in text markup, its width in mm, the
@@ -35,9 +36,19 @@ public:
     // body row, so that it still draws its header and title.
     void einrichten(clsTABELLE& t, float ERU, const std::vector<Spalte>& spalten, int zeilen, bool kopfLeer = false);
 
+    // Forgets the cells and the title of the last draw.
+    void leeren();
     // Header block, body block and title in their fonts, each a step of
-    // the picture's trap.
+    // the picture's trap. On paper the body starts at its first row,
+    // whatever the scroll bar shows.
     void zeichnen(ErrorTrap& trap);
+    // Whether the last draw on paper left rows of the body for a further
+    // sheet.
+    bool weitereZeilen() const;
+    // The table on a further sheet, at the same place on the same printer:
+    // title, header and the rows that follow those of the last draw, as
+    // many as the picture holds. False when the user cancelled.
+    bool fortsetzen(ErrorTrap& trap);
     // The scroll bar's redraw: the box cleared, the kept cells drawn again
     // through the kept object. Nothing when no table was drawn.
     void blaettern(PictureBox& picture);
@@ -54,4 +65,8 @@ public:
 private:
     template <class Schritt>
     bool bloecke(Schritt&& schritt);
+
+    // The first body row that the last draw on paper left for a further
+    // sheet; 0 when it left none.
+    int folgezeile_ = 0;
 };

@@ -90,11 +90,6 @@ bool mdiESEITE1::belastet() const
     return PV != 0 || PH != 0 || XPS[0][0] != 0 || XPS[0][1] != 0 || ANZAHL != 1;
 }
 
-bool mdiESEITE1::streifenlast() const
-{
-    return XPS[0][1] > 0;
-}
-
 std::vector<Seitenform::Bild> mdiESEITE1::bilder() const
 {
     // Picture 130 draws on top of the table of 120 in the same box, and 150
@@ -131,14 +126,14 @@ void mdiESEITE1::BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO)
 
 bool mdiESEITE1::gedruckt(std::int16_t nr) const
 {
-    return nr != 150 || streifenlast();
+    return nr != 150 || lastmassstabGezeigt_;
 }
 
 bool mdiESEITE1::neuGezeichnet(std::int16_t nr) const
 {
     // A re-layout always draws the load scale; the screen after a printing
     // only when it was printed, and otherwise keeps what the box showed.
-    return nr != 150 || !nachDruck() || streifenlast();
+    return nr != 150 || !nachDruck() || gedruckt(nr);
 }
 
 QString mdiESEITE1::naechsteSeite() const

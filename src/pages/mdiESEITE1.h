@@ -79,9 +79,6 @@ private:
     void codetexte();
     // Whether the data set has any load: a uniform one or a strip.
     bool belastet() const;
-    // Whether the first strip reaches beyond the wall: the load scale is
-    // printed and drawn again after printing only then.
-    bool streifenlast() const;
 
     // --- Scroll bars ---------------------------------------------------------
     // Each moved bar draws its pictures again; a bar a drawing sets up
@@ -115,5 +112,8 @@ private:
     // area, and the geometry's scales as the load scale copied them.
     float MSP_ = 0;
     float MX150_ = 0, MY150_ = 0;
+    // Whether the box of the load scale shows it: once drawn it keeps it,
+    // and the printout shows it then too.
+    bool lastmassstabGezeigt_ = false;
     bool zeichnet_ = false;
 };

@@ -177,7 +177,7 @@ void mdiESEITE1::BILD140(std::int16_t OBJ, float XDL, float YDO)
             for (std::size_t i = 1; i <= n; ++i) {
                 const float z = ZSCHICHT[i];
                 linienzug(g, {tanA * (z - z0), XMAX}, {z, z}, 0);
-                text(g, XMAX, z, QString::number(i) + QStringLiteral(". Schicht"), 1, 2, 2);
+                text(g, XMAX, z, schichtname(i), 1, 2, 2);
             }
         }))
         return;
@@ -276,6 +276,8 @@ void mdiESEITE1::BILD150(std::int16_t OBJ, float XDL, float YDO)
     if (!grafik)
         return;
     clsGRAFIK& g = *grafik;
+    if (OBJ == 0)
+        lastmassstabGezeigt_ = true;
 
     // The geometry's scales, so that the bar is 10 mm long whatever they
     // are.

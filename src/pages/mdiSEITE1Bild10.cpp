@@ -238,7 +238,7 @@ void mdiSEITE1::BILD10(std::int16_t OBJ, float XDL, float YDO)
                 for (std::size_t i = 1; i <= n; ++i) {
                     linie(g, wandpunkt(ZSCHICHT[i]), ZSCHICHT[i], XMAX, ZSCHICHT[i], 0, 0);
                     if (BO_[1] == 1) {
-                        QString text = QString::number(i) + QStringLiteral(". Schicht");
+                        QString text = schichtname(i);
                         g.TEXT(XMAX - 1 * MX_, ZSCHICHT[i], text, 1, 0, 2, 2);
                     }
                 }

@@ -335,7 +335,7 @@ void mdiSEITE1::bezug11(clsGRAFIK& g)
         for (std::size_t i = 1; i <= n; ++i) {
             polylinie(g, {ZSCHICHT[i] * std::tan(ALB), 65 * MX_}, {ZSCHICHT[i], ZSCHICHT[i]});
             if (BO_[1] == 1) {
-                QString text = QString::number(i) + QStringLiteral(". Schicht");
+                QString text = schichtname(i);
                 g.TEXT(65 * MX_, ZSCHICHT[i], text, 1, 0, 2, 2);
             }
         }

@@ -137,6 +137,15 @@ void mdiSEITE2::BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO)
         BILD21(OBJ, XDL, YDO);
 }
 
+Tabellenbild* mdiSEITE2::tabellenbild(std::int16_t nr)
+{
+    if (nr == 20)
+        return &bild20_;
+    if (nr == 21)
+        return &bild21_;
+    return nullptr;
+}
+
 void mdiSEITE2::vscBILD20_Change()
 {
     bild20_.blaettern(*picBILD20);

@@ -47,6 +47,7 @@ public:
 protected:
     std::vector<Bild> bilder() const override;
     void BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO) override;
+    Tabellenbild* tabellenbild(std::int16_t nr) override;
     QString naechsteSeite() const override;
     QString vorigeSeite() const override;
 

@@ -183,6 +183,17 @@ bool mdiSEITE3::neuGezeichnet(std::int16_t nr) const
     return gedruckt(nr);
 }
 
+Tabellenbild* mdiSEITE3::tabellenbild(std::int16_t nr)
+{
+    if (nr == 30)
+        return &bild30_;
+    if (nr == 31)
+        return &bild31_;
+    if (nr == 32)
+        return &bild32_;
+    return nullptr;
+}
+
 void mdiSEITE3::vscBILD30_Change()
 {
     bild30_.blaettern(*picBILD30);

@@ -50,6 +50,7 @@ public:
 protected:
     std::vector<Bild> bilder() const override;
     void BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO) override;
+    Tabellenbild* tabellenbild(std::int16_t nr) override;
     bool gedruckt(std::int16_t nr) const override;
     bool neuGezeichnet(std::int16_t nr) const override;
     QString naechsteSeite() const override;

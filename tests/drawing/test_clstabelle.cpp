@@ -431,6 +431,34 @@ TEST_F(ScrolledTabelleTest, ThePrinterShowsTheScreensWindowOrEveryRow)
     EXPECT_EQ(table.ELZ(), 29);
 }
 
+TEST_F(ScrolledTabelleTest, ThePrinterShowsTheWindowFromTheRowThePrintingAsksForWhateverTheScreenShows)
+{
+    draw(0);
+    draw(10000);
+    Recorder paper(Device::Kind::Printer, Length::millimetres(297), Length::millimetres(210), 600, "Printer");
+    table.EOBJEKT(&paper);
+    table.EZH(4);
+    table.EYBALKEN(&bar);
+    VbArray2<Variant> body = cells(std::vector<std::vector<Variant>>(30, std::vector<Variant>{1, 2}));
+    const int fit = static_cast<int>((bar.height_ - 2 * 1.5 - 4) / 4);
+    ASSERT_GT(fit, 10);
+    struct Fall {
+        int von, erste, letzte;
+    };
+    // The screen's window stands at the end; paper takes as many rows from
+    // where it is asked to, the last sheet fewer, a row beyond the body
+    // the last.
+    for (const Fall& f : {Fall{0, 0, fit}, Fall{fit + 1, fit + 1, 29}, Fall{3, 3, fit + 3}, Fall{40, 29, 29}}) {
+        SCOPED_TRACE(f.von);
+        paper.clear();
+        table.printFrom(static_cast<std::int16_t>(f.von));
+        table.TABELLE(body, 1);
+        EXPECT_EQ(table.EEZ(), f.erste);
+        EXPECT_EQ(table.ELZ(), f.letzte);
+        EXPECT_EQ(paper.texts().size(), 2u * static_cast<std::size_t>(f.letzte - f.erste + 1));
+    }
+}
+
 TEST_F(TabelleTest, StatisticsOfEveryBodyRowOrADashWhereNoneCanBeFormed)
 {
     table.ELSB({20, 20, 20, 20, 20, 20});

@@ -2,6 +2,7 @@
 #include "DeviceFont.h"
 #include "DrawOp.h"
 #include "ExpectError.h"
+#include "PdfQueue.h"
 #include "PdfText.h"
 #include "PictureBox.h"
 #include "PictureScrollBar.h"
@@ -253,6 +254,77 @@ TEST_F(PrinterTest, SendsEachDocumentAsOneA4LandscapePageAtEndDoc)
     EXPECT_EQ(both.find(QStringLiteral("Erste"))->page, 0);
     ASSERT_TRUE(both.find(QStringLiteral("Zweite")));
     EXPECT_EQ(both.find(QStringLiteral("Zweite"))->page, 1);
+}
+
+TEST_F(PrinterTest, NewPageStartsAFurtherSheetOfTheSameDocument)
+{
+    Printer printer(pdf());
+    // Two sheets of a document, with a word on each, the second further
+    // down and right.
+    const auto zweiBlaetter = [&](const char* erstes, const char* zweites) {
+        for (const char* wort : {erstes, zweites}) {
+            if (wort == zweites)
+                printer.NewPage();
+            const double schritt = wort == zweites ? 20 : 0;
+            printer.moveTo(20 + schritt, 30 + schritt);
+            printer.print(QString::fromLatin1(wort));
+        }
+    };
+    // A document dropped by KillDoc goes with all its sheets.
+    zweiBlaetter("Blatt1", "Blatt2");
+    printer.KillDoc();
+    printer.EndDoc();
+    EXPECT_EQ(printer.documents(), 0);
+    EXPECT_FALSE(QFile::exists(pdf().pdfFile));
+
+    zweiBlaetter("Erstes", "Zweites");
+    printer.EndDoc();
+    // The next document follows in the same file.
+    printer.moveTo(60, 70);
+    printer.print(QStringLiteral("Drittes"));
+    printer.EndDoc();
+    EXPECT_EQ(printer.documents(), 2);
+
+    PdfText text(pdf().pdfFile);
+    ASSERT_EQ(text.pages().size(), 3u);
+    int seite = 0;
+    for (const char* wort : {"Erstes", "Zweites", "Drittes"}) {
+        const PdfText::Word* w = text.find(QString::fromLatin1(wort));
+        ASSERT_TRUE(w) << wort;
+        EXPECT_EQ(w->page, seite) << wort;
+        EXPECT_NEAR(Length::points(w->left).millimetres(), 20 + 20 * seite, 0.1) << wort;
+        EXPECT_NEAR(Length::points(w->top).millimetres(), 30 + 20 * seite, 0.1) << wort;
+        ++seite;
+    }
+    for (const PdfText::Page& p : text.pages()) {
+        EXPECT_NEAR(p.width, 841.89, 0.01);
+        EXPECT_NEAR(p.height, 595.28, 0.01);
+    }
+}
+
+// A printer by its name (the queue's backend writes each job as a PDF file):
+// the sheets of a document go out as one job, in their order.
+TEST_F(PrinterTest, ANamedPrinterGetsTheSheetsOfADocumentAsOneJob)
+{
+    if (!PdfQueue::available())
+        GTEST_SKIP() << "no CUPS queue " << PdfQueue::name().toStdString()
+                     << " could be set up here (scripts/test sets it up where it can)";
+    const PdfQueue warteschlange;
+    Dialogs::PrintChoice choice;
+    choice.printer = PdfQueue::name();
+    Printer printer(choice);
+    printer.moveTo(20, 30);
+    printer.print(QStringLiteral("Erstes"));
+    printer.NewPage();
+    printer.line(20, 30, 100, 100);
+    printer.EndDoc();
+
+    // The queue's files keep no text to read back: the sheets are counted.
+    const QStringList jobs = warteschlange.newJobs(1);
+    ASSERT_EQ(jobs.size(), 1) << jobs.join(u' ').toStdString();
+    const PdfText text(jobs[0]);
+    QFile::remove(jobs[0]);
+    EXPECT_EQ(text.pages().size(), 2u);
 }
 
 TEST_F(PrinterTest, ATargetThatCannotBeWrittenIsAnErrorAndThePageStays)

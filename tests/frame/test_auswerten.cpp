@@ -7,6 +7,7 @@
 #include "FlexGrid.h"
 #include "FrameFixture.h"
 #include "Length.h"
+#include "PdfQueue.h"
 #include "PdfText.h"
 #include "UserInput.h"
 #include "Seitenform.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -28,15 +28,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTest>
-#include <QThread>
-#include <pwd.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
 
@@ -701,17 +697,10 @@ double tintenDeckung(const QImage& soll, const QImage& probe, int d)
 // onto it, drawn as the PDF path draws it.
 TEST_F(Auswerten, PagesPrintOnANamedPrinterOneA4SheetEach)
 {
-    const QString warteschlange = QStringLiteral("OXA-PDF");
-    if (!QPrinterInfo::availablePrinterNames().contains(warteschlange))
-        GTEST_SKIP() << "no CUPS queue " << warteschlange.toStdString()
+    if (!PdfQueue::available())
+        GTEST_SKIP() << "no CUPS queue " << PdfQueue::name().toStdString()
                      << " could be set up here (scripts/test sets it up where it can)";
-    const passwd* benutzer = getpwuid(getuid());
-    ASSERT_NE(benutzer, nullptr);
-    const QDir ausgabe(QString::fromLocal8Bit(benutzer->pw_dir) + QStringLiteral("/PDF"));
-    const auto auftraege = [&] {
-        return ausgabe.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed);
-    };
-    const QStringList vorher = auftraege();
+    const PdfQueue warteschlange;
 
     dataSet();
     frmMAIN& main = started();
@@ -722,7 +711,7 @@ TEST_F(Auswerten, PagesPrintOnANamedPrinterOneA4SheetEach)
     dialogs.expectPrinter(datei);
     main.stbMAIN_PanelClick(11);
     Dialogs::PrintChoice drucker;
-    drucker.printer = warteschlange;
+    drucker.printer = PdfQueue::name();
     dialogs.expectPrinter(drucker);
     main.stbMAIN_PanelClick(11);
     // Each printout offers where the one before went: the file, then the
@@ -732,28 +721,16 @@ TEST_F(Auswerten, PagesPrintOnANamedPrinterOneA4SheetEach)
     dialogs.verifyConsumed();
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_TRUE(dialogs.shown[1].text.endsWith(u' ' + datei.pdfFile)) << dialogs.shown[1].text.toStdString();
-    EXPECT_TRUE(dialogs.shown[2].text.endsWith(u' ' + warteschlange)) << dialogs.shown[2].text.toStdString();
+    EXPECT_TRUE(dialogs.shown[2].text.endsWith(u' ' + PdfQueue::name())) << dialogs.shown[2].text.toStdString();
 
     // The queue works in the background: three new files, in the order of
-    // their jobs, within half a minute.
-    QStringList neu;
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 30000) {
-        neu.clear();
-        for (const QString& name : auftraege())
-            if (!vorher.contains(name))
-                neu << name;
-        if (neu.size() >= 3)
-            break;
-        QThread::msleep(200);
-    }
+    // their jobs.
+    const QStringList neu = warteschlange.newJobs(3);
     ASSERT_EQ(neu.size(), 3) << neu.join(u' ').toStdString();
-    QThread::msleep(500); // the last file written whole
     for (int i = 0; i < 3; ++i) {
         const int seite = i + 2;
         SCOPED_TRACE(seite);
-        const QString pfad = ausgabe.filePath(neu[i]);
+        const QString& pfad = neu[i];
         const PdfText text(pfad);
         ASSERT_EQ(text.pages().size(), 1u) << "one sheet per page";
         EXPECT_NEAR(Length::points(text.pages()[0].width).millimetres(), 210, 2) << "a portrait A4 sheet";

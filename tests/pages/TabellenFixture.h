@@ -61,15 +61,17 @@ protected:
         return QString::number(wert, 'f', stellen).replace(QLatin1Char('.'), QLatin1Char(','));
     }
 
-    // The lines of words of a printout between the left and right edge
-    // and below the top (mm), each sorted from left to right; words whose
-    // tops lie within 1 mm of each other share a line.
+    // The lines of words of a printout's sheet (the first unless told)
+    // between the left and right edge and below the top (mm), each sorted
+    // from left to right; words whose tops lie within 1 mm of each other
+    // share a line.
     static std::vector<QStringList> zeilen(const PdfText& pdf, double links, double rechts, double oben,
-                                           double unten = 180)
+                                           double unten = 180, int blatt = 0)
     {
         std::vector<const PdfText::Word*> woerter;
         for (const PdfText::Word& w : pdf.words())
-            if (mm(w.left) >= links && mm(w.right) <= rechts && mm(w.top) >= oben && mm(w.bottom) <= unten)
+            if (w.page == blatt && mm(w.left) >= links && mm(w.right) <= rechts && mm(w.top) >= oben
+                && mm(w.bottom) <= unten)
                 woerter.push_back(&w);
         std::sort(woerter.begin(), woerter.end(), [](auto* a, auto* b) { return a->top < b->top; });
         std::vector<std::vector<const PdfText::Word*>> gruppen;
@@ -86,6 +88,27 @@ protected:
                 ergebnis.back() << w->text;
         }
         return ergebnis;
+    }
+
+    // The same lines over every sheet of the printout, sheet by sheet.
+    static std::vector<QStringList> zeilenAllerBlaetter(const PdfText& pdf, double links, double rechts, double oben,
+                                                       double unten = 180)
+    {
+        std::vector<QStringList> alle;
+        for (int blatt = 0; blatt < static_cast<int>(pdf.pages().size()); ++blatt)
+            for (QStringList& zeile : zeilen(pdf, links, rechts, oben, unten, blatt))
+                alle.push_back(std::move(zeile));
+        return alle;
+    }
+
+    // The words of one sheet of a printout, in the order they were read.
+    static QStringList woerter(const PdfText& pdf, int blatt)
+    {
+        QStringList auf;
+        for (const PdfText::Word& w : pdf.words())
+            if (w.page == blatt)
+                auf << w.text;
+        return auf;
     }
 
     static double mm(double punkte) { return Length::points(punkte).millimetres(); }

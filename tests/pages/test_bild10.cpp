@@ -515,7 +515,8 @@ TEST_F(Bild10Test, LayerLabelsHeightAndDepthAxisFollowOptionsAndReferenceLevel)
         QStringList da, fehlt;
     };
     const Fall faelle[] = {
-        {{0, 2, 5}, 1, 1, 0, {"1.", "2.", "Schicht", "5,00", "z"}, {"Z"}},
+        // Each layer by the number of its row in the input: 0 and 1.
+        {{0, 2, 5}, 1, 1, 0, {"0.", "1.", "Schicht", "5,00", "z"}, {"Z", "2."}},
         {{0, 2, 5}, 0, 1, 0, {"5,00"}, {"Schicht"}},
         {{0, 2, 5}, 1, 0, 0, {"z"}, {"Schicht"}},
         // One layer has no boundary to show.

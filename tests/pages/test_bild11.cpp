@@ -10,6 +10,7 @@
 #include "clsGRAFIK.h"
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -545,6 +546,30 @@ TEST_F(Bild11Test, LegendOfTheAtRestMethodFollowsItsOption)
         // Printing draws the screen again under the same condition.
         EXPECT_EQ(page.picBILD14->isHidden(), !f.sichtbar);
     }
+}
+
+TEST_F(Bild11Test, LayerLabelsNameTheLayersAsTheInputDoesInBothPictures)
+{
+    // Two layers of the at-rest method, which are rows 0 and 1 of the
+    // input's soil grid.
+    DataSet s;
+    s.BVERF = QStringLiteral("E0");
+    s.GEOSCH = QStringLiteral("S");
+    s.Z = {0, 2, 5};
+    s.lowerLayers = {{18, 0, 0, 30, 0, 0}};
+    ASSERT_TRUE(calculate(s));
+    db.run(QStringLiteral("DELETE FROM A1; INSERT INTO A1 (ID, BONEU, BO0, BO1) VALUES (1, 1, 1, 1);"));
+    seiteLaden();
+    const PdfText pdf = drucken(QStringLiteral("schichten.pdf"));
+    const auto anzahl = [&](const char* wort) {
+        return std::count_if(pdf.words().begin(), pdf.words().end(),
+                             [&](const PdfText::Word& w) { return w.text == QLatin1String(wort); });
+    };
+    // Pictures 10 and 11 label each layer once.
+    EXPECT_EQ(anzahl("Schicht"), 4);
+    EXPECT_EQ(anzahl("0."), 2);
+    EXPECT_EQ(anzahl("1."), 2);
+    EXPECT_EQ(anzahl("2."), 0);
 }
 
 TEST_F(Bild11Test, MissingPlotSettingsOfTheTableAndLegendAreWrittenOnAnyLoad)

@@ -234,10 +234,10 @@ TEST_F(ESeite1Test, LoadDrawsTheLoadScaleBoxOnlyForADataSetWithALoad)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ESeite1Test, TheLoadScaleBoxIsPrintedAndDrawnAgainOnlyForAStripBeyondTheWall)
+TEST_F(ESeite1Test, TheLoadScaleBoxIsPrintedWheneverTheScreenShowsIt)
 {
     // No load: the box stays empty through a printing; a re-layout draws
-    // it.
+    // it, and then the printout shows it too.
     {
         mdiESEITE1& page = eingabeLaden(DataSet());
         const PdfText text = gedruckt(QStringLiteral("ohne.pdf"));
@@ -245,31 +245,38 @@ TEST_F(ESeite1Test, TheLoadScaleBoxIsPrintedAndDrawnAgainOnlyForAStripBeyondTheW
         EXPECT_TRUE(leer(*page.picBILD150));
         page.KONTEXT(true, true, colour::RGB(255, 255, 255), colour::RGB(255, 255, 255));
         EXPECT_FALSE(leer(*page.picBILD150));
+        EXPECT_NE(gedruckt(QStringLiteral("ohne-kontext.pdf")).find(QStringLiteral("Lasten")), nullptr);
     }
-    // Uniform load only: shown, not printed, and kept on the screen.
-    {
+    // Any load shows the box on the screen, and the printout has it at its
+    // place (180, 144.357) moved by (27, 14) with the load that 10 mm stand
+    // for, the largest ordinate entered; the screen draws it anew
+    // afterwards.
+    struct Fall {
+        const char* name;
+        double PV;
+        std::vector<DataSet::Piece> strips;
+        const char* lasten;
+    };
+    const Fall faelle[] = {
+        {"uniform surcharge only", 10, {{0, 0, 0, 0, 0, 0}}, "10,0"},
+        {"first strip left of the wall", 0, {{-3, -1, 25, 25, 0, 0}}, "25,0"},
+        {"strip beyond the wall", 0, {{1, 3, 5, 5, 0, 0}}, "5,0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
         DataSet s;
-        s.PV = 10;
+        s.PV = f.PV;
+        s.strips = f.strips;
         mdiESEITE1& page = eingabeLaden(s);
-        const QImage vorher = page.picBILD150->image();
+        ASSERT_FALSE(leer(*page.picBILD150));
         const clsGRAFIK* grafik = page.GRAFIK150();
-        const PdfText text = gedruckt(QStringLiteral("gleichlast.pdf"));
-        EXPECT_EQ(text.find(QStringLiteral("Lasten")), nullptr);
-        EXPECT_EQ(page.GRAFIK150(), grafik);
-        EXPECT_EQ(page.picBILD150->image(), vorher);
-    }
-    // A strip beyond the wall: printed at its place (180, 144.357) moved by
-    // (27, 14), and drawn anew afterwards.
-    {
-        DataSet s;
-        s.strips = {{1, 3, 5, 5, 0, 0}};
-        mdiESEITE1& page = eingabeLaden(s);
-        const clsGRAFIK* grafik = page.GRAFIK150();
-        const PdfText text = gedruckt(QStringLiteral("streifen.pdf"));
-        EXPECT_NE(wortBei(text, QStringLiteral("Lasten"), 209, 165.357), nullptr);
+        const PdfText text = gedruckt(QStringLiteral("%1.pdf").arg(QString::fromLatin1(f.name)));
         EXPECT_NE(wortBei(text, QStringLiteral("Maßstabsverhältnisse"), 209, 159.357), nullptr);
+        EXPECT_NE(wortBei(text, QStringLiteral("Lasten"), 209, 165.357), nullptr);
+        EXPECT_NE(wortBei(text, QString::fromLatin1(f.lasten), 242, 165.357), nullptr);
         EXPECT_NE(page.GRAFIK150(), grafik);
         EXPECT_EQ(page.GRAFIK150()->EOBJEKT(), page.picBILD150);
+        EXPECT_FALSE(leer(*page.picBILD150));
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }

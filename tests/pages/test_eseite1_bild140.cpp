@@ -225,8 +225,18 @@ TEST_F(ESeite1Bild140Test, LayerBoundariesAreDrawnAndNumberedFromTwoLayersOn)
         const auto schicht = std::count_if(text.words().begin(), text.words().end(),
                                            [](const PdfText::Word& w) { return w.text == QLatin1String("Schicht"); });
         EXPECT_EQ(schicht, f.schichten);
-        for (int i = 1; i <= f.schichten; ++i)
-            EXPECT_NE(text.find(QStringLiteral("%1.").arg(i)), nullptr) << i;
+        // Each layer by the number its row has in the soil table beside
+        // the drawing and in the input grid, counted from 0 at the top.
+        double oben = 0;
+        for (int i = 0; i < f.schichten; ++i) {
+            const PdfText::Word* nummer = text.find(QStringLiteral("%1.").arg(i));
+            ASSERT_NE(nummer, nullptr) << i;
+            EXPECT_GT(nummer->top, oben) << i;
+            oben = nummer->top;
+        }
+        if (f.schichten > 0) {
+            EXPECT_EQ(text.find(QStringLiteral("%1.").arg(f.schichten)), nullptr);
+        }
         // The axes carry their titles.
         EXPECT_NE(text.find(QStringLiteral("[m]")), nullptr);
     }

@@ -65,15 +65,18 @@ TEST_F(OxaPagesTest, NeuberechnenWritesPage2AsPictureAndA4LandscapePdf)
 TEST_F(OxaPagesTest, WritesEveryPageThatPage2Loaded)
 {
     // The demo's plane-slip method has pages 3 and 4; the at-rest method
-    // page 3 alone.
+    // page 3 alone. The general theory in 40 depth steps has more rows than
+    // page 3's pictures hold: its file has a further sheet.
     struct Fall {
         const char* BVERF;
+        int NY;
         bool seite4;
+        std::size_t blaetter3;
     };
     demo();
-    for (const Fall f : {Fall{"KE", true}, Fall{"E0", false}}) {
+    for (const Fall f : {Fall{"KE", 10, true, 1}, Fall{"E0", 10, false, 1}, Fall{"AE", 40, true, 2}}) {
         SCOPED_TRACE(f.BVERF);
-        db.run(QStringLiteral("UPDATE E2 SET BVERF = '%1';").arg(QLatin1String(f.BVERF)));
+        db.run(QStringLiteral("UPDATE E2 SET BVERF = '%1', NY = %2;").arg(QLatin1String(f.BVERF)).arg(f.NY));
         QTemporaryDir ziel;
         ASSERT_EQ(run({db.path(), QStringLiteral("1"), ziel.path()}), 0) << error_.toStdString();
         for (const char* name : {"page3.png", "page3.pdf"})
@@ -81,10 +84,11 @@ TEST_F(OxaPagesTest, WritesEveryPageThatPage2Loaded)
         for (const char* name : {"page4.png", "page4.pdf"})
             EXPECT_EQ(QFile::exists(ziel.filePath(QString::fromLatin1(name))), f.seite4) << name;
         const PdfText seite3(ziel.filePath(QStringLiteral("page3.pdf")));
-        ASSERT_EQ(seite3.pages().size(), 1u);
+        ASSERT_EQ(seite3.pages().size(), f.blaetter3);
         EXPECT_NE(seite3.find(f.seite4 ? QStringLiteral("Erddruckbeiwerte") : QStringLiteral("Ruhedruck")), nullptr);
         if (f.seite4) {
             const PdfText seite4(ziel.filePath(QStringLiteral("page4.pdf")));
+            EXPECT_EQ(seite4.pages().size(), 1u);
             EXPECT_NE(seite4.find(QStringLiteral("Streifenlasten")), nullptr);
         }
     }

@@ -292,7 +292,7 @@ TEST_F(Seite3Test, TwoSidedTableMissingAnOrdinateKeepsEveryPointsRows)
     EXPECT_EQ(dritte.bild20().tabelle->ELZ(), 2 * punkte - 1);
 }
 
-TEST_F(Seite3Test, ScrollBarShowsAWindowOfRowsThatThePrintoutKeeps)
+TEST_F(Seite3Test, ScrollBarShowsAWindowOfRowsAndThePrintoutEveryRowOnFurtherSheets)
 {
     DataSet s;
     s.BVERF = QStringLiteral("AE");
@@ -316,19 +316,75 @@ TEST_F(Seite3Test, ScrollBarShowsAWindowOfRowsThatThePrintoutKeeps)
     EXPECT_EQ(dritte.bild20().tabelle->ELZ(), 40);
     EXPECT_EQ(dritte.bild20().titel, QStringLiteral("Erddruck"));
 
-    // Paper shows exactly the screen's window: the last 31 rows.
+    // Paper holds every row of both tables, whatever the scroll bars show:
+    // the first 31 on the page's sheet, the other 10 on a second one.
     drucken(dritte);
-    const auto a2 = werte(QStringLiteral("SELECT ZE FROM A2 WHERE ID = 1 ORDER BY I1"));
+    const auto a2 = werte(QStringLiteral("SELECT ZE, E FROM A2 WHERE ID = 1 ORDER BY I1"));
+    const auto a7 = werte(QStringLiteral("SELECT KGZ FROM A7 WHERE ID = 1 ORDER BY I1"));
     ASSERT_EQ(a2.size(), 41u);
-    ASSERT_EQ(links.size(), 31u);
-    EXPECT_EQ(links.front().value(0), zahl(a2[10][0], 2));
-    EXPECT_EQ(links.back().value(0), zahl(a2[40][0], 2));
-    // Picture 21 was not scrolled: its first 31 rows, as on the screen.
-    ASSERT_EQ(rechts.size(), 31u);
-    EXPECT_EQ(rechts.front().value(0), zahl(a2[0][0], 2));
+    ASSERT_EQ(a7.size(), 41u);
+    ASSERT_EQ(pdf->pages().size(), 2u);
+    EXPECT_EQ(links.size(), 31u);
+    EXPECT_EQ(rechts.size(), 31u);
+    const auto alleLinks = zeilenAllerBlaetter(*pdf, 14, 110, 55.5);
+    const auto alleRechts = zeilenAllerBlaetter(*pdf, 111, 260, 55.5);
+    ASSERT_EQ(alleLinks.size(), 41u);
+    ASSERT_EQ(alleRechts.size(), 41u);
+    for (std::size_t i = 0; i < a2.size(); ++i) {
+        EXPECT_EQ(alleLinks[i].value(0), zahl(a2[i][0], 2)) << "row " << i;
+        EXPECT_EQ(alleLinks[i].value(1), zahl(a2[i][1], 2)) << "row " << i;
+        EXPECT_EQ(alleRechts[i].value(0), zahl(a2[i][0], 2)) << "row " << i;
+        EXPECT_EQ(alleRechts[i].value(1), zahl(a7[i][0], 3)) << "row " << i;
+    }
+    // The second sheet starts both tables at the same places, under their
+    // titles and header rows, below the page's header and above its
+    // footer, and says that it continues page 3; the first does not.
+    EXPECT_EQ(zeilen(*pdf, 14, 110, 55.5, 180, 1).front(), alleLinks[31]);
+    const QStringList erstes = woerter(*pdf, 0);
+    const QStringList zweites = woerter(*pdf, 1);
+    for (const char* wort : {"Erddruck", "Erddruckbeiwerte", "[kN/m²]", "[°]", "3/4", "Bearbeiter:", "Projekt"})
+        EXPECT_EQ(zweites.count(QString::fromUtf8(wort)), erstes.count(QString::fromUtf8(wort))) << wort;
+    EXPECT_FALSE(erstes.contains(QStringLiteral("Fortsetzung")));
+    EXPECT_TRUE(zweites.join(u' ').contains(QStringLiteral("Fortsetzung von Seite 3")));
+
     // After printing, the screen shows the same window again.
     EXPECT_EQ(dritte.bild20().tabelle->EOBJEKT(), dritte.picBILD20);
     EXPECT_EQ(dritte.bild20().tabelle->EEZ(), 10);
+    EXPECT_TRUE(dritte.vscBILD20->visible());
+}
+
+TEST_F(Seite3Test, AtRestPressureOfAStripLoadPrintsEveryOrdinateOverSevenSheets)
+{
+    DataSet s = ruhedruck();
+    s.strips = s.pieces = {{1, 3, 20, 20, 0, 0}};
+    mdiSEITE2& dritte = seite3(s);
+    drucken(dritte);
+    const auto a11 = werte(QStringLiteral("SELECT ZE0S, OUE, E0S FROM A11 WHERE ID = 1 ORDER BY I1, OUE"));
+    ASSERT_EQ(a11.size(), 202u);
+    // 31 rows a sheet: 6 full sheets and 16 rows on the seventh.
+    ASSERT_EQ(pdf->pages().size(), 7u);
+    EXPECT_EQ(zeilen(*pdf, 14, 110, 55.5, 180, 6).size(), 16u);
+    const auto alle = zeilenAllerBlaetter(*pdf, 14, 110, 55.5);
+    ASSERT_EQ(alle.size(), a11.size());
+    for (std::size_t i = 0; i < a11.size(); ++i)
+        EXPECT_EQ(alle[i], (QStringList{zahl(a11[i][0], 2), a11[i][1] == 0 ? QStringLiteral("o") : QStringLiteral("u"),
+                                        zahl(a11[i][2], 2)}))
+            << "row " << i;
+    for (int blatt = 1; blatt < 7; ++blatt) {
+        const QStringList auf = woerter(*pdf, blatt);
+        EXPECT_TRUE(auf.join(u' ').contains(QStringLiteral("Fortsetzung von Seite 3"))) << blatt;
+        EXPECT_TRUE(auf.join(u' ').contains(QStringLiteral("Result. Ruhedruck"))) << blatt;
+        EXPECT_TRUE(auf.contains(QStringLiteral("3/3"))) << blatt;
+    }
+
+    // With the header switched off the further sheets still say that they
+    // continue the page.
+    dritte.KONTEXT(false, false, dritte.backColor(), dritte.picBILD20->backColor());
+    drucken(dritte);
+    ASSERT_EQ(pdf->pages().size(), 7u);
+    EXPECT_EQ(pdf->find(QStringLiteral("Velmora")), nullptr);
+    EXPECT_TRUE(woerter(*pdf, 6).join(u' ').contains(QStringLiteral("Fortsetzung von Seite 3")));
+    EXPECT_EQ(zeilenAllerBlaetter(*pdf, 14, 110, 55.5).size(), a11.size());
 }
 
 TEST_F(Seite3Test, PrintedTablesStandWhereTheirPicturesSitMovedByTheOffsets)
@@ -348,6 +404,7 @@ TEST_F(Seite3Test, PrintedTablesStandWhereTheirPicturesSitMovedByTheOffsets)
     // Header and footer come along.
     EXPECT_NE(pdf->find(QStringLiteral("Velmora")), nullptr);
     ASSERT_EQ(pdf->pages().size(), 1u);
+    EXPECT_EQ(pdf->find(QStringLiteral("Fortsetzung")), nullptr);
 
     // With the header switched off, none on paper.
     dritte.KONTEXT(false, false, dritte.backColor(), dritte.picBILD20->backColor());

@@ -205,7 +205,7 @@ TEST_F(Seite4Test, PointMissingAnOrdinateKeepsBothRowsOfEveryPoint)
     EXPECT_EQ(vierte->bild30().rumpf(2, 1).toDouble(), 0);
 }
 
-TEST_F(Seite4Test, ManyStripsScrollAndThePrintoutKeepsTheWindow)
+TEST_F(Seite4Test, ManyStripsScrollAndThePrintoutHoldsEveryStripOnAFurtherSheet)
 {
     DataSet s;
     s.strips.clear();
@@ -224,14 +224,57 @@ TEST_F(Seite4Test, ManyStripsScrollAndThePrintoutKeepsTheWindow)
     vierte.vscBILD32->setValue(10000);
     EXPECT_EQ(vierte.bild32().tabelle->EEZ(), 3);
     EXPECT_EQ(vierte.bild32().tabelle->ELZ(), 14);
-    // Paper: exactly the screen's window, the last 12 rows.
+    // Paper: the first 12 strips on the page's sheet, whatever the scroll
+    // bar shows, the other 3 at the same place of a second sheet.
     drucken(vierte);
-    ASSERT_EQ(bild32.size(), 12u);
-    EXPECT_EQ(bild32.front().value(0), QStringLiteral("3"));
-    EXPECT_EQ(bild32.back().value(0), QStringLiteral("14"));
-    EXPECT_EQ(bild32.back().value(3), zahl(24, 2));
+    ASSERT_EQ(pdf->pages().size(), 2u);
+    EXPECT_EQ(bild32.size(), 12u);
+    const auto e52 = werte(QStringLiteral("SELECT XPS, PVS FROM E5_2 WHERE ID = 1 AND I2 = 0 ORDER BY I1"));
+    ASSERT_EQ(e52.size(), 15u);
+    const auto alle = zeilenAllerBlaetter(*pdf, 111, 260, 55.5, 103);
+    ASSERT_EQ(alle.size(), 15u);
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        EXPECT_EQ(alle[i].value(0), QString::number(i)) << "row " << i;
+        EXPECT_EQ(alle[i].value(1), zahl(e52[i][0], 2)) << "row " << i;
+        EXPECT_EQ(alle[i].value(3), zahl(e52[i][1], 2)) << "row " << i;
+    }
+    // Pictures 30 and 31 fit on the first sheet and leave their places
+    // on the second empty.
+    EXPECT_TRUE(zeilen(*pdf, 14, 110, 55.5, 103, 1).empty());
+    EXPECT_TRUE(zeilen(*pdf, 14, 260, 123, 171, 1).empty());
+    const QStringList zweites = woerter(*pdf, 1);
+    EXPECT_TRUE(zweites.join(u' ').contains(QStringLiteral("Fortsetzung von Seite 4")));
+    EXPECT_TRUE(zweites.contains(QStringLiteral("Streifenlasten")));
+    EXPECT_TRUE(zweites.contains(QStringLiteral("4/4")));
     EXPECT_EQ(vierte.bild32().titel, QStringLiteral("Streifenlasten"));
     EXPECT_EQ(vierte.bild32().tabelle->EOBJEKT(), vierte.picBILD32);
+    EXPECT_EQ(vierte.bild32().tabelle->EEZ(), 3);
+}
+
+TEST_F(Seite4Test, SlipSurfacesOfALongSearchPrintEveryRowOverFurtherSheets)
+{
+    // A search of 30 samples, more than two sheets hold.
+    DataSet s;
+    s.BVERF = QStringLiteral("AE");
+    ladenGeaendert(s, "DELETE FROM A8; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 29) "
+                      "INSERT INTO A8 (ID, I1, THG, EG, QG) SELECT 1, i, 70 - i * 0.75, 40 + i * 0.3, 20 - i FROM n");
+    mdiSEITE3* vierte = folgeseite<mdiSEITE3>("mdiSEITE3");
+    ASSERT_NE(vierte, nullptr);
+    drucken(*vierte);
+    const auto a8 = werte(QStringLiteral("SELECT THG, EG FROM A8 WHERE ID = 1 ORDER BY I1"));
+    ASSERT_EQ(a8.size(), 30u);
+    // 12 rows a sheet.
+    EXPECT_EQ(pdf->pages().size(), (a8.size() + 11) / 12);
+    const auto alle = zeilenAllerBlaetter(*pdf, 14, 110, 55.5, 103);
+    ASSERT_EQ(alle.size(), a8.size());
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        EXPECT_EQ(alle[i].value(0), QString::number(i)) << "row " << i;
+        EXPECT_EQ(alle[i].value(1), zahl(a8[i][0], 1)) << "row " << i;
+        EXPECT_EQ(alle[i].value(2), zahl(a8[i][1], 1)) << "row " << i;
+    }
+    for (int blatt = 1; blatt < static_cast<int>(pdf->pages().size()); ++blatt)
+        EXPECT_TRUE(woerter(*pdf, blatt).join(u' ').contains(QStringLiteral("Gleitflächen für die Extremwertsuche")))
+            << blatt;
 }
 
 TEST_F(Seite4Test, PageDownShowsPage3AndPageUpNothing)
