@@ -63,10 +63,11 @@ bool Tabellenbild::bloecke(Schritt&& schritt)
             && t.ELZ() < rumpf.UBound(2))
             folgezeile_ = t.ELZ() + 1;
     };
-    return schritt([&] { t.SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), 8, false, false, false, 0); })
+    return schritt([&] { t.SCHRIFTEINSTELLUNGEN(schriftart, schriftgroesse, false, false, false, 0); })
            && schritt([&] { t.TABELLE(kopf, 0); }) && schritt(rumpfZeichnen)
-           && schritt([&] { t.SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), 10, true, false, false, 0); })
-           && schritt([&] { t.TITEL(Variant(titel)); });
+           && (titel.isEmpty()
+               || (schritt([&] { t.SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), 10, true, false, false, 0); })
+                   && schritt([&] { t.TITEL(Variant(titel)); })));
 }
 
 void Tabellenbild::zeichnen(ErrorTrap& trap)

@@ -38,8 +38,8 @@ public:
 
     // Forgets the cells and the title of the last draw.
     void leeren();
-    // Header block, body block and title in their fonts, each a step of
-    // the picture's trap. On paper the body starts at its first row,
+    // Header block, body block and title (where it has one) in their
+    // fonts, each a step of the picture's trap. On paper the body starts at its first row,
     // whatever the scroll bar shows.
     void zeichnen(ErrorTrap& trap);
     // Whether the last draw on paper left rows of the body for a further
@@ -58,6 +58,10 @@ public:
     static Variant wert(const Variant& v);
 
     std::unique_ptr<clsTABELLE> tabelle;
+    // The font of header and body: the result tables' Arial 8 unless the
+    // page has its own.
+    QString schriftart = QStringLiteral("Arial");
+    std::int16_t schriftgroesse = 8;
     VbArray2<Variant> kopf;
     VbArray2<Variant> rumpf;
     QString titel;

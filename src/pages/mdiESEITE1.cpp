@@ -136,6 +136,11 @@ bool mdiESEITE1::neuGezeichnet(std::int16_t nr) const
     return nr != 150 || !nachDruck() || gedruckt(nr);
 }
 
+Tabellenbild* mdiESEITE1::tabellenbild(std::int16_t nr)
+{
+    return nr == 120 ? &tabelle120_ : nullptr;
+}
+
 QString mdiESEITE1::naechsteSeite() const
 {
     return QStringLiteral("mdiSEITE1");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Seitenform.h"
+#include "Tabellenbild.h"
 
 #include <array>
 #include <memory>
@@ -60,7 +61,7 @@ public:
     // The load scale of the geometry, as picture 140 left it.
     float MSP() const { return MSP_; }
     // The tables and the drawings the pictures made last.
-    const clsTABELLE* TABELLE120() const { return TABELLE120_.get(); }
+    const clsTABELLE* TABELLE120() const { return tabelle120_.tabelle.get(); }
     const clsGRAFIK* GRAFIK140() const { return GRAFIK140_.get(); }
     const clsGRAFIK* GRAFIK150() const { return GRAFIK150_.get(); }
 
@@ -69,6 +70,7 @@ protected:
     void BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO) override;
     bool gedruckt(std::int16_t nr) const override;
     bool neuGezeichnet(std::int16_t nr) const override;
+    Tabellenbild* tabellenbild(std::int16_t nr) override;
     QString naechsteSeite() const override;
     QString vorigeSeite() const override;
 
@@ -107,7 +109,8 @@ private:
 
     // Left by the pictures.
     std::unique_ptr<clsGRAFIK> GRAFIK110_, GRAFIK130_, GRAFIK140_, GRAFIK150_;
-    std::unique_ptr<clsTABELLE> TABELLE120_, TABELLE160_;
+    Tabellenbild tabelle120_;
+    std::unique_ptr<clsTABELLE> TABELLE160_;
     // Shared by the geometry and the load scale: kN/m² per mm of a load
     // area, and the geometry's scales as the load scale copied them.
     float MSP_ = 0;

@@ -125,11 +125,16 @@ void mdiESEITE1::BILD120(std::int16_t OBJ, float XDL, float YDO)
     ErrorTrap trap(prefix(), QStringLiteral("Bild 120"));
     // The table places its scroll bar; that is no move of the user's.
     const QScopedValueRollback zeichnet(zeichnet_, true);
-    clsTABELLE* tabelle = nullptr;
-    if (!trap.must([&] { tabelle = &tabelleAnlegen(TABELLE120_, *picBILD130, OBJ, XDL, YDO, vscBILD130.get()); }))
+    clsTABELLE* tabelle = tabellenbildAnlegen(trap, tabelle120_, *picBILD130, OBJ, XDL, YDO, vscBILD130.get());
+    if (!tabelle)
         return;
     clsTABELLE& t = *tabelle;
-    VbArray2<Variant> kopf, koerper;
+    // The table's own font and no title: the line of parameters above it
+    // is picture 130's.
+    tabelle120_.schriftart.clear();
+    tabelle120_.schriftgroesse = 0;
+    VbArray2<Variant>& kopf = tabelle120_.kopf;
+    VbArray2<Variant>& koerper = tabelle120_.rumpf;
     if (!trap.step([&] {
             const Variant zwei(QStringLiteral("#0.00"));
             einrichten(t, 3.5f, {10, 13, 13, 13, 13, 13, 13}, {2, 1, 1, 1, 1, 1}, {1, 3, 3, 3, 3, 3, 3},
@@ -154,9 +159,7 @@ void mdiESEITE1::BILD120(std::int16_t OBJ, float XDL, float YDO)
             }
         }))
         return;
-    if (!trap.step([&] { t.TABELLE(kopf, 0); }))
-        return;
-    trap.step([&] { t.TABELLE(koerper, 1); });
+    tabelle120_.zeichnen(trap);
 }
 
 void mdiESEITE1::BILD130(std::int16_t OBJ, float XDL, float YDO)

@@ -10,6 +10,7 @@
 #include "clsTABELLE.h"
 
 #include <QScrollBar>
+#include <array>
 
 class ESeite1Test : public ESeiteFixture {
 protected:
@@ -314,7 +315,7 @@ TEST_F(ESeite1Test, PageUpShowsALoadedPage2AndPageDownNothing)
     EXPECT_TRUE(seite2.isVisible());
 }
 
-TEST_F(ESeite1Test, MovingTheTableScrollBarDrawsTheTableWindowAndTheLineAgain)
+TEST_F(ESeite1Test, MovingTheTableScrollBarDrawsTheTableWindowAndTheLineAgainAndThePrintoutHoldsEveryLayer)
 {
     DataSet s;
     for (int i = 0; i < 13; ++i)
@@ -330,9 +331,36 @@ TEST_F(ESeite1Test, MovingTheTableScrollBarDrawsTheTableWindowAndTheLineAgain)
     ASSERT_NE(page.TABELLE120(), vorher);
     EXPECT_GT(page.TABELLE120()->EEZ(), 0);
     EXPECT_EQ(page.TABELLE120()->ELZ(), 13);
-    // The printout shows the same window.
+    // The printout holds every layer from the first, once and in order,
+    // whatever the scroll bar shows: those the table's picture can't hold
+    // on a further sheet, at the table's place under its header rows, which
+    // says that it continues the page.
     const PdfText text = gedruckt();
-    EXPECT_NE(text.find(QStringLiteral("13")), nullptr);
+    ASSERT_EQ(text.pages().size(), 2U);
+    QStringList nummern;
+    std::array<int, 2> kopfzeilen{};
+    for (const PdfText::Word& w : text.words()) {
+        if (mm(w.left) < 10 || mm(w.right) > 30 || mm(w.top) < 90 || mm(w.top) > 180)
+            continue;
+        bool zahl = false;
+        w.text.toInt(&zahl);
+        if (zahl)
+            nummern << w.text;
+        if (w.text == QLatin1String("Nr."))
+            ++kopfzeilen[static_cast<std::size_t>(w.page)];
+    }
+    QStringList alle;
+    for (int i = 0; i <= 13; ++i)
+        alle << QString::number(i);
+    EXPECT_EQ(nummern, alle);
+    EXPECT_EQ(kopfzeilen, (std::array<int, 2>{1, 1}));
     EXPECT_NE(wortBei(text, QStringLiteral("Kennwerte:"), 15, 91.7), nullptr);
+    for (const PdfText::Word& w : text.words()) {
+        if (w.text == QLatin1String("Fortsetzung") || w.text == QLatin1String("Kennwerte:")) {
+            EXPECT_EQ(w.page, w.text == QLatin1String("Fortsetzung") ? 1 : 0) << w.text.toStdString();
+        }
+    }
+    // The screen keeps its window.
+    EXPECT_GT(page.TABELLE120()->EEZ(), 0);
     EXPECT_TRUE(dialogs.shown.empty());
 }
