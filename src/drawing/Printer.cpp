@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -34,10 +33,22 @@ RuntimeError cannotWrite(const QString& where)
     return {RuntimeError::PathFileAccess, QStringLiteral("Pfad/Datei-Zugriffsfehler: ") + where};
 }
 
-void paintSheet(QPainter& painter, const std::vector<DrawOp>& sheet, double dotsPerInch)
+// Paints each sheet on a page of its own of the device the painter paints
+// on, moved up by shift device pixels; false when the device can't start a
+// further page.
+bool paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::vector<DrawOp>>& sheets,
+                 double dotsPerInch, double shift = 0)
 {
-    for (const DrawOp& op : sheet)
-        op.paint(painter, dotsPerInch);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        painter.save();
+        painter.translate(0, -shift);
+        for (const DrawOp& op : sheets[i])
+            op.paint(painter, dotsPerInch);
+        painter.restore();
+    }
+    return true;
 }
 
 } // namespace
@@ -97,13 +108,8 @@ void Printer::KillDoc()
 void Printer::printSheets(const std::vector<Sheet>& sheets)
 {
     QPainter painter;
-    if (!painter.begin(printer_.get()))
+    if (!painter.begin(printer_.get()) || !paintSheets(painter, *printer_, sheets, dotsPerInch()))
         throw cannotWrite(printer_->printerName());
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        if (i > 0 && !printer_->newPage())
-            throw cannotWrite(printer_->printerName());
-        paintSheet(painter, sheets[i], dotsPerInch());
-    }
     if (!painter.end())
         throw cannotWrite(printer_->printerName());
 }
@@ -125,6 +131,9 @@ void Printer::writePdf(const std::vector<Sheet>& sheets)
     const QByteArray exactBox = box(exact.width(), exact.height());
     const double shift = Length::points(exact.height() - whole.height()).pixels(kPdfDotsPerInch);
 
+    // The file holds the documents sent before this one, too.
+    std::vector<Sheet> pages = pdfPages_;
+    pages.insert(pages.end(), sheets.begin(), sheets.end());
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -133,19 +142,8 @@ void Printer::writePdf(const std::vector<Sheet>& sheets)
         writer.setPageLayout(a4Landscape());
         writer.setCreator(QStringLiteral("OXA"));
         QPainter painter;
-        if (!painter.begin(&writer))
+        if (!painter.begin(&writer) || !paintSheets(painter, writer, pages, kPdfDotsPerInch, shift))
             throw cannotWrite(target_.pdfFile);
-        bool first = true;
-        for (const std::vector<Sheet>* document : std::array<const std::vector<Sheet>*, 2>{&pdfPages_, &sheets})
-            for (const Sheet& sheet : *document) {
-                if (!first)
-                    writer.newPage();
-                first = false;
-                painter.save();
-                painter.translate(0, -shift);
-                paintSheet(painter, sheet, kPdfDotsPerInch);
-                painter.restore();
-            }
         painter.end();
     }
     QByteArray pdf = buffer.data();
@@ -156,5 +154,5 @@ void Printer::writePdf(const std::vector<Sheet>& sheets)
     QSaveFile file(target_.pdfFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
         throw cannotWrite(target_.pdfFile);
-    pdfPages_.insert(pdfPages_.end(), sheets.begin(), sheets.end());
+    pdfPages_ = std::move(pages);
 }

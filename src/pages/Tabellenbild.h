@@ -39,8 +39,8 @@ public:
     // Forgets the cells and the title of the last draw.
     void leeren();
     // Header block, body block and title (where it has one) in their
-    // fonts, each a step of the picture's trap. On paper the body starts at its first row,
-    // whatever the scroll bar shows.
+    // fonts, each a step of the picture's trap. On paper the body starts at
+    // its first row, whatever the scroll bar shows.
     void zeichnen(ErrorTrap& trap);
     // Whether the last draw on paper left rows of the body for a further
     // sheet.

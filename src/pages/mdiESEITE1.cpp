@@ -22,6 +22,10 @@ mdiESEITE1::mdiESEITE1(QWidget* parent)
       vscBILD140(std::make_unique<PictureScrollBar>(*picBILD140, Qt::Vertical))
 {
     setWindowTitle(QStringLiteral("Seite 1"));
+    // The soil table keeps the table's own font and has no title: the line
+    // of parameters above it is picture 130's.
+    tabelle120_.schriftart.clear();
+    tabelle120_.schriftgroesse = 0;
     for (PictureScrollBar* bar : {vscBILD130.get(), hscBILD140.get(), vscBILD140.get()})
         bar->setVisible(false);
     folgen(*vscBILD130, &mdiESEITE1::vscBILD130_Change);

@@ -129,10 +129,6 @@ void mdiESEITE1::BILD120(std::int16_t OBJ, float XDL, float YDO)
     if (!tabelle)
         return;
     clsTABELLE& t = *tabelle;
-    // The table's own font and no title: the line of parameters above it
-    // is picture 130's.
-    tabelle120_.schriftart.clear();
-    tabelle120_.schriftgroesse = 0;
     VbArray2<Variant>& kopf = tabelle120_.kopf;
     VbArray2<Variant>& koerper = tabelle120_.rumpf;
     if (!trap.step([&] {

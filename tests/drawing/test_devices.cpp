@@ -262,13 +262,11 @@ TEST_F(PrinterTest, NewPageStartsAFurtherSheetOfTheSameDocument)
     // Two sheets of a document, with a word on each, the second further
     // down and right.
     const auto zweiBlaetter = [&](const char* erstes, const char* zweites) {
-        for (const char* wort : {erstes, zweites}) {
-            if (wort == zweites)
-                printer.NewPage();
-            const double schritt = wort == zweites ? 20 : 0;
-            printer.moveTo(20 + schritt, 30 + schritt);
-            printer.print(QString::fromLatin1(wort));
-        }
+        printer.moveTo(20, 30);
+        printer.print(QString::fromLatin1(erstes));
+        printer.NewPage();
+        printer.moveTo(40, 50);
+        printer.print(QString::fromLatin1(zweites));
     };
     // A document dropped by KillDoc goes with all its sheets.
     zweiBlaetter("Blatt1", "Blatt2");

@@ -682,9 +682,10 @@ protected:
         return p;
     }
 
-    // Force and depth of the line of action of p from the top to the foot,
-    // by the midpoint rule over steps of 0.05 mm.
-    static std::pair<double, double> resultante(const Stueckdruck& p, double oben, double fuss)
+    // Force and depth of the line of action of the pressure p(z) from the
+    // top to the foot, by the midpoint rule over steps of 0.05 mm.
+    template <class Druck>
+    static std::pair<double, double> resultante(const Druck& p, double oben, double fuss)
     {
         const int n = static_cast<int>((fuss - oben) / 5e-5);
         const double h = (fuss - oben) / n;
@@ -837,22 +838,10 @@ TEST_F(AtRestSumTest, CompactionHoldsDownToTheFootWhereTheSelfWeightNeverReaches
             EXPECT_GT(EC, 0.5 * (18 * f.H + f.PV));
         }
 
-        Stueckdruck eigengewicht = stuecke(0);
-        struct : Stueckdruck {
-            double EC, ZC;
-            double operator()(double z) const { return std::max(Stueckdruck::operator()(z), EC * std::min(z / ZC, 1.0)); }
-        } druck;
-        druck.eigengewicht = eigengewicht.eigengewicht;
-        druck.EC = EC;
-        druck.ZC = ZC;
-        const int n = 40000;
-        double kraft = 0, moment = 0;
-        for (int i = 0; i < n; ++i) {
-            const double z = (i + 0.5) * f.H / n;
-            kraft += druck(z) * f.H / n;
-            moment += druck(z) * z * f.H / n;
-        }
+        const Stueckdruck eigengewicht = stuecke(0);
+        const auto druck = [&](double z) { return std::max(eigengewicht(z), EC * std::min(z / ZC, 1.0)); };
+        const auto [kraft, tiefe] = resultante(druck, 0, f.H);
         EXPECT_NEAR(page.Eh(), kraft, 1e-3 * kraft);
-        EXPECT_NEAR(page.zE(), moment / kraft, 1e-3);
+        EXPECT_NEAR(page.zE(), tiefe, 1e-3);
     }
 }
