@@ -83,6 +83,13 @@ Length Printer::scaleHeight() const
                     : Length::millimetres(kSheetHeight);
 }
 
+void Printer::setDocumentName(const QString& name)
+{
+    documentName_ = name;
+    if (printer_)
+        printer_->setDocName(name);
+}
+
 void Printer::NewPage()
 {
     sheets_.emplace_back();
@@ -141,6 +148,7 @@ void Printer::writePdf(const std::vector<Sheet>& sheets)
         writer.setResolution(static_cast<int>(kPdfDotsPerInch));
         writer.setPageLayout(a4Landscape());
         writer.setCreator(QStringLiteral("OXA"));
+        writer.setTitle(documentName_);
         QPainter painter;
         if (!painter.begin(&writer) || !paintSheets(painter, writer, pages, kPdfDotsPerInch, shift))
             throw cannotWrite(target_.pdfFile);

@@ -24,6 +24,10 @@ public:
     Length scaleWidth() const override;
     Length scaleHeight() const override;
 
+    // The name of the documents sent from now on: the print job's title in
+    // the print queue, the PDF file's title.
+    void setDocumentName(const QString& name);
+
     // Ends the current sheet of the document: what is drawn after it goes
     // on a sheet of its own.
     void NewPage();
@@ -49,6 +53,7 @@ private:
 
     Dialogs::PrintChoice target_;
     std::unique_ptr<QPrinter> printer_; // for a printer target only
+    QString documentName_;
     // The current document's sheets; the last is drawn on.
     std::vector<Sheet> sheets_{1};
     std::vector<Sheet> pdfPages_;

@@ -330,6 +330,7 @@ void Seitenform::DRUCKEN()
     ErrorTrap trap(prefix(), QStringLiteral("Drucken von Seite ") + QString::number(SEITE_));
     if (!trap.must([&] { printer_ = std::make_unique<Printer>(Dialogs::current().printTarget()); }))
         return;
+    printer_->setDocumentName(dokumentname());
     if (EBOKF_)
         KOPFFUSS(1);
     EventPump::doEvents();
@@ -371,6 +372,13 @@ void Seitenform::DRUCKEN()
     }
     const QScopedValueRollback nachDruck(nachDruck_, true);
     neuZeichnen();
+}
+
+QString Seitenform::dokumentname() const
+{
+    const RunContext& run = RunContext::current();
+    return QStringLiteral(OXA_PRODUKT) + u' ' + run.PROJEKT() + u' ' + KEN + u' '
+           + (run.SPRACHE() == 1 ? QStringLiteral("Page ") : QStringLiteral("Seite ")) + QString::number(SEITE_);
 }
 
 float Seitenform::millimeter(int pixels) const

@@ -203,6 +203,9 @@ private slots:
 private:
     // A length on the form in its pixels, in mm: where a picture sits.
     float millimeter(int pixels) const;
+    // The printed document's name, by which the user finds it in a print
+    // queue: product, project, data set and page.
+    QString dokumentname() const;
     // What a further sheet of the printout says of itself: that it
     // continues the page.
     void fortsetzungsvermerk();

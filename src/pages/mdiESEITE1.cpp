@@ -135,9 +135,10 @@ bool mdiESEITE1::gedruckt(std::int16_t nr) const
 
 bool mdiESEITE1::neuGezeichnet(std::int16_t nr) const
 {
-    // A re-layout always draws the load scale; the screen after a printing
+    // The load scale stands for the loads of the data set: without any it
+    // is drawn by no re-layout either. The screen after a printing draws it
     // only when it was printed, and otherwise keeps what the box showed.
-    return nr != 150 || !nachDruck() || gedruckt(nr);
+    return nr != 150 || (belastet() && (!nachDruck() || gedruckt(nr)));
 }
 
 Tabellenbild* mdiESEITE1::tabellenbild(std::int16_t nr)

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,244 +146,270 @@ TEST_F(KonventionellTest, CoefficientsMatchTextbookValues)
     }
 }
 
-TEST_F(KonventionellTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
+enum Seite { beide, aktiv, passiv };
+const struct Geometrie {
+    double al, be, ph, de;
+    Seite seite = beide;
+    // More loads than the weight and the vertical surcharge: the
+    // horizontal surcharge (below 0 towards the wall), cohesion,
+    // adhesion, a strip.
+    double phl = 0, c = 0, ad = 0;
+    bool streifen = false;
+    // What a refusal says where its cause is checked, and whether the
+    // search finds a greatest force of all the loads.
+    const char* says = nullptr;
+    bool endlich = false;
+    double pv = 20;
+} kGeometrien[] = {
+    {0, 0, 30, 20}, {10, 0, 32.5, 15}, {-10, 15, 35, 20}, {5, -10, 27.5, 0}, {0, 20, 30, 10},
+    // A wall back as steep as the friction angle or steeper: the active
+    // slip plane rises steeper than 45° + φ/2, beyond the vertical at
+    // last.
+    {30, 0, 30, 0, aktiv}, {30.1, 0, 30, 0, aktiv}, {35, 0, 30, 0, aktiv}, {40, 10, 35, 10, aktiv},
+    {45, 0, 30, -10, aktiv},
+    // Its mirror: a wall back leaning out as far as the friction angle
+    // or further; the passive slip plane flattens.
+    {-25, 0, 20, 6.67, passiv}, {-30, 10, 25, 10, passiv}, {-30, 0, 30, 10, passiv}, {-40, -5, 30, 15, passiv},
+    {60, 0, 30, 30, passiv},
+    // A wall back leaning into the soil: the passive slip plane rises
+    // steeper than 90° − φ, at 90° − φ with α = 60°, φ = 30°, δ = −10°,
+    // β = 10°.
+    {45, 10, 40, 0, passiv}, {60, 10, 40, 13.33, passiv}, {60, 10, 30, 10, passiv},
+    // The limit wall friction, δ = −φ (passive: φ): the force grows
+    // (falls) up to the plane along the wall. A root of the closed form
+    // is 0 there, which rounding puts below 0 at φ = 40°, α = 60°.
+    {0, 0, 30, -30}, {-15, 0, 20, -20}, {10, 5, 32.5, -32.5}, {20, -10, 35, -35}, {60, 0, 40, -40, aktiv},
+    // The terrain at the friction angle (passive: at minus it): the
+    // force falls (rises) from the plane along the terrain.
+    {0, 30, 30, 10, aktiv}, {10, 25, 25, 0, aktiv}, {0, -30, 30, 10, passiv}, {-10, -20, 20, 5, passiv},
+    {-30, -20, 20, 20, passiv},
+    // Both limits: every plane gives the same force.
+    {0, 30, 30, -30, aktiv}, {10, 25, 25, -25, aktiv}, {0, -30, 30, -30, passiv}, {-10, -20, 20, -20, passiv},
+    // Undrained clay, φ = δ = 0, is at the limit wall friction: terrain
+    // falling away from the wall (rising, passive) has a wedge of
+    // greatest (least) force, terrain the other way none.
+    // Kgz has no value on terrain steeper than the friction angle. No
+    // such slope stands without cohesion. With it, one stands down to a
+    // depth: with c = 20 kN/m² beyond the foot, where the general theory
+    // finds the greatest force, with 5 kN/m² not so far. The passive
+    // wedge's least force with cohesion is no multiple of its weight.
+    {0, -10, 0, 0, aktiv}, {0, 10, 0, 0, passiv},
+    {0, 10, 0, 0, aktiv, 0, 0, 0, false,
+     "der Erddruckbeiwert Kgz des Eigengewichts hat keinen endlichen Wert. Eine so steile Böschung steht nicht, es "
+     "gibt keinen endlichen Erddruck."},
+    {0, -10, 0, 0, passiv, 0, 0, 0, false,
+     "der Erddruckbeiwert Kgz des Eigengewichts hat keinen Wert. Eine so steile Böschung steht nicht"},
+    {0, 10, 0, 0, aktiv, 0, 20, 0, false,
+     "der Erddruckbeiwert Kgz des Eigengewichts hat keinen endlichen Wert. Die Allgemeine Erddrucktheorie sucht "
+     "unter allen Gleitflächen die der größten Erddruckkraft und berechnet den Erddruck.",
+     true},
+    {0, 10, 0, 0, aktiv, 0, 5, 0, false,
+     "hat keinen endlichen Wert. Die Kohäsion c = 5 kN/m² hält eine so steile Böschung nur bis zu einer begrenzten "
+     "Tiefe."},
+    {0, -10, 0, 0, passiv, 0, 20, 0, false,
+     "hat keinen Wert. Die Kohäsion c = 20 kN/m² hält eine so steile Böschung nur bis zu einer begrenzten Tiefe.",
+     true},
+    // Terrain steeper than the friction angle at the limit wall friction:
+    // the force grows beyond every bound towards the plane along the
+    // terrain (passive: falls towards 0).
+    {0, 35, 30, -30, aktiv}, {0, -35, 30, -30, passiv},
+    // Passive pressure as the angle sum α − φ − β + δ nears −90°: the
+    // least force grows beyond every bound; beyond it no plane gives a
+    // positive force, also where the wall back leans out further than φ.
+    {0, 30, 35, 23.33, passiv}, {0, 31, 35, 23.33, passiv}, {0, 33, 35, 23.33, passiv},
+    {-10, 25, 35, 23.33, passiv}, {-40, 20, 20, 20, passiv},
+    // Wall friction beyond the friction angle: no wedge, on any terrain.
+    {0, 0, 30, -35}, {0, 20, 30, -35, aktiv}, {0, -20, 30, -35, passiv},
+    // No wedge either where the root of Kgz takes two factors below 0
+    // for a positive value: the wall friction beyond and the terrain
+    // steeper than the friction angle, the terrain falling beneath the
+    // back of the wall, the earth pressure inclined beyond the vertical.
+    {0, 40, 20, -25, aktiv}, {0, -40, 20, -25, passiv}, {60, -40, 40, 40, aktiv}, {60, 45, 40, 40, aktiv},
+    {60, -35, 30, 30, passiv},
+    // A wall back flatter than the friction angle carries the soil: no
+    // active wedge presses on it, the force rising to 0 towards the
+    // plane along the wall.
+    // At the friction angle too, whatever the inclination of the earth
+    // pressure.
+    {-60, 0, 40, 0, aktiv}, {-60, 20, 40, -26.67, aktiv}, {-55, -10, 40, 20, aktiv}, {-60, 0, 30, 0, aktiv},
+    {-60, -20, 40, -20, aktiv},
+    // A horizontal surcharge towards the wall presses the wedges below
+    // the back of the wall against it: the greatest force lies on a
+    // plane that depends on the loads, for which the closed form has no
+    // coefficients.
+    {-61, 0, 30, 0, aktiv, -5, 0, 0, false, "drückt aber die Erdkeile flacherer Gleitflächen gegen die Wand",
+     true},
+    // Without the vertical surcharge that surcharge drives the shallow
+    // wedges along the terrain beyond every bound; cohesion holds them.
+    {-61, 0, 30, 0, aktiv, -5, 0, 0, false, "drückt aber die Erdkeile flacherer Gleitflächen gegen die Wand",
+     true, 0},
+    {-61, 0, 30, 0, aktiv, -5, 10, 0, false, "drückt aber die Erdkeile flacherer Gleitflächen gegen die Wand",
+     true, 0},
+    // At the limit wall friction the force of the weight and the
+    // surcharges changes the same way on every plane from the terrain to
+    // the wall: it rises to the finite force on the plane along the
+    // wall, below 0 from the weight where the back is flatter than φ,
+    // above it with a horizontal surcharge towards the wall; or, where
+    // that surcharge outweighs the weight, it grows beyond every bound
+    // towards the terrain, whatever the wall's inclination.
+    // A soil without cohesion pulls no wall: the weight alone gives none.
+    {-55, 0, 40, -40, aktiv}, {-60, 0, 30, -30, aktiv, -5}, {-61, 0, 30, -30, aktiv, -5},
+    {-61, 0, 30, -30, aktiv, 0, 0, 0, false, nullptr, false, 0},
+    {-70, 0, 30, -30, aktiv, 0, 0, 0, false, nullptr, false, 0},
+    {-80, 0, 30, -30, aktiv, 0, 0, 0, false, nullptr, false, 0},
+    {-75, 10, 20, -20, aktiv, -5},
+    {-62, 25, 30, -30, aktiv, -5, 0, 0, false, "zur Geländeoberfläche hin über alle Grenzen"},
+    {0, 0, 30, -30, aktiv, -50, 0, 0, false, "Dort überwiegt die horizontale Flächenlast ph = -50 kN/m² das"},
+    {0, 30, 30, -30, aktiv, -5, 0, 0, false, "zur Geländeoberfläche hin über alle Grenzen"},
+    // Terrain rising above the plane of the back of the wall, or along
+    // it, encloses no wedge with it, strips or not.
+    {-60, 31, 40, -40, aktiv, 0, 0, 0, true, "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein"},
+    {-60, 35, 40, -35, aktiv, 0, 0, 0, true, "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein"},
+    {-60, 35, 40, 0, aktiv, 0, 0, 0, true, "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein"},
+    {-60, 30, 30, 0, aktiv},
+};
+
+// The geometries of the wedge search, each a case of its own on each side
+// it applies to, so that the cases run side by side.
+struct WedgeCase {
+    std::size_t geometrie;
+    bool active;
+};
+std::vector<WedgeCase> wedgeCases()
 {
-    enum Seite { beide, aktiv, passiv };
-    const struct {
-        double al, be, ph, de;
-        Seite seite = beide;
-        // More loads than the weight and the vertical surcharge: the
-        // horizontal surcharge (below 0 towards the wall), cohesion,
-        // adhesion, a strip.
-        double phl = 0, c = 0, ad = 0;
-        bool streifen = false;
-        // What a refusal says where its cause is checked, and whether the
-        // search finds a greatest force of all the loads.
-        const char* says = nullptr;
-        bool endlich = false;
-        double pv = 20;
-    } geometries[] = {
-        {0, 0, 30, 20}, {10, 0, 32.5, 15}, {-10, 15, 35, 20}, {5, -10, 27.5, 0}, {0, 20, 30, 10},
-        // A wall back as steep as the friction angle or steeper: the active
-        // slip plane rises steeper than 45° + φ/2, beyond the vertical at
-        // last.
-        {30, 0, 30, 0, aktiv}, {30.1, 0, 30, 0, aktiv}, {35, 0, 30, 0, aktiv}, {40, 10, 35, 10, aktiv},
-        {45, 0, 30, -10, aktiv},
-        // Its mirror: a wall back leaning out as far as the friction angle
-        // or further; the passive slip plane flattens.
-        {-25, 0, 20, 6.67, passiv}, {-30, 10, 25, 10, passiv}, {-30, 0, 30, 10, passiv}, {-40, -5, 30, 15, passiv},
-        {60, 0, 30, 30, passiv},
-        // A wall back leaning into the soil: the passive slip plane rises
-        // steeper than 90° − φ, at 90° − φ with α = 60°, φ = 30°, δ = −10°,
-        // β = 10°.
-        {45, 10, 40, 0, passiv}, {60, 10, 40, 13.33, passiv}, {60, 10, 30, 10, passiv},
-        // The limit wall friction, δ = −φ (passive: φ): the force grows
-        // (falls) up to the plane along the wall. A root of the closed form
-        // is 0 there, which rounding puts below 0 at φ = 40°, α = 60°.
-        {0, 0, 30, -30}, {-15, 0, 20, -20}, {10, 5, 32.5, -32.5}, {20, -10, 35, -35}, {60, 0, 40, -40, aktiv},
-        // The terrain at the friction angle (passive: at minus it): the
-        // force falls (rises) from the plane along the terrain.
-        {0, 30, 30, 10, aktiv}, {10, 25, 25, 0, aktiv}, {0, -30, 30, 10, passiv}, {-10, -20, 20, 5, passiv},
-        {-30, -20, 20, 20, passiv},
-        // Both limits: every plane gives the same force.
-        {0, 30, 30, -30, aktiv}, {10, 25, 25, -25, aktiv}, {0, -30, 30, -30, passiv}, {-10, -20, 20, -20, passiv},
-        // Undrained clay, φ = δ = 0, is at the limit wall friction: terrain
-        // falling away from the wall (rising, passive) has a wedge of
-        // greatest (least) force, terrain the other way none.
-        // Kgz has no value on terrain steeper than the friction angle. No
-        // such slope stands without cohesion. With it, one stands down to a
-        // depth: with c = 20 kN/m² beyond the foot, where the general theory
-        // finds the greatest force, with 5 kN/m² not so far. The passive
-        // wedge's least force with cohesion is no multiple of its weight.
-        {0, -10, 0, 0, aktiv}, {0, 10, 0, 0, passiv},
-        {0, 10, 0, 0, aktiv, 0, 0, 0, false,
-         "der Erddruckbeiwert Kgz des Eigengewichts hat keinen endlichen Wert. Eine so steile Böschung steht nicht, es "
-         "gibt keinen endlichen Erddruck."},
-        {0, -10, 0, 0, passiv, 0, 0, 0, false,
-         "der Erddruckbeiwert Kgz des Eigengewichts hat keinen Wert. Eine so steile Böschung steht nicht"},
-        {0, 10, 0, 0, aktiv, 0, 20, 0, false,
-         "der Erddruckbeiwert Kgz des Eigengewichts hat keinen endlichen Wert. Die Allgemeine Erddrucktheorie sucht "
-         "unter allen Gleitflächen die der größten Erddruckkraft und berechnet den Erddruck.",
-         true},
-        {0, 10, 0, 0, aktiv, 0, 5, 0, false,
-         "hat keinen endlichen Wert. Die Kohäsion c = 5 kN/m² hält eine so steile Böschung nur bis zu einer begrenzten "
-         "Tiefe."},
-        {0, -10, 0, 0, passiv, 0, 20, 0, false,
-         "hat keinen Wert. Die Kohäsion c = 20 kN/m² hält eine so steile Böschung nur bis zu einer begrenzten Tiefe.",
-         true},
-        // Terrain steeper than the friction angle at the limit wall friction:
-        // the force grows beyond every bound towards the plane along the
-        // terrain (passive: falls towards 0).
-        {0, 35, 30, -30, aktiv}, {0, -35, 30, -30, passiv},
-        // Passive pressure as the angle sum α − φ − β + δ nears −90°: the
-        // least force grows beyond every bound; beyond it no plane gives a
-        // positive force, also where the wall back leans out further than φ.
-        {0, 30, 35, 23.33, passiv}, {0, 31, 35, 23.33, passiv}, {0, 33, 35, 23.33, passiv},
-        {-10, 25, 35, 23.33, passiv}, {-40, 20, 20, 20, passiv},
-        // Wall friction beyond the friction angle: no wedge, on any terrain.
-        {0, 0, 30, -35}, {0, 20, 30, -35, aktiv}, {0, -20, 30, -35, passiv},
-        // No wedge either where the root of Kgz takes two factors below 0
-        // for a positive value: the wall friction beyond and the terrain
-        // steeper than the friction angle, the terrain falling beneath the
-        // back of the wall, the earth pressure inclined beyond the vertical.
-        {0, 40, 20, -25, aktiv}, {0, -40, 20, -25, passiv}, {60, -40, 40, 40, aktiv}, {60, 45, 40, 40, aktiv},
-        {60, -35, 30, 30, passiv},
-        // A wall back flatter than the friction angle carries the soil: no
-        // active wedge presses on it, the force rising to 0 towards the
-        // plane along the wall.
-        // At the friction angle too, whatever the inclination of the earth
-        // pressure.
-        {-60, 0, 40, 0, aktiv}, {-60, 20, 40, -26.67, aktiv}, {-55, -10, 40, 20, aktiv}, {-60, 0, 30, 0, aktiv},
-        {-60, -20, 40, -20, aktiv},
-        // A horizontal surcharge towards the wall presses the wedges below
-        // the back of the wall against it: the greatest force lies on a
-        // plane that depends on the loads, for which the closed form has no
-        // coefficients.
-        {-61, 0, 30, 0, aktiv, -5, 0, 0, false, "drückt aber die Erdkeile flacherer Gleitflächen gegen die Wand",
-         true},
-        // Without the vertical surcharge that surcharge drives the shallow
-        // wedges along the terrain beyond every bound; cohesion holds them.
-        {-61, 0, 30, 0, aktiv, -5, 0, 0, false, "drückt aber die Erdkeile flacherer Gleitflächen gegen die Wand",
-         true, 0},
-        {-61, 0, 30, 0, aktiv, -5, 10, 0, false, "drückt aber die Erdkeile flacherer Gleitflächen gegen die Wand",
-         true, 0},
-        // At the limit wall friction the force of the weight and the
-        // surcharges changes the same way on every plane from the terrain to
-        // the wall: it rises to the finite force on the plane along the
-        // wall, below 0 from the weight where the back is flatter than φ,
-        // above it with a horizontal surcharge towards the wall; or, where
-        // that surcharge outweighs the weight, it grows beyond every bound
-        // towards the terrain, whatever the wall's inclination.
-        // A soil without cohesion pulls no wall: the weight alone gives none.
-        {-55, 0, 40, -40, aktiv}, {-60, 0, 30, -30, aktiv, -5}, {-61, 0, 30, -30, aktiv, -5},
-        {-61, 0, 30, -30, aktiv, 0, 0, 0, false, nullptr, false, 0},
-        {-70, 0, 30, -30, aktiv, 0, 0, 0, false, nullptr, false, 0},
-        {-80, 0, 30, -30, aktiv, 0, 0, 0, false, nullptr, false, 0},
-        {-75, 10, 20, -20, aktiv, -5},
-        {-62, 25, 30, -30, aktiv, -5, 0, 0, false, "zur Geländeoberfläche hin über alle Grenzen"},
-        {0, 0, 30, -30, aktiv, -50, 0, 0, false, "Dort überwiegt die horizontale Flächenlast ph = -50 kN/m² das"},
-        {0, 30, 30, -30, aktiv, -5, 0, 0, false, "zur Geländeoberfläche hin über alle Grenzen"},
-        // Terrain rising above the plane of the back of the wall, or along
-        // it, encloses no wedge with it, strips or not.
-        {-60, 31, 40, -40, aktiv, 0, 0, 0, true, "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein"},
-        {-60, 35, 40, -35, aktiv, 0, 0, 0, true, "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein"},
-        {-60, 35, 40, 0, aktiv, 0, 0, 0, true, "Wandrückseite und Geländeoberfläche schließen keinen Erdkeil ein"},
-        {-60, 30, 30, 0, aktiv},
-    };
+    std::vector<WedgeCase> cases;
+    for (bool active : {true, false})
+        for (std::size_t i = 0; i < std::size(kGeometrien); ++i)
+            if (kGeometrien[i].seite != (active ? passiv : aktiv))
+                cases.push_back({i, active});
+    return cases;
+}
+
+void PrintTo(const WedgeCase& c, std::ostream* os)
+{
+    const Geometrie& g = kGeometrien[c.geometrie];
+    *os << "al=" << g.al << " be=" << g.be << " ph=" << g.ph << " de=" << (c.active ? g.de : -g.de);
+}
+
+class ExtremeWedgeTest : public KonventionellTest, public testing::WithParamInterface<WedgeCase> {};
+
+TEST_P(ExtremeWedgeTest, CoefficientsAreTheExtremeWedgeForAnyGeometry)
+{
+    const bool active = GetParam().active;
+    const Geometrie& g = kGeometrien[GetParam().geometrie];
     const double gamma = 18, H = 5;
-    for (bool active : {true, false}) {
-        for (const auto& g : geometries) {
-            if (g.seite == (active ? passiv : aktiv))
-                continue;
-            // Passive wall friction acts the other way round: it is entered negative.
-            const double de = active ? g.de : -g.de;
-            SCOPED_TRACE(QStringLiteral("%1 al=%2 be=%3 ph=%4 de=%5 phl=%6 c=%7 a=%8%9")
-                             .arg(active ? "active" : "passive")
-                             .arg(g.al)
-                             .arg(g.be)
-                             .arg(g.ph)
-                             .arg(de)
-                             .arg(g.phl)
-                             .arg(g.c)
-                             .arg(g.ad)
-                             .arg(g.streifen ? " strip" : "")
-                             .toStdString());
-            DataSet s;
-            s.ETYP = QString::fromLatin1(active ? "AE" : "PE");
-            s.AL = g.al;
-            s.BE = g.be;
-            s.PH = g.ph;
-            s.DE = de;
-            s.GAZ = gamma;
-            s.Z = {0, H};
-            s.PV = g.pv;
-            s.PHL = g.phl;
-            s.C = g.c;
-            s.AD = g.ad;
-            if (g.streifen)
-                s.pieces = {{1, 2, 20, 20, 0, 0}};
-            const double al = rad(g.al), be = rad(g.be), ph = rad(g.ph);
-            const std::optional<SlipPlane> extreme = extremeSlipPlane(active, al, be, ph, rad(de));
-            const double unit = gamma * H;
-            const std::optional<SlipPlane> loaded =
-                extremeSlipPlane(active, al, be, ph, rad(de), {1, 0, g.pv / unit, g.phl / unit, g.c / unit, g.ad / unit});
-            // Every row is tried, so that one refused shows all that are.
-            if (!extreme || !loaded || g.says) {
-                dialogs.shown.clear();
-                dialogs.expectMsgBox(Dialogs::OK,
-                                     g.says ? QString::fromUtf8(g.says) : QStringLiteral("gibt es keine Lösung"),
-                                     QStringLiteral("Hinweis"));
-                EXPECT_FALSE(calculate(s));
-                dialogs.verifyConsumed();
-                if (g.says) {
-                    EXPECT_EQ(loaded.has_value(), g.endlich);
-                    // Cohesion holds a slope to some depth.
-                    if (g.c != 0 && !dialogs.shown.empty()) {
-                        EXPECT_FALSE(dialogs.shown.back().text.contains(QStringLiteral("steht nicht")));
-                    }
-                }
-                expectPointerExactlyWhereTheGeneralTheoryComputes(s);
-                continue;
+    // Passive wall friction acts the other way round: it is entered negative.
+    const double de = active ? g.de : -g.de;
+    SCOPED_TRACE(QStringLiteral("%1 al=%2 be=%3 ph=%4 de=%5 phl=%6 c=%7 a=%8%9")
+                     .arg(active ? "active" : "passive")
+                     .arg(g.al)
+                     .arg(g.be)
+                     .arg(g.ph)
+                     .arg(de)
+                     .arg(g.phl)
+                     .arg(g.c)
+                     .arg(g.ad)
+                     .arg(g.streifen ? " strip" : "")
+                     .toStdString());
+    DataSet s;
+    s.ETYP = QString::fromLatin1(active ? "AE" : "PE");
+    s.AL = g.al;
+    s.BE = g.be;
+    s.PH = g.ph;
+    s.DE = de;
+    s.GAZ = gamma;
+    s.Z = {0, H};
+    s.PV = g.pv;
+    s.PHL = g.phl;
+    s.C = g.c;
+    s.AD = g.ad;
+    if (g.streifen)
+        s.pieces = {{1, 2, 20, 20, 0, 0}};
+    const double al = rad(g.al), be = rad(g.be), ph = rad(g.ph);
+    const std::optional<SlipPlane> extreme = extremeSlipPlane(active, al, be, ph, rad(de));
+    const double unit = gamma * H;
+    const std::optional<SlipPlane> loaded =
+        extremeSlipPlane(active, al, be, ph, rad(de), {1, 0, g.pv / unit, g.phl / unit, g.c / unit, g.ad / unit});
+    if (!extreme || !loaded || g.says) {
+        dialogs.shown.clear();
+        dialogs.expectMsgBox(Dialogs::OK,
+                             g.says ? QString::fromUtf8(g.says) : QStringLiteral("gibt es keine Lösung"),
+                             QStringLiteral("Hinweis"));
+        EXPECT_FALSE(calculate(s));
+        dialogs.verifyConsumed();
+        if (g.says) {
+            EXPECT_EQ(loaded.has_value(), g.endlich);
+            // Cohesion holds a slope to some depth.
+            if (g.c != 0 && !dialogs.shown.empty()) {
+                EXPECT_FALSE(dialogs.shown.back().text.contains(QStringLiteral("steht nicht")));
             }
-            // A soil without cohesion pulls no wall: where the greatest force
-            // is below 0 the soil stands without it.
-            const double greatest = g.c == 0 && g.ad == 0 ? std::max(0.0, loaded->k) : loaded->k;
-            // A resultant of 0 is a result the user is told of.
-            if (std::abs(greatest) < 1e-6)
-                dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck"),
-                                     QStringLiteral("Hinweis"));
-            if (!calculate(s)) {
-                ADD_FAILURE() << "not calculated";
-                continue;
-            }
-            dialogs.verifyConsumed();
-            const double kgz = number(QStringLiteral("SELECT KGZ FROM A4"));
-            EXPECT_CLOSE(kgz, extreme->k, 1e-3);
-            // Where every plane gives the same force the critical one is the
-            // limit of those of a friction angle just beyond the limit.
-            const bool wallFriction = std::abs(g.de + g.ph) < 1e-9;
-            const bool terrainAtPhi = std::abs(g.be - (active ? g.ph : -g.ph)) < 1e-9;
-            const double th = wallFriction && terrainAtPhi
-                                  ? extremeSlipPlane(active, al, be, rad(g.ph + 0.001), rad(de)).value().th
-                                  : extreme->th;
-            // The plane is the wall's or the terrain's at one limit alone.
-            const bool wall = wallFriction && !terrainAtPhi, terrain = terrainAtPhi && !wallFriction;
-            EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A4")), th * 180 / kPi, 0.01);
-            EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), gamma * H * H * greatest / 2, 1e-3);
-            // The coefficients of the other loads on that plane: twice the
-            // force of a unit weight, the force of a unit surcharge; the
-            // passive wedge takes its horizontal unit weight towards the
-            // wall, its horizontal surcharge away from it. On the
-            // plane along the wall those that divide by cos(ϑ − (α + δ ± φ))
-            // alone have no finite value, on the plane along the terrain
-            // those that divide by sin(ϑ − β): none is stored. Where the wall
-            // carries the soil no load on the terrain presses either.
-            auto force = [&](const Lasten& l) { return wedgeForce(active, al, be, ph, rad(de), th, l).value(); };
-            const struct {
-                const char* column;
-                bool none;
-                double expected; // NaN: not compared
-            } coefficients[] = {
-                {"KGZ", false, NAN},
-                {"KGX", terrain, terrain ? NAN : 2 * force({0, active ? 1.0 : -1.0, 0, 0})},
-                {"KV", false, force({0, 0, 1, 0})},
-                {"KH", terrain, terrain ? NAN : force({0, 0, 0, 1})},
-                {"KVS", wall, NAN},
-                {"KHS", wall, NAN},
-                {"KC", wall || terrain, NAN},
-                {"KAA", wall, NAN},
-            };
-            for (const auto& c : coefficients) {
-                SCOPED_TRACE(c.column);
-                const double stored = number(QStringLiteral("SELECT %1 FROM A4").arg(QLatin1String(c.column)));
-                EXPECT_EQ(std::isnan(stored), c.none);
-                if (!std::isnan(c.expected)) {
-                    EXPECT_CLOSE(stored, c.expected, 1e-3);
-                }
-            }
+        }
+        expectPointerExactlyWhereTheGeneralTheoryComputes(s);
+        return;
+    }
+    // A soil without cohesion pulls no wall: where the greatest force
+    // is below 0 the soil stands without it.
+    const double greatest = g.c == 0 && g.ad == 0 ? std::max(0.0, loaded->k) : loaded->k;
+    // A resultant of 0 is a result the user is told of.
+    if (std::abs(greatest) < 1e-6)
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Der Boden übt keinen Erddruck"),
+                             QStringLiteral("Hinweis"));
+    if (!calculate(s)) {
+        ADD_FAILURE() << "not calculated";
+        return;
+    }
+    dialogs.verifyConsumed();
+    const double kgz = number(QStringLiteral("SELECT KGZ FROM A4"));
+    EXPECT_CLOSE(kgz, extreme->k, 1e-3);
+    // Where every plane gives the same force the critical one is the
+    // limit of those of a friction angle just beyond the limit.
+    const bool wallFriction = std::abs(g.de + g.ph) < 1e-9;
+    const bool terrainAtPhi = std::abs(g.be - (active ? g.ph : -g.ph)) < 1e-9;
+    const double th = wallFriction && terrainAtPhi
+                          ? extremeSlipPlane(active, al, be, rad(g.ph + 0.001), rad(de)).value().th
+                          : extreme->th;
+    // The plane is the wall's or the terrain's at one limit alone.
+    const bool wall = wallFriction && !terrainAtPhi, terrain = terrainAtPhi && !wallFriction;
+    EXPECT_NEAR(number(QStringLiteral("SELECT TH FROM A4")), th * 180 / kPi, 0.01);
+    EXPECT_CLOSE(number(QStringLiteral("SELECT ER FROM A3")), gamma * H * H * greatest / 2, 1e-3);
+    // The coefficients of the other loads on that plane: twice the
+    // force of a unit weight, the force of a unit surcharge; the
+    // passive wedge takes its horizontal unit weight towards the
+    // wall, its horizontal surcharge away from it. On the
+    // plane along the wall those that divide by cos(ϑ − (α + δ ± φ))
+    // alone have no finite value, on the plane along the terrain
+    // those that divide by sin(ϑ − β): none is stored. Where the wall
+    // carries the soil no load on the terrain presses either.
+    auto force = [&](const Lasten& l) { return wedgeForce(active, al, be, ph, rad(de), th, l).value(); };
+    const struct {
+        const char* column;
+        bool none;
+        double expected; // NaN: not compared
+    } coefficients[] = {
+        {"KGZ", false, NAN},
+        {"KGX", terrain, terrain ? NAN : 2 * force({0, active ? 1.0 : -1.0, 0, 0})},
+        {"KV", false, force({0, 0, 1, 0})},
+        {"KH", terrain, terrain ? NAN : force({0, 0, 0, 1})},
+        {"KVS", wall, NAN},
+        {"KHS", wall, NAN},
+        {"KC", wall || terrain, NAN},
+        {"KAA", wall, NAN},
+    };
+    for (const auto& c : coefficients) {
+        SCOPED_TRACE(c.column);
+        const double stored = number(QStringLiteral("SELECT %1 FROM A4").arg(QLatin1String(c.column)));
+        EXPECT_EQ(std::isnan(stored), c.none);
+        if (!std::isnan(c.expected)) {
+            EXPECT_CLOSE(stored, c.expected, 1e-3);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(KonventionellTest, ExtremeWedgeTest, testing::ValuesIn(wedgeCases()),
+                         [](const testing::TestParamInfo<WedgeCase>& fall) {
+                             return std::string(fall.param.active ? "Active" : "Passive") +
+                                    std::to_string(fall.param.geometrie);
+                         });
 
 TEST_F(KonventionellTest, FlatWallBackAtTheLimitWallFrictionIsPulledNowhere)
 {

@@ -307,10 +307,11 @@ TEST_F(PrinterTest, ANamedPrinterGetsTheSheetsOfADocumentAsOneJob)
     if (!PdfQueue::available())
         GTEST_SKIP() << "no CUPS queue " << PdfQueue::name().toStdString()
                      << " could be set up here (scripts/test sets it up where it can)";
-    const PdfQueue warteschlange;
     Dialogs::PrintChoice choice;
     choice.printer = PdfQueue::name();
     Printer printer(choice);
+    const QString title = QStringLiteral("Zwei Blaetter ") + PdfQueue::uniqueWord();
+    printer.setDocumentName(title);
     printer.moveTo(20, 30);
     printer.print(QStringLiteral("Erstes"));
     printer.NewPage();
@@ -318,10 +319,10 @@ TEST_F(PrinterTest, ANamedPrinterGetsTheSheetsOfADocumentAsOneJob)
     printer.EndDoc();
 
     // The queue's files keep no text to read back: the sheets are counted.
-    const QStringList jobs = warteschlange.newJobs(1);
-    ASSERT_EQ(jobs.size(), 1) << jobs.join(u' ').toStdString();
-    const PdfText text(jobs[0]);
-    QFile::remove(jobs[0]);
+    const QString job = PdfQueue::job(title);
+    ASSERT_FALSE(job.isEmpty()) << "no job titled " << title.toStdString();
+    const PdfText text(job);
+    QFile::remove(job);
     EXPECT_EQ(text.pages().size(), 2u);
 }
 

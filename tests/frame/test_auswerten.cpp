@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <sqlite3.h>
@@ -691,6 +692,17 @@ double tintenDeckung(const QImage& soll, const QImage& probe, int d)
     return gesamt == 0 ? 0 : static_cast<double>(gedeckt) / gesamt;
 }
 
+// The title a PDF file bears, as pdfinfo reads it.
+QString pdfTitel(const QString& pfad)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pfad});
+    if (!pdfinfo.waitForFinished(30000))
+        return {};
+    static const QRegularExpression titel(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption);
+    return titel.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).trimmed();
+}
+
 // "Drucken" on a named printer: the local CUPS queue OXA-PDF, whose PDF
 // backend writes each job into the PDF folder of the user's home. Pages 2 to
 // 4 each come out as one portrait A4 sheet with the landscape page turned
@@ -700,7 +712,9 @@ TEST_F(Auswerten, PagesPrintOnANamedPrinterOneA4SheetEach)
     if (!PdfQueue::available())
         GTEST_SKIP() << "no CUPS queue " << PdfQueue::name().toStdString()
                      << " could be set up here (scripts/test sets it up where it can)";
-    const PdfQueue warteschlange;
+    // The data set's name makes the jobs' titles this run's own.
+    const QString kennung = PdfQueue::uniqueWord();
+    run(projectDatabase(), QStringLiteral("UPDATE E1 SET KEN = '%1';").arg(kennung).toUtf8());
 
     dataSet();
     frmMAIN& main = started();
@@ -723,20 +737,21 @@ TEST_F(Auswerten, PagesPrintOnANamedPrinterOneA4SheetEach)
     EXPECT_TRUE(dialogs.shown[1].text.endsWith(u' ' + datei.pdfFile)) << dialogs.shown[1].text.toStdString();
     EXPECT_TRUE(dialogs.shown[2].text.endsWith(u' ' + PdfQueue::name())) << dialogs.shown[2].text.toStdString();
 
-    // The queue works in the background: three new files, in the order of
-    // their jobs.
-    const QStringList neu = warteschlange.newJobs(3);
-    ASSERT_EQ(neu.size(), 3) << neu.join(u' ').toStdString();
-    for (int i = 0; i < 3; ++i) {
-        const int seite = i + 2;
+    // The queue works in the background: a job for each page, titled with
+    // the page's document name.
+    for (int seite = 2; seite <= 4; ++seite) {
         SCOPED_TRACE(seite);
-        const QString& pfad = neu[i];
+        const QString pfad = PdfQueue::job(QStringLiteral("Velmora PRJ1 %1 Seite %2").arg(kennung).arg(seite));
+        ASSERT_FALSE(pfad.isEmpty()) << "no job of page " << seite;
         const PdfText text(pfad);
         ASSERT_EQ(text.pages().size(), 1u) << "one sheet per page";
         EXPECT_NEAR(Length::points(text.pages()[0].width).millimetres(), 210, 2) << "a portrait A4 sheet";
         EXPECT_NEAR(Length::points(text.pages()[0].height).millimetres(), 297, 2);
+        // The file of the PDF path bears the same title.
+        const QString vergleich = root + QStringLiteral("/Vergleich%1.pdf").arg(seite);
+        EXPECT_EQ(pdfTitel(vergleich), QStringLiteral("Velmora PRJ1 %1 Seite %2").arg(kennung).arg(seite));
         // Turned back, the sheet carries what the PDF path draws.
-        const QImage soll = raster(root + QStringLiteral("/Vergleich%1.pdf").arg(seite));
+        const QImage soll = raster(vergleich);
         const QImage blatt = raster(pfad);
         ASSERT_FALSE(soll.isNull());
         ASSERT_FALSE(blatt.isNull());

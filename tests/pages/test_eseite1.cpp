@@ -237,16 +237,17 @@ TEST_F(ESeite1Test, LoadDrawsTheLoadScaleBoxOnlyForADataSetWithALoad)
 
 TEST_F(ESeite1Test, TheLoadScaleBoxIsPrintedWheneverTheScreenShowsIt)
 {
-    // No load: the box stays empty through a printing; a re-layout draws
-    // it, and then the printout shows it too.
+    // No load: the box stays empty through a printing and a re-layout, and
+    // no printout shows a load scale.
     {
         mdiESEITE1& page = eingabeLaden(DataSet());
         const PdfText text = gedruckt(QStringLiteral("ohne.pdf"));
         EXPECT_EQ(text.find(QStringLiteral("Lasten")), nullptr);
         EXPECT_TRUE(leer(*page.picBILD150));
         page.KONTEXT(true, true, colour::RGB(255, 255, 255), colour::RGB(255, 255, 255));
-        EXPECT_FALSE(leer(*page.picBILD150));
-        EXPECT_NE(gedruckt(QStringLiteral("ohne-kontext.pdf")).find(QStringLiteral("Lasten")), nullptr);
+        EXPECT_TRUE(leer(*page.picBILD150));
+        EXPECT_EQ(gedruckt(QStringLiteral("ohne-kontext.pdf")).find(QStringLiteral("Lasten")), nullptr);
+        EXPECT_TRUE(leer(*page.picBILD150));
     }
     // Any load shows the box on the screen, and the printout has it at its
     // place (180, 144.357) moved by (27, 14) with the load that 10 mm stand
@@ -278,6 +279,12 @@ TEST_F(ESeite1Test, TheLoadScaleBoxIsPrintedWheneverTheScreenShowsIt)
         EXPECT_NE(page.GRAFIK150(), grafik);
         EXPECT_EQ(page.GRAFIK150()->EOBJEKT(), page.picBILD150);
         EXPECT_FALSE(leer(*page.picBILD150));
+        // A re-layout draws it anew, and the printout after it has it too.
+        page.KONTEXT(true, true, colour::RGB(255, 255, 255), colour::RGB(255, 255, 255));
+        EXPECT_FALSE(leer(*page.picBILD150));
+        EXPECT_NE(wortBei(gedruckt(QStringLiteral("%1-kontext.pdf").arg(QString::fromLatin1(f.name))),
+                          QStringLiteral("Lasten"), 209, 165.357),
+                  nullptr);
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }

@@ -3,40 +3,47 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPrinterInfo>
-#include <QStringList>
+#include <QString>
 #include <QThread>
+#include <QUuid>
 #include <pwd.h>
 #include <unistd.h>
 
 // The CUPS queue that scripts/test sets up where it can: its cups-pdf
 // backend writes every job as a PDF file into the user's folder ~/PDF, in
-// the background. Made before the printing, it knows the files already
-// there.
+// the background, named after the job's title. Two test runs of one user
+// may print there at once: a test finds its own job by a title no other
+// run gives.
 class PdfQueue {
 public:
     static QString name() { return QStringLiteral("OXA-PDF"); }
     static bool available() { return QPrinterInfo::availablePrinterNames().contains(name()); }
 
-    PdfQueue() : before_(jobs()) {}
-
-    // The files of the jobs sent since, oldest first, once there are count
-    // of them or half a minute has passed, each written whole.
-    QStringList newJobs(int count) const
+    // A word for the titles of this run's jobs that no other run prints.
+    static QString uniqueWord()
     {
-        QStringList neu;
+        return QStringLiteral("T") + QUuid::createUuid().toString(QUuid::Id128).left(7).toUpper();
+    }
+
+    // The file of the job whose title holds title, once it is there or half
+    // a minute has passed, written whole; nothing when none came. The
+    // backend writes a space of the title as "_" and codes other
+    // characters than ASCII letters and digits: title is plain ASCII.
+    static QString job(const QString& title)
+    {
+        QString wort = title;
+        wort.replace(u' ', u'_');
         QElapsedTimer uhr;
         uhr.start();
         while (uhr.elapsed() < 30000) {
-            neu.clear();
-            for (const QString& name : jobs())
-                if (!before_.contains(name))
-                    neu << folder().filePath(name);
-            if (neu.size() >= count)
-                break;
+            const QStringList files = folder().entryList({u'*' + wort + QStringLiteral("*.pdf")}, QDir::Files);
+            if (!files.isEmpty()) {
+                QThread::msleep(500); // written whole
+                return folder().filePath(files.first());
+            }
             QThread::msleep(200);
         }
-        QThread::msleep(500); // the last file written whole
-        return neu;
+        return {};
     }
 
 private:
@@ -45,10 +52,4 @@ private:
         const passwd* user = getpwuid(getuid());
         return QDir(user ? QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/PDF") : QString());
     }
-    static QStringList jobs()
-    {
-        return folder().entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed);
-    }
-
-    QStringList before_;
 };
