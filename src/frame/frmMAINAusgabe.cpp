@@ -68,28 +68,41 @@ constexpr double kDokumentPixelProZoll = 96;
 
 // Writes the visible pictures of form, each in a paragraph after one with
 // its name, into a new OpenDocument text in the temporary folder, named
-// after name; its path. The clipboard keeps the picture last written, as
-// if it had been pasted.
-QString bilderDokument(const QWidget* form, const QString& name)
+// after name; its path. A page's table longer than its picture comes whole,
+// in as many pictures as its rows take, one a paragraph. The clipboard
+// keeps the picture last written, as if it had been pasted. Empty when the
+// user cancelled a page's drawing.
+QString bilderDokument(QWidget* form, const QString& name)
 {
     QTextDocument dokument;
     QTextCursor cursor(&dokument);
+    auto* seite = qobject_cast<Seitenform*>(form);
     const QList<PictureBox*> bilder = form ? form->findChildren<PictureBox*>() : QList<PictureBox*>();
     for (const PictureBox* bild : bilder) {
         if (bild->isHidden())
             continue;
+        std::vector<QImage> images{bild->image()};
+        if (seite) {
+            auto gezeichnet = seite->dokumentbilder(*bild);
+            if (!gezeichnet)
+                return {};
+            images = std::move(*gezeichnet);
+        }
         cursor.insertText(bild->objectName());
         cursor.insertBlock();
-        const QImage& image = bild->image();
-        QGuiApplication::clipboard()->setImage(image);
-        const QUrl ressource(bild->objectName() + QStringLiteral(".png"));
-        dokument.addResource(QTextDocument::ImageResource, ressource, image);
-        QTextImageFormat format;
-        format.setName(ressource.toString());
-        format.setWidth(bild->scaleWidth().pixels(kDokumentPixelProZoll));
-        format.setHeight(bild->scaleHeight().pixels(kDokumentPixelProZoll));
-        cursor.insertImage(format);
-        cursor.insertBlock();
+        for (std::size_t k = 0; k < images.size(); ++k) {
+            const QImage& image = images[k];
+            QGuiApplication::clipboard()->setImage(image);
+            const QString weitere = k > 0 ? u'-' + QString::number(k + 1) : QString();
+            const QUrl ressource(bild->objectName() + weitere + QStringLiteral(".png"));
+            dokument.addResource(QTextDocument::ImageResource, ressource, image);
+            QTextImageFormat format;
+            format.setName(ressource.toString());
+            format.setWidth(bild->scaleWidth().pixels(kDokumentPixelProZoll));
+            format.setHeight(bild->scaleHeight().pixels(kDokumentPixelProZoll));
+            cursor.insertImage(format);
+            cursor.insertBlock();
+        }
     }
 
     QTemporaryFile file(QDir::temp().filePath(name + QStringLiteral("-XXXXXX.odt")));
@@ -261,14 +274,14 @@ void frmMAIN::BILDSCHIRMKOPIE(const QString& title, ErrorTrap& trap)
 
 void frmMAIN::WORDDOKUMENT(ErrorTrap& trap)
 {
-    const QWidget* aktiv = ActiveForm();
+    QWidget* aktiv = ActiveForm();
     // A page's document says whose page it is.
     const auto* seite = qobject_cast<const Seitenform*>(aktiv);
     const QString name = seite ? sichererDateiname(seite->DOKUMENTNAME()) : aktiv ? aktiv->objectName() : kProgram;
     QString datei;
     // The document is opened only when it was written: a failure ends the
     // command with its one box.
-    if (!trap.must([&] { datei = bilderDokument(aktiv, name); }))
+    if (!trap.must([&] { datei = bilderDokument(aktiv, name); }) || datei.isEmpty())
         return;
     trap.must([&] { openWithDesktop(datei, QStringLiteral("Datei nicht gefunden: %1").arg(datei)); });
 }

@@ -1,5 +1,6 @@
 #include "Seitenform.h"
 
+#include "Blattausschnitt.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "EventPump.h"
@@ -228,7 +229,7 @@ void Seitenform::KOPFFUSS(std::int16_t OBJ)
             if (OBJ == 0) {
                 kopf.AUSGABEOBJEKT(this, this);
             } else if (OBJ == 1) {
-                Device& printer = boundDevice(printer_.get());
+                Device& printer = boundDevice(druckziel_.get());
                 kopf.AUSGABEOBJEKT(&printer, &printer);
             }
         }))
@@ -271,7 +272,7 @@ clsGRAFIK& Seitenform::grafikAnlegen(std::unique_ptr<clsGRAFIK>& kept, std::int1
     } else if (OBJ == 1) {
         // The picture prints in its screen size at its place on the form,
         // moved by the offsets.
-        grafik.EOBJEKT(&boundDevice(printer_.get()));
+        grafik.EOBJEKT(&boundDevice(druckziel_.get()));
         grafik.EXDL(millimeter(picture.x()) + XDL);
         grafik.EYDO(millimeter(picture.y()) + YDO);
         grafik.ELX(static_cast<float>(picture.scaleWidth().millimetres()));
@@ -305,7 +306,7 @@ clsTABELLE& Seitenform::tabelleAnlegen(std::unique_ptr<clsTABELLE>& kept, Pictur
         tabelle.EXDL(0);
         tabelle.EYDO(0);
     } else if (OBJ == 1) {
-        tabelle.EOBJEKT(&boundDevice(printer_.get()));
+        tabelle.EOBJEKT(&boundDevice(druckziel_.get()));
         tabelle.EXDL(millimeter(picture.x()) + XDL);
         tabelle.EYDO(millimeter(picture.y()) + YDO);
     }
@@ -328,46 +329,33 @@ clsTABELLE* Seitenform::tabellenbildAnlegen(ErrorTrap& trap, Tabellenbild& bild,
 void Seitenform::DRUCKEN()
 {
     ErrorTrap trap(prefix(), QStringLiteral("Drucken von Seite ") + QString::number(SEITE_));
-    if (!trap.must([&] { printer_ = std::make_unique<Printer>(Dialogs::current().printTarget()); }))
+    Printer* printer = nullptr;
+    if (!trap.must([&] { printer = druckzielSetzen(std::make_unique<Printer>(Dialogs::current().printTarget())); }))
         return;
-    printer_->setDocumentName(dokumentname());
+    printer->setDocumentName(dokumentname());
     if (EBOKF_)
         KOPFFUSS(1);
     EventPump::doEvents();
-    std::vector<Tabellenbild*> tabellen;
+    std::vector<Bild> tabellen;
     for (const Bild& bild : bilder()) {
         if (!gedruckt(bild.nr))
             continue;
         BILD(bild.nr, 1, bild.XDL, bild.YDO);
         EventPump::doEvents();
-        if (Tabellenbild* tabelle = tabellenbild(bild.nr))
-            tabellen.push_back(tabelle);
+        if (tabellenbild(bild.nr))
+            tabellen.push_back(bild);
     }
-    // A table longer than its picture goes on on further sheets of the
-    // page, at its place, until its last row is on paper; a table that
-    // ended leaves its place empty.
-    for (;;) {
-        std::erase_if(tabellen, [](const Tabellenbild* tabelle) { return !tabelle->weitereZeilen(); });
-        if (tabellen.empty())
-            break;
-        printer_->NewPage();
+    const bool vollstaendig = weitereBlaetter(trap, tabellen, [&] {
+        printer->NewPage();
         if (EBOKF_)
             KOPFFUSS(1);
-        if (!trap.step([&] { fortsetzungsvermerk(); })) {
-            printer_->KillDoc();
-            return;
-        }
+        if (!trap.step([&] { fortsetzungsvermerk(); }))
+            return false;
         EventPump::doEvents();
-        for (Tabellenbild* tabelle : tabellen) {
-            if (!tabelle->fortsetzen(trap)) {
-                printer_->KillDoc();
-                return;
-            }
-            EventPump::doEvents();
-        }
-    }
-    if (!trap.step([&] { printer_->EndDoc(); })) {
-        printer_->KillDoc();
+        return true;
+    });
+    if (!vollstaendig || !trap.step([&] { printer->EndDoc(); })) {
+        printer->KillDoc();
         return;
     }
     const QScopedValueRollback nachDruck(nachDruck_, true);
@@ -379,6 +367,76 @@ QString Seitenform::dokumentname() const
     const RunContext& run = RunContext::current();
     return QStringLiteral(OXA_PRODUKT) + u' ' + run.PROJEKT() + u' ' + KEN + u' '
            + (run.SPRACHE() == 1 ? QStringLiteral("Page ") : QStringLiteral("Seite ")) + QString::number(SEITE_);
+}
+
+bool Seitenform::weitereBlaetter(ErrorTrap& trap, std::vector<Bild> tabellen,
+                                 const std::function<bool()>& blattBeginnen)
+{
+    // A table goes on at its place until its last row is drawn; a table
+    // that ended leaves its place empty.
+    const std::vector<Bild> alle = bilder();
+    for (;;) {
+        std::erase_if(tabellen, [this](const Bild& bild) { return !tabellenbild(bild.nr)->weitereZeilen(); });
+        if (tabellen.empty())
+            return true;
+        if (!blattBeginnen())
+            return false;
+        for (const Bild& tabelle : tabellen) {
+            if (!tabellenbild(tabelle.nr)->fortsetzen(trap))
+                return false;
+            // What else the table's box shows comes along: the line that
+            // heads page 1's soil table.
+            for (const Bild& bild : alle)
+                if (bild.picture == tabelle.picture && bild.nr != tabelle.nr && gedruckt(bild.nr))
+                    BILD(bild.nr, 1, tabelle.XDL, tabelle.YDO);
+            EventPump::doEvents();
+        }
+    }
+}
+
+std::optional<std::vector<QImage>> Seitenform::dokumentbilder(const PictureBox& box)
+{
+    // The box's pictures, at the box's own place on the sheet.
+    std::vector<Bild> imBild;
+    std::vector<Bild> tabellen;
+    for (Bild bild : bilder()) {
+        if (bild.picture != &box || !gedruckt(bild.nr))
+            continue;
+        bild.XDL = 0;
+        bild.YDO = 0;
+        imBild.push_back(bild);
+        if (const Tabellenbild* tabelle = tabellenbild(bild.nr); tabelle && !tabelle->zeigtAlleZeilen())
+            tabellen.push_back(bild);
+    }
+    if (tabellen.empty())
+        return std::vector<QImage>{box.image()};
+
+    ErrorTrap trap(prefix(), QStringLiteral("Bilder von Seite ") + QString::number(SEITE_));
+    Blattausschnitt* blatt = nullptr;
+    if (!trap.must([&] {
+            blatt = druckzielSetzen(std::make_unique<Blattausschnitt>(box, mm(millimeter(box.x())),
+                                                                      mm(millimeter(box.y()))));
+        }))
+        return std::nullopt;
+    for (const Bild& bild : imBild) {
+        BILD(bild.nr, 1, bild.XDL, bild.YDO);
+        EventPump::doEvents();
+    }
+    std::vector<QImage> ergebnis;
+    const bool vollstaendig = weitereBlaetter(trap, tabellen, [&] {
+        ergebnis.push_back(blatt->image());
+        blatt->NewPage();
+        return true;
+    });
+    ergebnis.push_back(blatt->image());
+    // The box's drawing objects named the sheet: the box is drawn again as
+    // it was, at the rows its scroll bar shows.
+    for (const Bild& bild : bilder())
+        if (bild.picture == &box && neuGezeichnet(bild.nr))
+            BILD(bild.nr, 0, 0, 0);
+    if (!vollstaendig)
+        return std::nullopt;
+    return ergebnis;
 }
 
 float Seitenform::millimeter(int pixels) const
@@ -397,7 +455,7 @@ void Seitenform::fortsetzungsvermerk()
     float oben = std::numeric_limits<float>::max();
     for (const Bild& bild : bilder())
         oben = std::min(oben, millimeter(bild.picture->y()) + bild.YDO);
-    Device& printer = boundDevice(printer_.get());
+    Device& printer = boundDevice(druckziel_.get());
     MarkupText vermerk(MarkupText::Style::Header);
     vermerk.setFont(printer, QStringLiteral("Arial"), 10, false, false, false, 0);
     vermerk.drawAligned(printer, QStringLiteral("Fortsetzung von Seite ") + QString::number(SEITE_),

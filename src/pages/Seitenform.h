@@ -4,6 +4,7 @@
 #include "PictureBox.h"
 #include "VbArray2.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <array>
@@ -13,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class Printer;
 class ScrollBar;
 class ErrorTrap;
 class Tabellenbild;
@@ -43,6 +43,12 @@ public:
     // a table longer than its picture going on over further sheets, then
     // draws the screen again.
     void DRUCKEN();
+    // The pictures a document takes of one of the page's boxes: its image;
+    // for a box whose table is longer than it, the table from its first row
+    // on over as many pictures as its rows take, each showing the box as
+    // the sheets of a printout do. The box keeps showing what it showed.
+    // None when the user cancelled a drawing.
+    std::optional<std::vector<QImage>> dokumentbilder(const PictureBox& box);
     // The page-layout dialog's choices: page and picture colours, header
     // and footer on, page numbers on; draws the page again.
     void KONTEXT(bool HBOKF, bool HBOKFS, std::int32_t FARBEMDI, std::int32_t FARBEPIC);
@@ -94,7 +100,8 @@ protected:
     virtual bool gedruckt(std::int16_t nr) const;
     virtual bool neuGezeichnet(std::int16_t nr) const;
     // The table that picture nr shows, for a table that goes on over
-    // further sheets of the printout; null for a picture of another kind.
+    // further sheets of the printout and further pictures of a document;
+    // null for a picture of another kind.
     virtual Tabellenbild* tabellenbild(std::int16_t nr);
     // The form names page up and page down show; empty for none.
     virtual QString naechsteSeite() const = 0;
@@ -209,6 +216,11 @@ private:
     // What a further sheet of the printout says of itself: that it
     // continues the page.
     void fortsetzungsvermerk();
+    // The further sheets of the tables on the print target, each begun by
+    // blattBeginnen (false: the user cancelled): on each, every table that
+    // goes on shows the rows that follow at its place, with what else its
+    // box shows. False when the user cancelled.
+    bool weitereBlaetter(ErrorTrap& trap, std::vector<Bild> tabellen, const std::function<bool()>& blattBeginnen);
     // The screen after a printing or a re-layout: header and footer when
     // they are on, the pictures under their screen condition.
     void neuZeichnen();
@@ -224,7 +236,17 @@ private:
     // drawn for; invalid before the first.
     QSize kopfFussFuer_;
     std::unique_ptr<clsKOPFFUSS> KOPFFUSSOBJEKT_;
-    // The printer of the last printing; it stays until the next, as the
-    // drawing objects a cancelled printing leaves still name it.
-    std::unique_ptr<Printer> printer_;
+    // What OBJ 1 draws on: the printer of the last printing, or the part of
+    // a sheet of the last document picture. It stays until the next, as the
+    // drawing objects a cancelled drawing leaves still name it.
+    std::unique_ptr<Device> druckziel_;
+
+    // Makes ziel what OBJ 1 draws on.
+    template <class Ziel>
+    Ziel* druckzielSetzen(std::unique_ptr<Ziel> ziel)
+    {
+        Ziel* gesetzt = ziel.get();
+        druckziel_ = std::move(ziel);
+        return gesetzt;
+    }
 };

@@ -81,6 +81,11 @@ bool Tabellenbild::weitereZeilen() const
     return folgezeile_ > 0;
 }
 
+bool Tabellenbild::zeigtAlleZeilen() const
+{
+    return !tabelle || !rumpf.allocated() || tabelle->ELZ() - tabelle->EEZ() >= rumpf.UBound(2);
+}
+
 bool Tabellenbild::fortsetzen(ErrorTrap& trap)
 {
     tabelle->printFrom(static_cast<std::int16_t>(folgezeile_));

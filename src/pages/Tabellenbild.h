@@ -45,6 +45,9 @@ public:
     // Whether the last draw on paper left rows of the body for a further
     // sheet.
     bool weitereZeilen() const;
+    // Whether the last draw showed every row of the body: false for a
+    // window of a longer body.
+    bool zeigtAlleZeilen() const;
     // The table on a further sheet, at the same place on the same printer:
     // title, header and the rows that follow those of the last draw, as
     // many as the picture holds. False when the user cancelled.

@@ -13,6 +13,13 @@
 #include "Seitenform.h"
 #include "StatusPanel.h"
 #include "ZipEntry.h"
+#include "OdtText.h"
+#include "Colour.h"
+#include "ErrorBox.h"
+#include "PictureScrollBar.h"
+#include "Recorder.h"
+#include "clsTABELLE.h"
+#include "mdiSEITE2.h"
 #include "mdiAUTOSTART.h"
 #include "mdiEINGABE.h"
 #include "mdiESEITE1.h"
@@ -29,10 +36,13 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QPainter>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
+#include <map>
 #include <sqlite3.h>
 
 namespace {
@@ -795,6 +805,182 @@ TEST_F(Auswerten, Page2PrintsIntoAFileOfItsOwnAndSendsItsVisiblePicturesToTheWor
     EXPECT_FALSE(content.contains(QStringLiteral("picBILD14")));
     EXPECT_EQ(content.count(QStringLiteral("<draw:image ")), 4);
     EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+// --- a page's tables in the word processor's document -----------------------
+
+class TabellenImDokument : public Auswerten {
+protected:
+    void SetUp() override
+    {
+        Auswerten::SetUp();
+        ASSERT_TRUE(temp.isValid());
+        qputenv("TMPDIR", temp.path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMPDIR");
+        Auswerten::TearDown();
+    }
+
+    // Computes the data set and shows page 3 by its page key from page 2,
+    // as the user does.
+    mdiSEITE2& seite3(frmMAIN& main)
+    {
+        main.mnuNEUBERECHNEN->trigger();
+        input::key(QApplication::focusWidget(), Qt::Key_PageUp);
+        runEventLoop();
+        auto* dritte = qobject_cast<mdiSEITE2*>(main.loadedForm(QStringLiteral("mdiSEITE2")));
+        EXPECT_NE(dritte, nullptr);
+        EXPECT_EQ(main.mdiClient->activeSubWindow(), dritte ? dritte->parentWidget() : nullptr);
+        return *dritte;
+    }
+
+    // Ctrl+P on the page: the document it sends to the word processor.
+    std::unique_ptr<OdtText> word(QWidget& seite)
+    {
+        const DocumentRecorder recorder;
+        QTest::keyClick(&seite, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(recorder.opened.size(), 1);
+        return recorder.opened.isEmpty() ? nullptr : std::make_unique<OdtText>(recorder.opened[0]);
+    }
+
+    // The pictures of a table as the sheets of a printout show it at its
+    // box, one a window of rows from the first on, drawn through the
+    // recorder: each as it looks on the box's back colour, and the rows of
+    // numbers it holds, each row's cells from left to right.
+    struct Fenster {
+        QImage bild;
+        std::vector<QStringList> zeilen;
+    };
+    static std::vector<Fenster> fenster(const Tabellenbild& gezeigt, const PictureBox& box)
+    {
+        Recorder papier(Device::Kind::Printer, box.scaleWidth(), box.scaleHeight(), box.dotsPerInch(), box.name());
+        Tabellenbild tabelle;
+        tabelle.tabelle = std::make_unique<clsTABELLE>(*gezeigt.tabelle);
+        tabelle.tabelle->EOBJEKT(&papier);
+        tabelle.tabelle->EXDL(0);
+        tabelle.tabelle->EYDO(0);
+        tabelle.kopf = gezeigt.kopf;
+        tabelle.rumpf = gezeigt.rumpf;
+        tabelle.titel = gezeigt.titel;
+        tabelle.schriftart = gezeigt.schriftart;
+        tabelle.schriftgroesse = gezeigt.schriftgroesse;
+        ErrorTrap trap(QStringLiteral("Test"), QStringLiteral("Test"));
+        std::vector<Fenster> alle;
+        tabelle.zeichnen(trap);
+        for (;;) {
+            Fenster f{QImage(box.size(), QImage::Format_RGB32), {}};
+            f.bild.fill(colour::toQColor(box.backColor()));
+            QPainter painter(&f.bild);
+            std::map<double, std::vector<const DrawOp*>> zeilen;
+            for (const DrawOp& op : papier.ops()) {
+                op.paint(painter, box.dotsPerInch());
+                if (op.kind == DrawOp::Kind::Text)
+                    zeilen[std::round(op.points[0].y() * 10) / 10].push_back(&op);
+            }
+            // A row of the body begins with a depth; header and title
+            // don't.
+            static const QRegularExpression zahl(QStringLiteral("^-?[0-9]+,[0-9]+$"));
+            for (auto& [y, texte] : zeilen) {
+                std::sort(texte.begin(), texte.end(),
+                          [](const DrawOp* a, const DrawOp* b) { return a->points[0].x() < b->points[0].x(); });
+                if (!zahl.match(texte.front()->text).hasMatch())
+                    continue;
+                f.zeilen.emplace_back();
+                for (const DrawOp* text : texte)
+                    f.zeilen.back() << text->text;
+            }
+            alle.push_back(std::move(f));
+            if (!tabelle.weitereZeilen())
+                return alle;
+            papier.clear();
+            tabelle.fortsetzen(trap);
+        }
+    }
+
+    static QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+    // A number with two decimals and the German decimal comma.
+    static QString zahl(double wert) { return QString::number(wert, 'f', 2).replace(u'.', u','); }
+
+    QTemporaryDir temp;
+};
+
+TEST_F(TabellenImDokument, ALongTableGoesWholeIntoTheDocumentEveryRowOnceAndInOrderAndTheScreenStays)
+{
+    // The at-rest pressure of a strip load 1 to 3 m behind the wall by the
+    // general formulas: many more depths than the table's picture holds.
+    dataSet("E0");
+    run(projectDatabase(), "UPDATE E5_2 SET XPS = 1 + 2 * I2, PVS = 20; UPDATE E5_3 SET XPS = 1 + 2 * I2, PVS = 20;");
+    frmMAIN& main = started();
+    mdiSEITE2& dritte = seite3(main);
+    std::vector<QStringList> soll;
+    {
+        Connection cnn(workCopy());
+        for (Recordset rs(cnn, QStringLiteral("SELECT ZE0S, OUE, E0S FROM A11 WHERE ID = 1 ORDER BY I1, OUE"));
+             !rs.eof(); rs.MoveNext())
+            soll.push_back({zahl(rs.value(0).toDouble()),
+                            rs.value(1).toDouble() != 0 ? QStringLiteral("u") : QStringLiteral("o"),
+                            zahl(rs.value(2).toDouble())});
+    }
+    ASSERT_GT(soll.size(), 100u);
+
+    // The screen shows a later window of rows; the user turns a page down.
+    QTest::keyClick(dritte.vscBILD20->widget(), Qt::Key_PageDown);
+    const int erste = dritte.bild20().tabelle->EEZ();
+    ASSERT_GT(erste, 0);
+    const QImage schirm = dritte.picBILD20->image().copy();
+
+    const auto dokument = word(dritte);
+    ASSERT_TRUE(dokument);
+    EXPECT_TRUE(dialogs.shown.empty());
+    // Picture 21 is hidden for the method: the name of picture 20 and then
+    // its pictures, one a paragraph, all of the box's size.
+    const std::vector<Fenster> erwartet = fenster(dritte.bild20(), *dritte.picBILD20);
+    ASSERT_GT(erwartet.size(), 3u);
+    QStringList absaetze{QStringLiteral("picBILD20")};
+    for (std::size_t k = 0; k < erwartet.size(); ++k)
+        absaetze << QStringLiteral("<picture>");
+    EXPECT_EQ(dokument->paragraphs(), absaetze);
+    ASSERT_EQ(dokument->pictures().size(), static_cast<qsizetype>(erwartet.size()));
+
+    // Each picture is a window of the table, in the table's own look, with
+    // its title and header rows; over all of them every row once, in order.
+    std::vector<QStringList> gezeigt;
+    for (std::size_t k = 0; k < erwartet.size(); ++k) {
+        SCOPED_TRACE(k);
+        const QImage bild = rgb(dokument->picture(static_cast<qsizetype>(k)));
+        EXPECT_EQ(bild, rgb(erwartet[k].bild));
+        EXPECT_FALSE(erwartet[k].zeilen.empty());
+        gezeigt.insert(gezeigt.end(), erwartet[k].zeilen.begin(), erwartet[k].zeilen.end());
+    }
+    EXPECT_EQ(gezeigt, soll);
+
+    // The screen shows what it showed.
+    EXPECT_EQ(dritte.bild20().tabelle->EEZ(), erste);
+    EXPECT_EQ(dritte.bild20().tabelle->EOBJEKT(), dritte.picBILD20);
+    EXPECT_EQ(rgb(dritte.picBILD20->image()), rgb(schirm));
+    // The first picture is the table's top as the screen shows it.
+    QTest::keyClick(dritte.vscBILD20->widget(), Qt::Key_Home);
+    ASSERT_EQ(dritte.bild20().tabelle->EEZ(), 0);
+    EXPECT_EQ(rgb(dokument->picture(0)), rgb(dritte.picBILD20->image()));
+}
+
+TEST_F(TabellenImDokument, TablesThatFitGoIntoTheDocumentAsTheScreenShowsThem)
+{
+    dataSet("KE");
+    frmMAIN& main = started();
+    mdiSEITE2& dritte = seite3(main);
+    ASSERT_TRUE(dritte.bild20().zeigtAlleZeilen());
+    ASSERT_TRUE(dritte.bild21().zeigtAlleZeilen());
+    const auto dokument = word(dritte);
+    ASSERT_TRUE(dokument);
+    EXPECT_EQ(dokument->paragraphs(), (QStringList{QStringLiteral("picBILD20"), QStringLiteral("<picture>"),
+                                                   QStringLiteral("picBILD21"), QStringLiteral("<picture>")}));
+    ASSERT_EQ(dokument->pictures().size(), 2);
+    EXPECT_EQ(rgb(dokument->picture(0)), rgb(dritte.picBILD20->image()));
+    EXPECT_EQ(rgb(dokument->picture(1)), rgb(dritte.picBILD21->image()));
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 
 #include "DocumentRecorder.h"
 #include "InputBoxFit.h"
+#include "OdtText.h"
 #include "PdfText.h"
 #include "Seitenform.h"
 #include "StatusPanel.h"
 #include "UserInput.h"
-#include "ZipEntry.h"
 #include "frmANZEIGEN.h"
 #include "mdiAUTOSTART.h"
 
@@ -820,35 +820,18 @@ TEST_F(WordDokument, EveryVisiblePictureGoesUnderItsNameIntoADocumentThatOpens)
     EXPECT_TRUE(QFileInfo(odt).fileName().startsWith(QStringLiteral("mdiSEITE1-Seite2-"))) << odt.toStdString();
 
     // Name, picture, name, picture: each in a paragraph of its own.
-    const QString content = QString::fromUtf8(zipEntry(odt, QStringLiteral("content.xml")));
-    static const QRegularExpression paragraph(QStringLiteral("<text:p[^>]*?(?:/>|>([\\s\\S]*?)</text:p>)"));
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    QStringList paragraphs;
-    QStringList pictures;
-    for (auto it = paragraph.globalMatch(content); it.hasNext();) {
-        const QString inner = it.next().captured(1);
-        static const QRegularExpression picture(QStringLiteral("xlink:href=\"([^\"]+)\""));
-        const auto match = picture.match(inner);
-        if (match.hasMatch()) {
-            paragraphs << QStringLiteral("<picture>");
-            pictures << match.captured(1);
-        } else {
-            paragraphs << QString(inner).remove(tag).trimmed();
-        }
-    }
-    while (!paragraphs.isEmpty() && paragraphs.last().isEmpty())
-        paragraphs.removeLast();
-    EXPECT_EQ(paragraphs, (QStringList{QStringLiteral("picBILD10"), QStringLiteral("<picture>"),
-                                       QStringLiteral("picBILD12"), QStringLiteral("<picture>")}));
+    const OdtText dokument(odt);
+    EXPECT_EQ(dokument.paragraphs(), (QStringList{QStringLiteral("picBILD10"), QStringLiteral("<picture>"),
+                                                  QStringLiteral("picBILD12"), QStringLiteral("<picture>")}));
     // Each picture is the page's picture, in its size on paper: 40 by 30 mm.
-    ASSERT_EQ(pictures.size(), 2);
-    const QImage rot = QImage::fromData(zipEntry(odt, pictures[0]));
-    const QImage blau = QImage::fromData(zipEntry(odt, pictures[1]));
+    ASSERT_EQ(dokument.pictures().size(), 2);
+    const QImage rot = dokument.picture(0);
+    const QImage blau = dokument.picture(1);
     EXPECT_EQ(rot.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(blau.pixelColor(5, 5), QColor(Qt::blue));
     static const QRegularExpression size(QStringLiteral("svg:width=\"([0-9.]+)pt\" svg:height=\"([0-9.]+)pt\""));
-    const auto measured = size.match(content);
-    ASSERT_TRUE(measured.hasMatch()) << content.toStdString();
+    const auto measured = size.match(dokument.content());
+    ASSERT_TRUE(measured.hasMatch()) << dokument.content().toStdString();
     EXPECT_NEAR(measured.captured(1).toDouble() * 25.4 / 72, 40, 0.5);
     EXPECT_NEAR(measured.captured(2).toDouble() * 25.4 / 72, 30, 0.5);
     // The clipboard keeps the last picture sent.

@@ -322,6 +322,45 @@ TEST_F(ESeite1Test, PageUpShowsALoadedPage2AndPageDownNothing)
     EXPECT_TRUE(seite2.isVisible());
 }
 
+TEST_F(ESeite1Test, TheDocumentTakesALongSoilTableWholeUnderItsLineOfParametersAndTheScreenStays)
+{
+    DataSet s;
+    for (int i = 0; i < 13; ++i)
+        s.lowerLayers.push_back({18, 0, 0, 30, 0, 0});
+    mdiESEITE1& page = eingabeLaden(s);
+    PictureBox& box = *page.picBILD130;
+    // The top of the table as the screen shows it, then a later window.
+    const QImage oben = box.image().copy();
+    page.vscBILD130->widget()->setValue(10000);
+    const QImage schirm = box.image().copy();
+    const int erste = page.TABELLE120()->EEZ();
+    ASSERT_GT(erste, 0);
+
+    const auto bilder = page.dokumentbilder(box);
+    ASSERT_TRUE(bilder);
+    // 14 layers in two pictures of the box's size: the first the table's
+    // top, the second its other rows under the same line of parameters,
+    // which stands above the table's frame (8 mm from the box's top).
+    ASSERT_EQ(bilder->size(), 2u);
+    EXPECT_EQ((*bilder)[0], oben);
+    EXPECT_EQ((*bilder)[1].size(), box.size());
+    const int zeile = Length::millimetres(6).roundedPixels(box.dotsPerInch());
+    const QRect kopf(0, 0, box.width(), zeile);
+    EXPECT_EQ((*bilder)[1].copy(kopf), oben.copy(kopf));
+    int tinte = 0;
+    for (int y = 0; y < zeile; ++y)
+        for (int x = 0; x < box.width(); ++x)
+            tinte += oben.pixel(x, y) != colour::toQColor(box.backColor()).rgb();
+    EXPECT_GT(tinte, 50) << "the line of parameters";
+    EXPECT_NE((*bilder)[1], oben);
+
+    // The screen shows what it showed.
+    EXPECT_EQ(page.TABELLE120()->EOBJEKT(), &box);
+    EXPECT_EQ(page.TABELLE120()->EEZ(), erste);
+    EXPECT_EQ(box.image(), schirm);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(ESeite1Test, MovingTheTableScrollBarDrawsTheTableWindowAndTheLineAgainAndThePrintoutHoldsEveryLayer)
 {
     DataSet s;
@@ -361,11 +400,30 @@ TEST_F(ESeite1Test, MovingTheTableScrollBarDrawsTheTableWindowAndTheLineAgainAnd
         alle << QString::number(i);
     EXPECT_EQ(nummern, alle);
     EXPECT_EQ(kopfzeilen, (std::array<int, 2>{1, 1}));
-    EXPECT_NE(wortBei(text, QStringLiteral("Kennwerte:"), 15, 91.7), nullptr);
+    // Each sheet heads the table with the line of its parameters, at the
+    // same place; only the second says that it continues the page.
+    std::array<int, 2> kennwerte{};
+    std::array<int, 2> fortsetzung{};
     for (const PdfText::Word& w : text.words()) {
-        if (w.text == QLatin1String("Fortsetzung") || w.text == QLatin1String("Kennwerte:")) {
-            EXPECT_EQ(w.page, w.text == QLatin1String("Fortsetzung") ? 1 : 0) << w.text.toStdString();
+        const auto blatt = static_cast<std::size_t>(w.page);
+        if (w.text == QLatin1String("Kennwerte:")) {
+            ++kennwerte[blatt];
+            EXPECT_NEAR(mm(w.left), 15, 0.8) << "sheet " << w.page;
+            EXPECT_NEAR(mm(w.top), 91.7, 1.2) << "sheet " << w.page;
         }
+        fortsetzung[blatt] += w.text == QLatin1String("Fortsetzung");
+    }
+    EXPECT_EQ(kennwerte, (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(fortsetzung, (std::array<int, 2>{0, 1}));
+    // The whole line, f_γ = 1.00 and, without a minimum, K_ah,min = 0, of
+    // the words left of the geometry, which starts at 134 mm on paper.
+    const QStringList kopfzeile{"Kennwerte:", "f", "γ", "=", "1,00", "K", "ah,min", "=", "0"};
+    for (int blatt = 0; blatt < 2; ++blatt) {
+        QStringList zeile;
+        for (const PdfText::Word& w : text.words())
+            if (w.page == blatt && mm(w.right) < 134 && std::abs(mm(w.top) - 91.7) < 1.2)
+                zeile << w.text;
+        EXPECT_EQ(zeile, kopfzeile) << "sheet " << blatt;
     }
     // The screen keeps its window.
     EXPECT_GT(page.TABELLE120()->EEZ(), 0);

@@ -6,6 +6,7 @@
 #include "clsKOPFFUSS.h"
 
 #include <QScrollBar>
+#include <array>
 
 namespace {
 
@@ -23,6 +24,18 @@ protected:
         bild30 = zeilen(*pdf, 14, 110, 55.5, 103);
         bild32 = zeilen(*pdf, 111, 260, 55.5, 103);
         bild31 = zeilen(*pdf, 14, 260, 123, 171);
+    }
+
+    // A row of picture 31 as it should read: the strip's number, the
+    // piece's edges and ordinates and its pressure figure.
+    static QStringList stueckzeile(int streifen, const DataSet::Piece& p, const std::vector<double>& figur)
+    {
+        QStringList zeile{QString::number(streifen)};
+        for (const double v : {p.x0, p.x1, p.pv0, p.pv1, p.ph0, p.ph1})
+            zeile << zahl(v, 2);
+        for (const double v : figur)
+            zeile << zahl(v, 2);
+        return zeile;
     }
 
     std::unique_ptr<PdfText> pdf;
@@ -71,16 +84,8 @@ TEST_F(Seite4Test, ConventionalMethodShowsPressureFromSelfWeightThePiecesAndTheS
                                          "ORDER BY I1"));
     ASSERT_EQ(a6.size(), 4u);
     ASSERT_EQ(bild31.size(), 4u);
-    const char* nummern[] = {"0", "0", "1", "1"};
-    for (std::size_t r = 0; r < 4; ++r) {
-        const DataSet::Piece& p = s.pieces[r];
-        QStringList soll{QString::fromLatin1(nummern[r])};
-        for (const double v : {p.x0, p.x1, p.pv0, p.pv1, p.ph0, p.ph1})
-            soll << zahl(v, 2);
-        for (const double v : a6[r])
-            soll << zahl(v, 2);
-        EXPECT_EQ(bild31[r], soll) << r;
-    }
+    for (std::size_t r = 0; r < 4; ++r)
+        EXPECT_EQ(bild31[r], stueckzeile(static_cast<int>(r / 2), s.pieces[r], a6[r])) << r;
 
     // Picture 32: the strips as entered, numbered without decimals.
     ASSERT_EQ(bild32.size(), 2u);
@@ -249,6 +254,52 @@ TEST_F(Seite4Test, ManyStripsScrollAndThePrintoutHoldsEveryStripOnAFurtherSheet)
     EXPECT_EQ(vierte.bild32().titel, QStringLiteral("Streifenlasten"));
     EXPECT_EQ(vierte.bild32().tabelle->EOBJEKT(), vierte.picBILD32);
     EXPECT_EQ(vierte.bild32().tabelle->EEZ(), 3);
+}
+
+TEST_F(Seite4Test, PiecesOfManyStripsPrintEveryRowOnceAndInOrderOverFurtherSheets)
+{
+    // 15 strips cut into two pieces each: 30 pieces, where picture 31
+    // holds 12 rows, as picture 32 does.
+    DataSet s;
+    s.strips.clear();
+    s.pieces.clear();
+    for (int i = 0; i < 15; ++i) {
+        const double x = i, p = 10.0 + i;
+        s.strips.push_back({x, x + 0.5, p, p, 0, 0});
+        s.pieces.push_back({x, x + 0.25, p, p, 0, 1});
+        s.pieces.push_back({x + 0.25, x + 0.5, p, p, 1, 0});
+    }
+    ASSERT_TRUE(calculate(s));
+    db.run(QStringLiteral("UPDATE E5_3 SET SNR = I1 / 2;"
+                          "UPDATE E1 SET KOM = 'K'; DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);"));
+    seiteLaden();
+    mdiSEITE3* vierte = folgeseite<mdiSEITE3>("mdiSEITE3");
+    ASSERT_NE(vierte, nullptr);
+    EXPECT_EQ(vierte->bild31().tabelle->ELZ(), 11);
+    ASSERT_TRUE(vierte->vscBILD31->visible());
+    // Whatever the scroll bar shows, paper starts at the first piece.
+    vierte->vscBILD31->setValue(10000);
+    drucken(*vierte);
+
+    const auto a6 = werte(QStringLiteral("SELECT ZO, ZU, ESO, ESOH, ESOV, ESU, ESUH, ESUV FROM A6 WHERE ID = 1 "
+                                         "ORDER BY I1"));
+    ASSERT_EQ(a6.size(), 30u);
+    // 12, 12 and 6 pieces on three sheets.
+    ASSERT_EQ(pdf->pages().size(), 3u);
+    const std::array<std::size_t, 3> jeBlatt{12, 12, 6};
+    for (int blatt = 0; blatt < 3; ++blatt)
+        EXPECT_EQ(zeilen(*pdf, 14, 260, 123, 171, blatt).size(), jeBlatt[static_cast<std::size_t>(blatt)]) << blatt;
+    const auto alle = zeilenAllerBlaetter(*pdf, 14, 260, 123, 171);
+    ASSERT_EQ(alle.size(), 30u);
+    for (std::size_t r = 0; r < alle.size(); ++r)
+        EXPECT_EQ(alle[r], stueckzeile(static_cast<int>(r / 2), s.pieces[r], a6[r])) << "row " << r;
+    // Each further sheet shows the table under its title and says that it
+    // continues the page.
+    for (int blatt = 1; blatt < 3; ++blatt) {
+        const QStringList auf = woerter(*pdf, blatt);
+        EXPECT_TRUE(auf.contains(QStringLiteral("(unterteilte"))) << blatt;
+        EXPECT_TRUE(auf.join(u' ').contains(QStringLiteral("Fortsetzung von Seite 4"))) << blatt;
+    }
 }
 
 TEST_F(Seite4Test, SlipSurfacesOfALongSearchPrintEveryRowOverFurtherSheets)

@@ -1,8 +1,11 @@
 #include "PdfText.h"
 #include "Colour.h"
 #include "EventPump.h"
+#include "ErrorBox.h"
 #include "ExpectError.h"
+#include "PictureScrollBar.h"
 #include "SeiteFixture.h"
+#include "Tabellenbild.h"
 #include "clsGRAFIK.h"
 #include "clsKOPFFUSS.h"
 
@@ -31,6 +34,62 @@ double mm(double points)
 {
     return Length::points(points).millimetres();
 }
+
+// Where a picture of a page sits on the form (its top, mm) and the offsets
+// it prints at.
+struct Platz {
+    double oben;
+    float XDL;
+    float YDO;
+};
+
+// A page of two pictures: a table of 40 numbered rows, longer than its
+// box, and a box with nothing drawn in it, each at its place.
+class Fortsetzungsseite : public Seitenform {
+public:
+    Fortsetzungsseite(Platz tabelle, Platz leer)
+        : Seitenform(QStringLiteral("mdiTEST"), 3), platzTabelle_(tabelle), platzLeer_(leer)
+    {
+        KEN = QStringLiteral("T1");
+        BVERF = QStringLiteral("KE");
+        resize(mm(297).roundedPixels(dotsPerInch()), mm(210).roundedPixels(dotsPerInch()));
+        picTABELLE->place(mm(15), mm(tabelle.oben), mm(100), mm(40));
+        picLEER->place(mm(150), mm(leer.oben), mm(60), mm(30));
+        KOPFFUSS(0);
+        BILD(1, 0, 0, 0);
+    }
+
+protected:
+    std::vector<Bild> bilder() const override
+    {
+        return {{1, picTABELLE, platzTabelle_.XDL, platzTabelle_.YDO}, {2, picLEER, platzLeer_.XDL, platzLeer_.YDO}};
+    }
+    void BILD(std::int16_t nr, std::int16_t OBJ, float XDL, float YDO) override
+    {
+        if (nr != 1)
+            return;
+        ErrorTrap trap(prefix(), QStringLiteral("Tabelle"));
+        clsTABELLE* t = tabellenbildAnlegen(trap, tabelle_, *picTABELLE, OBJ, XDL, YDO, &vscTABELLE_);
+        if (!t)
+            return;
+        tabelle_.einrichten(*t, 2.5f, {{"Nr.", "[-]", 20, 0, 1, "#0"}}, 40);
+        for (int i = 0; i < 40; ++i)
+            tabelle_.rumpf(0, i) = Variant(static_cast<std::int16_t>(i));
+        tabelle_.titel = QStringLiteral("Tabelle");
+        tabelle_.zeichnen(trap);
+    }
+    Tabellenbild* tabellenbild(std::int16_t nr) override { return nr == 1 ? &tabelle_ : nullptr; }
+    QString naechsteSeite() const override { return {}; }
+    QString vorigeSeite() const override { return {}; }
+
+private:
+    Platz platzTabelle_;
+    Platz platzLeer_;
+    PictureBox* picTABELLE = seitenbild("picTABELLE");
+    PictureBox* picLEER = seitenbild("picLEER");
+    PictureScrollBar vscTABELLE_{*picTABELLE, Qt::Vertical};
+    Tabellenbild tabelle_;
+};
 
 } // namespace
 
@@ -355,4 +414,42 @@ TEST_F(SeitenformTest, AWallFarBelowTheReferenceZeroIsHatchedAndTheLoadEnds)
     EXPECT_EQ(Seitenform::schraffurStriche(-1), 1);
     EXPECT_EQ(Seitenform::schraffurStriche(std::nanf("")), 1);
     EXPECT_EQ(Seitenform::schraffurStriche(1e30f), 100001);
+}
+
+TEST_F(SeitenformTest, AFurtherSheetSaysItContinuesThePageAtTheHeadersRightMarginJustAboveTheHighestPicture)
+{
+    // The table with the offsets (0, 0) and the other box with (27, 14),
+    // and the other way round; the highest picture on paper is the one
+    // whose top and offset give the least.
+    struct Fall {
+        Platz tabelle;
+        Platz leer;
+        double oben;
+    };
+    for (const Fall& f : {Fall{{40, 0, 0}, {60, 27, 14}, 40}, Fall{{40, 0, 0}, {20, 27, 14}, 34},
+                          Fall{{40, 27, 14}, {50, 0, 0}, 50}, Fall{{40, 27, 14}, {60, 0, 0}, 54}}) {
+        SCOPED_TRACE(testing::Message() << "table at " << f.tabelle.oben << " + " << f.tabelle.YDO << ", box at "
+                                        << f.leer.oben << " + " << f.leer.YDO);
+        Fortsetzungsseite zweiBilder(f.tabelle, f.leer);
+        const QString pdf = druckenNachPdf(QStringLiteral("fortsetzung.pdf"));
+        zweiBilder.DRUCKEN();
+        const PdfText text(pdf);
+        ASSERT_GE(text.pages().size(), 2u);
+        std::vector<const PdfText::Word*> vermerk;
+        for (const PdfText::Word& w : text.words())
+            if (w.page == 1 && (vermerk.empty() ? w.text == QLatin1String("Fortsetzung")
+                                                : std::abs(w.top - vermerk.front()->top) < 1))
+                vermerk.push_back(&w);
+        ASSERT_EQ(vermerk.size(), 4u);
+        EXPECT_EQ(vermerk.back()->text, QStringLiteral("3"));
+        // The header's frame ends 15 mm from the sheet's right edge.
+        EXPECT_NEAR(mm(vermerk.back()->right), 297 - 15, 0.5);
+        // The pictures stand on whole pixels of the screen.
+        const double oben =
+            Length::pixels(Length::millimetres(f.oben).roundedPixels(zweiBilder.dotsPerInch()), zweiBilder.dotsPerInch())
+                .millimetres();
+        EXPECT_NEAR(mm(vermerk.front()->bottom), oben, 0.5);
+        EXPECT_LE(mm(vermerk.front()->bottom), oben + 0.05);
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
 }
