@@ -348,7 +348,9 @@ bool clsBERECHNEN::streifenDreieck(ErrorTrap& trap)
         float xv = 0, Qv = 0;
         if (!trap.step([&] { resultante(j, PVS, xv, Qv); }))
             return false;
-        if (xv == 0)
+        // A resultant at or behind the wall face has its triangle at or above
+        // the top of the wall: nothing of it presses on the wall.
+        if (xv <= 0)
             continue;
         const bool goOn =
             (!dreieck
@@ -378,6 +380,10 @@ bool clsBERECHNEN::streifenDreieck(ErrorTrap& trap)
         float xh = 0, Qh = 0;
         if (!unbelastet(PHS(0, j), PHS(1, j)) && !trap.step([&] { resultante(j, PHS, xh, Qh); }))
             return false;
+        // Behind the wall face the triangle would fall from the top upwards,
+        // above the wall: the strip presses as one without horizontal load.
+        if (xh < 0)
+            xh = Qh = 0;
         const bool goOn =
             trap.step([&] {
                 A10.E0PH(j, 0) = xh != 0 ? single(div(2 * d(Qh), kPi * d(xh)) * d(E2.EFR))

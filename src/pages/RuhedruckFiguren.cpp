@@ -34,25 +34,6 @@ float RuhedruckFiguren::LININT(float X1, float X2, float X, float Y1, float Y2)
     return Y2 - (Y2 - Y1) * (X2 - X) / (X2 - X1);
 }
 
-bool RuhedruckFiguren::SCHNITTPUNKT(const std::array<float, 2>& X1, const std::array<float, 2>& Y1,
-                                    const std::array<float, 2>& X2, const std::array<float, 2>& Y2, float& XS,
-                                    float& YS)
-{
-    // A vertical line gets a slope no data set reaches.
-    auto steigung = [](const std::array<float, 2>& x, const std::array<float, 2>& y) {
-        return x[0] == x[1] ? 1e10f : (y[0] - y[1]) / (x[0] - x[1]);
-    };
-    const float m1 = steigung(X1, Y1);
-    const float b1 = Y1[0] - m1 * X1[0];
-    const float m2 = steigung(X2, Y2);
-    const float b2 = Y2[0] - m2 * X2[0];
-    if (m1 == m2)
-        return false;
-    XS = (b2 - b1) / (m1 - m2);
-    YS = m1 * XS + b1;
-    return true;
-}
-
 void RuhedruckFiguren::berechnen()
 {
     vertikal.clear();
@@ -193,14 +174,27 @@ void RuhedruckFiguren::ruhedruckBilden()
         return;
     const float ec = EC[1];
     const float zc = ZCR[1];
+    // The compaction line rises from 0 at the top to ec at the compaction
+    // depth; below it the compaction pressure keeps ec.
+    auto steigend = [&](float z) { return LININT(ZKORR, zc, z, 0, ec); };
+    auto verdichtet = [&](float z) { return zc < z ? ec : steigend(z); };
 
-    // Where the rising compaction line meets the self-weight line of the
-    // first layer.
+    // Where the compaction line first passes the self-weight figure as it
+    // is, kinks and jumps included: along the figure from the top to the
+    // foot, the first step from on or above the line to below it.
     float xs = 0, zs = ZKORR;
-    float x = 0, y = 0;
-    if (SCHNITTPUNKT({G[0].wert[1], G[1].wert[0]}, {G[0].z[1], G[1].z[0]}, {0, ec}, {ZKORR, zc}, x, y)) {
-        xs = x;
-        zs = y;
+    std::vector<Punkt> verlauf;
+    for (std::size_t i = 0; i < G.size(); ++i)
+        for (int j = i == 0 ? 1 : 0; j <= (i + 1 < G.size() ? 1 : 0); ++j)
+            verlauf.push_back({G[i].z[j], G[i].wert[j]});
+    for (std::size_t m = 0; m + 1 < verlauf.size(); ++m) {
+        const Punkt &a = verlauf[m], &b = verlauf[m + 1];
+        const float da = a.wert - steigend(a.z), db = b.wert - steigend(b.z);
+        if (da >= 0 && db < 0) {
+            zs = LININT(da, db, 0, a.z, b.z);
+            xs = steigend(zs);
+            break;
+        }
     }
     // The depth where the self weight reaches the compaction pressure.
     float hk = 0;
@@ -218,25 +212,35 @@ void RuhedruckFiguren::ruhedruckBilden()
     // foot, the compaction pressure holds there; on a wall shallower than
     // the compaction depth it ends at the foot on its rising line.
     const Stelle& fuss = G.back();
-    const float eFuss = zc < fuss.z[0] ? ec : LININT(ZKORR, zc, fuss.z[0], 0, ec);
-    const bool bisZumFuss = !erreicht && fuss.wert[0] < eFuss;
+    const bool bisZumFuss = !erreicht && fuss.wert[0] < verdichtet(fuss.z[0]);
     if (bisZumFuss)
         hk = fuss.z[0];
     verdichtungUeberSchicht1 = ZSCHICHT.size() > 2 && hk > ZSCHICHT[1];
     if (!(hk > zc) && !bisZumFuss)
         return;
-    ruhedruck = {G[0]};
-    if (!(xs == G[0].wert[0] && zs == G[0].z[0]))
-        ruhedruck.push_back(stelle(zs, xs, xs));
-    if (bisZumFuss) {
-        if (zc < fuss.z[0])
-            ruhedruck.push_back(stelle(zc, ec, ec));
-        ruhedruck.push_back(stelle(fuss.z[0], eFuss, fuss.wert[1]));
-        return;
+
+    // The self weight down to the compaction line, up that line, the
+    // compaction pressure down to hk and the self weight below. A point of
+    // the self weight at zs or hk keeps its value on the side away from the
+    // compaction pressure.
+    ruhedruck.clear();
+    Stelle anfang = stelle(zs, xs, xs), ende = stelle(hk, verdichtet(hk), verdichtet(hk));
+    for (const Stelle& g : G) {
+        if (g.z[0] < zs)
+            ruhedruck.push_back(g);
+        else if (g.z[0] == zs)
+            anfang.wert[0] = g.wert[0];
     }
-    ruhedruck.push_back(stelle(zc, ec, ec));
-    ruhedruck.push_back(stelle(hk, ec, ec));
-    ruhedruck.insert(ruhedruck.end(), G.begin() + 1, G.end());
+    ruhedruck.push_back(anfang);
+    if (zc < hk)
+        ruhedruck.push_back(stelle(zc, ec, ec));
+    for (const Stelle& g : G)
+        if (g.z[0] == hk)
+            ende.wert[1] = g.wert[1];
+    ruhedruck.push_back(ende);
+    for (const Stelle& g : G)
+        if (g.z[0] > hk)
+            ruhedruck.push_back(g);
 }
 
 void RuhedruckFiguren::resultierendBilden()

@@ -65,11 +65,6 @@ public:
 
     void berechnen();
 
-    // The intersection (XS, YS) of the line through (X1[0], Y1[0]) and
-    // (X1[1], Y1[1]) with the one through (X2[0], Y2[0]) and (X2[1], Y2[1]);
-    // false for parallel lines, which leave XS and YS as they were.
-    static bool SCHNITTPUNKT(const std::array<float, 2>& X1, const std::array<float, 2>& Y1,
-                             const std::array<float, 2>& X2, const std::array<float, 2>& Y2, float& XS, float& YS);
     // The value at X on the straight line through (X1, Y1) and (X2, Y2); on
     // a line of no extent (X1 = X2) the value at its start, Y1.
     static float LININT(float X1, float X2, float X, float Y1, float Y2);

@@ -36,8 +36,9 @@ struct DataSet {
     // The strips as entered (E5_2), with the form's "no strip load".
     std::vector<Piece> strips{{0, 0, 0, 0, 0, 0}};
     // The at-rest method: strip-load factor, concentration factor, general
-    // formulas (0) or approximation triangle (1), roller weight.
-    double EFR = 1, NU = 3, P = 0;
+    // formulas (0) or approximation triangle (1), roller weight, the depth
+    // below which the self weight's pressure is held (0 for none).
+    double EFR = 1, NU = 3, P = 0, ZKONST = 0;
     int STLE0 = 0;
     double GAGAZ = 1, GAGAX = 1, GAC = 1, GAPH = 1, GAA = 1, GADE = 1;
 };
@@ -91,8 +92,8 @@ protected:
                               "DELETE FROM E4_2; DELETE FROM E5_1; DELETE FROM E5_2; DELETE FROM E5_3; DELETE FROM E6;")
             << QStringLiteral("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'T1', 1);")
             << QStringLiteral("INSERT INTO E2 (ID, ETYP, MINE, BVERF, NY, MAXDETH, GEOFL, GEOSCH, NVERF, ZKORR, "
-                              "EFR, NU, STLE0, P) VALUES (1, '%1', %2, '%3', %4, 180, '%5', '%6', '%7', %8, %9, %10, "
-                              "%11, %12);")
+                              "EFR, NU, STLE0, P, ZKONST) VALUES (1, '%1', %2, '%3', %4, 180, '%5', '%6', '%7', %8, %9, "
+                              "%10, %11, %12, %13);")
                    .arg(s.ETYP)
                    .arg(s.MINE)
                    .arg(s.BVERF)
@@ -103,6 +104,7 @@ protected:
                    .arg(s.NU)
                    .arg(s.STLE0)
                    .arg(s.P)
+                   .arg(s.ZKONST)
             << QStringLiteral("INSERT INTO E3_1 (ID, BE, AL) VALUES (1, %1, %2);").arg(s.BE).arg(s.AL);
         for (std::size_t i = 0; i < s.Z.size(); ++i)
             sql << QStringLiteral("INSERT INTO E3_2 (ID, I1, Z) VALUES (1, %1, %2);").arg(i).arg(s.Z[i]);

@@ -321,6 +321,29 @@ TEST_F(RuhedruckTest, ApproximationTriangles)
     EXPECT_CLOSE(a10("E0PH", 0), oben, 1e-3);
     EXPECT_CLOSE(a10("EUPH", 0), oben * (kPi * 4 / 2 - 2) / (kPi * 4 / 2), 1e-3);
     EXPECT_CLOSE(a10("ZUPH", 0), 2, 1e-6);
+
+    // The same wall below a reference level of 3 m: the rising edge starts
+    // at the top of the wall, so the foot keeps its value, 3 m deeper.
+    s.ZKORR = 3;
+    s.Z = {3, 5};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_CLOSE(a10("E0PV", 0), fuss, 1e-3);
+    EXPECT_CLOSE(a10("ZE0PV", 0), 5, 1e-6);
+    EXPECT_CLOSE(a10("EUPV", 0), fuss, 1e-3);
+    EXPECT_CLOSE(a10("ZUPV", 0), 5, 1e-6);
+    EXPECT_CLOSE(a10("ZUPH", 0), 5, 1e-6);
+
+    // 30 → −20 kN/m² over the first metre: 5 kN/m at 1/3 m behind the wall
+    // face, where both triangles would lie above the top of the wall. The
+    // strip presses nothing: as one without load, at the top of the wall.
+    s.strips = {{0, 1, 30, -20, 30, -20}};
+    ASSERT_TRUE(calculate(s));
+    EXPECT_TRUE(dialogs.shown.empty());
+    for (const char* wert : {"E0PV", "EUPV", "E0PH", "EUPH"})
+        EXPECT_EQ(a10(wert, 0), 0) << wert;
+    EXPECT_CLOSE(a10("ZE0PV", 0), 3, 1e-6);
+    EXPECT_CLOSE(a10("ZUPV", 0), 3, 1e-6);
+    EXPECT_CLOSE(a10("ZUPH", 0), 3.1, 1e-6);
 }
 
 TEST_F(RuhedruckTest, ARelievingStripPressesExactlyTheOppositeOfItsLoad)

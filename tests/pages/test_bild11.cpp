@@ -709,7 +709,8 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
     // report that found the fault. A horizontal line load Q at x presses
     // 2·2Q/(πx) at the top, falling to 0 at πx/2: its force is Q at πx/6. A
     // vertical one peaks at 2·0.207·Q/x at 0.577·x, which a foot at 2 m cuts
-    // on its rising edge.
+    // on its rising edge. A strip whose resultant lies behind the wall face
+    // (x < 0) would have its triangles above the top: it presses nothing.
     using S = DataSet::Piece;
     const double pi = std::acos(-1.0);
     struct Fall {
@@ -721,6 +722,11 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
         double Eh = 0, zE = 0, toleranz = 0;
     };
     const double spitze = 2 * 0.207 * 20 / 4 * 2 / (0.577 * 4);
+    // 10 kN/m² over the first metre: its peak 2·0.207·10/0.5 at 0.577·0.5,
+    // its end at 3.079·0.5; the triangle's centroid at a third of the sum.
+    const struct {
+        double kraft, tiefe;
+    } vertikal{2 * 0.207 * 10 / 0.5 * 3.079 * 0.5 / 2, (0.577 + 3.079) * 0.5 / 3};
     const std::vector<Fall> faelle{
         {"a horizontal load alone", {{1, 2, 0, 0, -5, -5}}, 5, 3, 0, {}, 117.5, (375 + 5 * pi * 1.5 / 6) / 117.5, 1e-4},
         {"near strip with a horizontal load, far strip without",
@@ -758,6 +764,39 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
          0,
          {{20, 0, 0, 35, 0, 0}}},
         {"below a reference level, relieving", {{0.5, 1.5, -10, -10, 2, 2}, {1, 4, 30, 30, 0, 0}}, 4, 3, 2},
+        {"a peak below the foot below a reference level",
+         {{3, 5, 10, 10, 0, 0}},
+         2,
+         3,
+         2,
+         {},
+         18 + spitze,
+         2 + (18 * 4.0 / 3 + spitze * 4.0 / 3) / (18 + spitze),
+         1e-4},
+        // 30 → −20 kN/m² over the first metre: 5 kN/m at −1/3 m, behind the
+        // wall face, whose triangle would lie above the top of the wall.
+        {"a vertical resultant behind the wall face", {{0, 1, 30, -20, 0, 0}}, 5, 3, 0, {}, 112.5, 10.0 / 3, 1e-4},
+        {"a horizontal resultant behind the wall face beside a uniform vertical load",
+         {{0, 1, 10, 10, 30, -20}},
+         5,
+         3,
+         0,
+         {},
+         112.5 + vertikal.kraft,
+         (375 + vertikal.kraft * vertikal.tiefe) / (112.5 + vertikal.kraft),
+         1e-4},
+        // 30 → −15 kN/m²: 7.5 kN/m at the wall face, where the vertical
+        // load presses nothing and the horizontal one 2·7.5/0.1 at the top,
+        // falling to 0 at 0.1 m.
+        {"resultants at the wall face",
+         {{0, 1, 30, -15, 30, -15}},
+         5,
+         3,
+         0,
+         {},
+         112.5 - 15,
+         (375 - 15 * 0.1 / 3) / (112.5 - 15),
+         1e-4},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -777,8 +816,10 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
             s.strips = s.pieces = strips.empty() ? std::vector<S>{{0, 0, 0, 0, 0, 0}} : strips;
             const mdiSEITE1& page = laden(s);
             EXPECT_TRUE(dialogs.shown.empty());
-            for (const auto& p : page.ruhedruck().resultierend)
+            for (const auto& p : page.ruhedruck().resultierend) {
+                EXPECT_GE(p.z[0], f.zkorr);
                 EXPECT_LE(p.z[1], fuss);
+            }
             return std::pair<double, double>{page.Eh(), page.zE()};
         };
 
@@ -818,30 +859,128 @@ TEST_F(AtRestSumTest, CompactionHoldsDownToTheFootWhereTheSelfWeightNeverReaches
     // On a wall of 2 m the self weight (18 at the foot, 23 with a surcharge
     // of 10) stays below EC; on one of 0.5 m the compaction line is cut at
     // the foot; on one of 5 m the self weight reaches EC above the foot.
+    // Held below z konst. 0.1 m at 10.9 with a surcharge of 20, the self
+    // weight meets the compaction line (36 z) at 0.303 m: 13.11 kN/m at
+    // 0.48 m on a wall of 0.8 m, 73.91 kN/m on one of 3 m.
     const struct {
-        double H, PV;
-    } faelle[] = {{2, 0}, {2, 10}, {0.5, 0}, {5, 0}, {5, 10}};
+        double H, PV, zkorr = 0, zkonst = 0, Eh = 0, zE = 0;
+    } faelle[] = {{2, 0},
+                  {2, 10},
+                  {0.5, 0},
+                  {5, 0},
+                  {5, 10},
+                  {0.5, 0, 2},
+                  {2, 10, 2},
+                  {0.8, 20, 0, 0.1, 13.11, 0.48},
+                  {3, 20, 0, 0.1, 73.91}};
     for (const auto& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "H " << f.H << " p " << f.PV);
+        SCOPED_TRACE(testing::Message() << "H " << f.H << " p " << f.PV << " ZKORR " << f.zkorr << " ZKONST "
+                                        << f.zkonst);
         DataSet s;
         s.BVERF = QStringLiteral("E0");
         s.P = 50;
         s.PV = f.PV;
-        s.Z = {0, f.H};
+        s.ZKORR = f.zkorr;
+        s.ZKONST = f.zkonst;
+        const double fuss = f.zkorr + f.H;
+        s.Z = {f.zkorr, fuss};
         const mdiSEITE1& page = laden(s);
         EXPECT_TRUE(dialogs.shown.empty());
         const double EC = number(QStringLiteral("SELECT EC FROM A9 WHERE I1 = 1 AND OUE = 0"));
         const double ZC = number(QStringLiteral("SELECT ZCR FROM A9 WHERE I1 = 1 AND OUE = 0"));
         ASSERT_GT(EC, 0);
-        ASSERT_GT(ZC, 0);
+        ASSERT_GT(ZC, f.zkorr);
         if (f.H == 2) {
             EXPECT_GT(EC, 0.5 * (18 * f.H + f.PV));
         }
 
-        const Stueckdruck eigengewicht = stuecke(0);
-        const auto druck = [&](double z) { return std::max(eigengewicht(z), EC * std::min(z / ZC, 1.0)); };
-        const auto [kraft, tiefe] = resultante(druck, 0, f.H);
+        const Stueckdruck eigengewicht = stuecke(f.zkorr);
+        const auto gehalten = [&](double z) { return eigengewicht(f.zkonst > 0 ? std::min(z, f.zkonst) : z); };
+        const auto verdichtet = [&](double z) { return EC * std::min((z - f.zkorr) / (ZC - f.zkorr), 1.0); };
+        const auto druck = [&](double z) { return std::max(gehalten(z), verdichtet(z)); };
+        const auto [kraft, tiefe] = resultante(druck, f.zkorr, fuss);
         EXPECT_NEAR(page.Eh(), kraft, 1e-3 * kraft);
         EXPECT_NEAR(page.zE(), tiefe, 1e-3);
+        if (f.Eh != 0) {
+            EXPECT_NEAR(page.Eh(), f.Eh, 0.005);
+        }
+        if (f.zE != 0) {
+            EXPECT_NEAR(page.zE(), f.zE, 0.005);
+        }
+        // The last point, at the foot, as page 3 shows it: the greater
+        // pressure above, nothing below the wall.
+        const double letzter = number(QStringLiteral("SELECT MAX(I1) FROM A11"));
+        auto a11 = [&](const char* spalte, int oue) {
+            return number(QStringLiteral("SELECT %1 FROM A11 WHERE I1 = %2 AND OUE = %3")
+                              .arg(QLatin1String(spalte))
+                              .arg(letzter)
+                              .arg(oue));
+        };
+        EXPECT_NEAR(a11("ZE0S", 0), fuss, 1e-5);
+        EXPECT_NEAR(a11("ZE0S", 1), fuss, 1e-5);
+        EXPECT_NEAR(a11("E0S", 0), druck(fuss), 1e-3 * druck(fuss));
+        EXPECT_EQ(a11("E0S", 1), 0);
+    }
+}
+
+TEST_F(AtRestSumTest, CompactionWithLayersIsRefusedOnlyWhereItsZoneLeavesTheFirstLayer)
+{
+    // γ 18 in every layer, φ 30° (K0 ½) in the first, roller weight 50 kN/m:
+    // the self weight 9 z reaches EC (27.64) at hk = EC / 9, 3.07 m. Down to
+    // hk the greater of the self weight and the compaction pressure presses,
+    // below it the self weight of each layer.
+    const struct Fall {
+        const char* name;
+        std::vector<double> Z;
+        double PH2;
+        bool verweigert;
+    } faelle[] = {
+        // 18 at the foot: the compaction pressure holds down to it, through
+        // the second layer.
+        {"the zone reaches the foot through two layers", {0, 1, 2}, 30, true},
+        // hk 3.07 in the first layer; below 3.5 m φ 45° (K0 0.29) gives 18.5
+        // to 26.4, below EC again.
+        {"the second layer falls back below EC", {0, 3.5, 5}, 45, false},
+        // 18 above 2 m, 29.8 below with φ 10° (K0 0.83): EC lies within the
+        // jump, hk is the boundary itself.
+        {"hk at the layer boundary", {0, 2, 4}, 10, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DataSet s;
+        s.BVERF = QStringLiteral("E0");
+        s.P = 50;
+        s.Z = f.Z;
+        s.lowerLayers = {{18, 0, 0, f.PH2, 0, 0}};
+        ASSERT_TRUE(calculate(s));
+        db.run(QStringLiteral("DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);"));
+        dialogs.shown.clear();
+        if (f.verweigert)
+            dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Diese Berechnungsvariante ist nicht verfügbar."),
+                                 QStringLiteral("Verdichtungsdruck"));
+        const mdiSEITE1& page = seiteLaden();
+        dialogs.verifyConsumed();
+        EXPECT_EQ(page.ruhedruck().verdichtungUeberSchicht1, f.verweigert);
+        if (f.verweigert) {
+            EXPECT_TRUE(page.ruhedruck().resultierend.empty());
+            EXPECT_EQ(page.Eh(), 0);
+            EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A11")), 0);
+            continue;
+        }
+        EXPECT_TRUE(dialogs.shown.empty());
+        const double EC = number(QStringLiteral("SELECT EC FROM A9 WHERE I1 = 1 AND OUE = 0"));
+        const double ZC = number(QStringLiteral("SELECT ZCR FROM A9 WHERE I1 = 1 AND OUE = 0"));
+        const double hk = std::min(EC / 9, f.Z[1]);
+        const Stueckdruck eigengewicht = stuecke(0);
+        const auto druck = [&](double z) {
+            return z > hk ? eigengewicht(z) : std::max(eigengewicht(z), EC * std::min(z / ZC, 1.0));
+        };
+        const auto [kraft, tiefe] = resultante(druck, 0, f.Z.back());
+        EXPECT_NEAR(page.Eh(), kraft, 1e-3 * kraft);
+        EXPECT_NEAR(page.zE(), tiefe, 1e-3);
+        // The foot: the self weight above, nothing below.
+        EXPECT_NEAR(number(QStringLiteral("SELECT E0S FROM A11 WHERE OUE = 0 AND I1 = (SELECT MAX(I1) FROM A11)")),
+                    eigengewicht(f.Z.back()), 1e-3);
+        EXPECT_EQ(number(QStringLiteral("SELECT E0S FROM A11 WHERE OUE = 1 AND I1 = (SELECT MAX(I1) FROM A11)")), 0);
     }
 }

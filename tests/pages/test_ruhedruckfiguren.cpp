@@ -64,17 +64,8 @@ RuhedruckFiguren zweiDreiecke()
 
 } // namespace
 
-TEST(RuhedruckFigurenTest, LinesMeetWhereTheyCrossAndParallelsLeaveThePointAlone)
+TEST(RuhedruckFigurenTest, ALineGoesOnPastItsPointsAndALineOfNoExtentGivesItsStart)
 {
-    float xs = 7, ys = 7;
-    EXPECT_TRUE(RuhedruckFiguren::SCHNITTPUNKT({0, 2}, {0, 2}, {0, 2}, {2, 0}, xs, ys));
-    EXPECT_FLOAT_EQ(xs, 1);
-    EXPECT_FLOAT_EQ(ys, 1);
-    xs = ys = 7;
-    EXPECT_FALSE(RuhedruckFiguren::SCHNITTPUNKT({0, 1}, {0, 1}, {0, 1}, {1, 2}, xs, ys));
-    EXPECT_EQ(xs, 7);
-    EXPECT_EQ(ys, 7);
-
     EXPECT_FLOAT_EQ(RuhedruckFiguren::LININT(0, 2, 1, 0, 4), 2);
     EXPECT_FLOAT_EQ(RuhedruckFiguren::LININT(0, 2, 3, 0, 4), 6);
     // A line of no extent gives its start value, without a box.
@@ -189,6 +180,43 @@ TEST(RuhedruckFigurenTest, CompactionRisesAlongItsLineAndHoldsUntilTheSelfWeight
     r.EEGH = {{15, 15}, {55, 0}};
     r.berechnen();
     erwarteFigur(r.ruhedruck, r.eigengewicht);
+}
+
+TEST(RuhedruckFigurenTest, TheCompactionLineMeetsTheSelfWeightAsItIsDrawn)
+{
+    // 5 kN/m² at the top and 10 kN/m² per metre, held at 6 kN/m² below
+    // z konst. 0.1 m; compaction pressure 30 kN/m² at 1 m. The compaction
+    // line (30 z) meets the held self weight at 0.2 m, not the first
+    // segment's line (5 + 10 z) at 0.25 m; the self weight never reaches
+    // 30 kN/m², which holds to the foot at 4 m.
+    RuhedruckFiguren r;
+    r.ZSCHICHT = {0, 4};
+    r.P = 50;
+    r.ZEG = {{0, 0}, {4, 4}};
+    r.EEGH = {{5, 5}, {45, 0}};
+    r.ZKONST = 0.1f;
+    r.ZCR = {0, 1};
+    r.EC = {0, 30};
+    r.berechnen();
+    erwarteFigur(r.ruhedruck, {s(0, 5, 5), s(0.1f, 6, 6), s(0.2f, 6, 6), s(1, 30, 30), s(4, 30, 0)});
+    // 0.55 + 0.6 + 14.4 + 90, trapezoid by trapezoid.
+    EXPECT_NEAR(r.Eh, 105.55, 1e-3);
+
+    // Self weight 10 kN/m² per metre in the first layer, jumping from 10 to
+    // 20 kN/m² at its foot (1 m); compaction 15 kN/m² at 0.5 m. The jump
+    // passes the compaction pressure: hk is the boundary, the variant
+    // holds, and the figure leaves 15 for 20 there without going back to 10.
+    r = {};
+    r.ZSCHICHT = {0, 1, 4};
+    r.P = 50;
+    r.ZEG = {{0, 0}, {1, 1}, {4, 4}};
+    r.EEGH = {{0, 0}, {10, 20}, {40, 0}};
+    r.ZCR = {0, 0.5f, 0.4f};
+    r.EC = {0, 15, 25};
+    r.berechnen();
+    EXPECT_FALSE(r.verdichtungUeberSchicht1);
+    erwarteFigur(r.ruhedruck, {s(0, 0, 0), s(0.5f, 15, 15), s(1, 15, 20), s(4, 40, 0)});
+    EXPECT_NEAR(r.Eh, 3.75 + 7.5 + 90, 1e-3);
 }
 
 TEST(RuhedruckFigurenTest, SelfWeightStaysConstantBelowZKonst)
