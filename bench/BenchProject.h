@@ -27,7 +27,7 @@ public:
     }
 
     // A benchmark meets no box; should one come, it is answered at once.
-    Result msgBox(const QString&, Buttons, Icon, const QString&) override { return OK; }
+    Result showMsgBox(const QString&, Buttons, Icon, const QString&) override { return OK; }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(const QString&, const QColor&) override { return std::nullopt; }
     std::optional<PrintChoice> choosePrinter(const QString&, int, int, int, const std::optional<PrintChoice>&) override

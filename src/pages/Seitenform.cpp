@@ -6,6 +6,7 @@
 #include "EventPump.h"
 #include "FrameServices.h"
 #include "MarkupText.h"
+#include "PictureScrollBar.h"
 #include "Printer.h"
 #include "RunContext.h"
 #include "RuntimeError.h"
@@ -21,12 +22,14 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScopedValueRollback>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -79,6 +82,48 @@ Seitenform::Seitenform(const QString& name, std::int16_t SEITE, QWidget* parent)
 }
 
 Seitenform::~Seitenform() = default;
+
+Seitenform::Zeichnung::Zeichnung(Seitenform& seite, Anlass anlass)
+    : seite_(seite), erinnert_(antworten(seite, anlass))
+{
+    ++seite_.zeichnungen_;
+}
+
+Seitenform::Zeichnung::~Zeichnung()
+{
+    if (--seite_.zeichnungen_ > 0 || !std::exchange(seite_.kopfFussNachholen_, false))
+        return;
+    // Queued, so that the header is drawn as a drawing of its own.
+    QMetaObject::invokeMethod(
+        &seite_, [seite = &seite_] { seite->amRand([seite] { seite->kopfFussAnpassen(); }); }, Qt::QueuedConnection);
+}
+
+Dialogs::Answers& Seitenform::Zeichnung::antworten(Seitenform& seite, Anlass anlass)
+{
+    if (anlass == Anlegen && !seite.zeichnet())
+        seite.antworten_.clear();
+    return seite.antworten_;
+}
+
+void Seitenform::balkenFolgen(PictureScrollBar& bar, std::function<void()> Change)
+{
+    QScrollBar* widget = bar.widget();
+    // Every move by the user is an action that sets the value right after
+    // it; a value the drawing sets comes without one.
+    connect(widget, &QAbstractSlider::actionTriggered, this, [this, widget] {
+        if (zeichnet())
+            widget->setSliderPosition(widget->value());
+        else
+            bewegt_ = widget->sliderPosition() != widget->value() ? widget : nullptr;
+    });
+    connect(widget, &QAbstractSlider::valueChanged, this, [this, widget, Change = std::move(Change)] {
+        if (bewegt_ != widget)
+            return;
+        bewegt_ = nullptr;
+        const Zeichnung zeichnung(*this, Zeichnung::Wiederholen);
+        amRand(Change);
+    });
+}
 
 std::optional<std::int16_t> Seitenform::SEITENANZAHL(const QString& BVERF, std::int16_t NVERF)
 {
@@ -328,6 +373,7 @@ clsTABELLE* Seitenform::tabellenbildAnlegen(ErrorTrap& trap, Tabellenbild& bild,
 
 void Seitenform::DRUCKEN()
 {
+    const Zeichnung zeichnung(*this, Zeichnung::Wiederholen);
     ErrorTrap trap(prefix(), QStringLiteral("Drucken von Seite ") + QString::number(SEITE_));
     Printer* printer = nullptr;
     if (!trap.must([&] { printer = druckzielSetzen(std::make_unique<Printer>(Dialogs::current().printTarget())); }))
@@ -396,6 +442,7 @@ bool Seitenform::weitereBlaetter(ErrorTrap& trap, std::vector<Bild> tabellen,
 
 std::optional<std::vector<QImage>> Seitenform::dokumentbilder(const PictureBox& box)
 {
+    const Zeichnung zeichnung(*this, Zeichnung::Wiederholen);
     // The box's pictures, at the box's own place on the sheet.
     std::vector<Bild> imBild;
     std::vector<Bild> tabellen;
@@ -476,6 +523,7 @@ void Seitenform::neuZeichnen()
 
 void Seitenform::KONTEXT(bool HBOKF, bool HBOKFS, std::int32_t FARBEMDI, std::int32_t FARBEPIC)
 {
+    const Zeichnung zeichnung(*this, Zeichnung::Wiederholen);
     setBackColor(FARBEMDI);
     for (PictureBox* picture : findChildren<PictureBox*>(Qt::FindDirectChildrenOnly))
         picture->setBackColor(FARBEPIC);
@@ -547,8 +595,19 @@ void Seitenform::mouseReleaseEvent(QMouseEvent* event)
 void Seitenform::resizeEvent(QResizeEvent* event)
 {
     PictureBox::resizeEvent(event);
-    if (EBOKF_ && kopfFussFuer_.isValid() && kopfFussFuer_ != size())
-        amRand([&] { KOPFFUSS(0); });
+    amRand([this] { kopfFussAnpassen(); });
+}
+
+void Seitenform::kopfFussAnpassen()
+{
+    if (!EBOKF_ || !kopfFussFuer_.isValid() || kopfFussFuer_ == size())
+        return;
+    if (zeichnet()) {
+        kopfFussNachholen_ = true;
+        return;
+    }
+    const Zeichnung zeichnung(*this, Zeichnung::Wiederholen);
+    KOPFFUSS(0);
 }
 
 void Seitenform::showEvent(QShowEvent* event)

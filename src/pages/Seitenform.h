@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dialogs.h"
+#include "EventPump.h"
 #include "FrameServices.h"
 #include "PictureBox.h"
 #include "VbArray2.h"
@@ -14,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+class PictureScrollBar;
+class QScrollBar;
 class ScrollBar;
 class ErrorTrap;
 class Tabellenbild;
@@ -84,6 +88,39 @@ public:
     static long long schraffurStriche(float hoehe);
 
 protected:
+    // A command that draws the page, from its start to its end: its load,
+    // new scales, a re-layout, a printing, a scroll bar's move. An end of
+    // the program waits for it, and no other drawing of the page starts
+    // meanwhile, also not from the loop of a box it shows. A box it shows
+    // comes once: a box the page has shown since it was made is not shown
+    // again until it is made anew, and gives the answer given then.
+    class Zeichnung {
+    public:
+        // The page made: loaded, or drawn at new scales; its boxes come
+        // anew. Or drawn again as it was made (a re-layout, a printing, a
+        // moved view).
+        enum Anlass { Anlegen, Wiederholen };
+        Zeichnung(Seitenform& seite, Anlass anlass);
+        ~Zeichnung();
+        Zeichnung(const Zeichnung&) = delete;
+        Zeichnung& operator=(const Zeichnung&) = delete;
+
+    private:
+        static Dialogs::Answers& antworten(Seitenform& seite, Anlass anlass);
+
+        Seitenform& seite_;
+        const EventPump::Command befehl_;
+        const Dialogs::Recall erinnert_;
+    };
+    // Whether a drawing command of the page is under way.
+    bool zeichnet() const { return zeichnungen_ > 0; }
+    // Follows a scroll bar of the page: a move by the user (arrows, track,
+    // slider, wheel, keys) runs Change as a drawing of the page; a value
+    // that a drawing sets draws nothing. A move while the page draws (from
+    // the loop of a box its drawing shows) is taken back: the view stays as
+    // it is drawn, and the bar with it.
+    void balkenFolgen(PictureScrollBar& bar, std::function<void()> Change);
+
     // A picture of the page: its number, its box and its print offsets.
     struct Bild {
         std::int16_t nr;
@@ -227,8 +264,18 @@ private:
     // Hides this form and shows the loaded form name maximised; nothing
     // when it is not loaded.
     void zeigen(const QString& name);
+    // Header and footer drawn anew for the form's size when they were drawn
+    // for another; after the drawing under way, if there is one.
+    void kopfFussAnpassen();
 
     std::int16_t SEITE_;
+    int zeichnungen_ = 0;
+    // The boxes the page's drawings have shown since it was last made.
+    Dialogs::Answers antworten_;
+    // Whether the form changed its size while it was drawn.
+    bool kopfFussNachholen_ = false;
+    // The bar the user is moving, until its change arrives.
+    QScrollBar* bewegt_ = nullptr;
     bool EBOKF_ = true;
     bool EBOKFS_ = true;
     bool nachDruck_ = false;

@@ -8,8 +8,6 @@
 #include "clsGRAFIK.h"
 #include "clsTABELLE.h"
 
-#include <QScrollBar>
-
 mdiESEITE1::mdiESEITE1(QWidget* parent)
     : Seitenform(QStringLiteral("mdiESEITE1"), 1, parent),
       picBILD110(seitenbild("picBILD110")),
@@ -28,9 +26,9 @@ mdiESEITE1::mdiESEITE1(QWidget* parent)
     tabelle120_.schriftgroesse = 0;
     for (PictureScrollBar* bar : {vscBILD130.get(), hscBILD140.get(), vscBILD140.get()})
         bar->setVisible(false);
-    folgen(*vscBILD130, &mdiESEITE1::vscBILD130_Change);
-    folgen(*hscBILD140, &mdiESEITE1::hscBILD140_Change);
-    folgen(*vscBILD140, &mdiESEITE1::vscBILD140_Change);
+    balkenFolgen(*vscBILD130, [this] { vscBILD130_Change(); });
+    balkenFolgen(*hscBILD140, [this] { hscBILD140_Change(); });
+    balkenFolgen(*vscBILD140, [this] { vscBILD140_Change(); });
 }
 
 mdiESEITE1::~mdiESEITE1() = default;
@@ -56,6 +54,7 @@ void mdiESEITE1::Form_Load()
     // The load's writes (plot settings, A11) reach the file in one
     // commit; what a load that fails half way wrote before stays.
     TransactionScope ladung(*RunContext::current().cnnX(), TransactionScope::OnError::KeepWrites);
+    const Zeichnung zeichnung(*this, Zeichnung::Anlegen);
     maximieren();
     anordnen();
     RunContext& run = RunContext::current();
@@ -154,14 +153,6 @@ QString mdiESEITE1::naechsteSeite() const
 QString mdiESEITE1::vorigeSeite() const
 {
     return {};
-}
-
-void mdiESEITE1::folgen(PictureScrollBar& bar, void (mdiESEITE1::*handler)())
-{
-    connect(bar.widget(), &QScrollBar::valueChanged, this, [this, handler] {
-        if (!zeichnet_)
-            amRand([&] { (this->*handler)(); });
-    });
 }
 
 void mdiESEITE1::vscBILD130_Change()

@@ -83,12 +83,10 @@ private:
     bool belastet() const;
 
     // --- Scroll bars ---------------------------------------------------------
-    // Each moved bar draws its pictures again; a bar a drawing sets up
-    // while it draws doesn't start another.
+    // Each bar the user moves draws its pictures again.
     void vscBILD130_Change();
     void hscBILD140_Change();
     void vscBILD140_Change();
-    void folgen(PictureScrollBar& bar, void (mdiESEITE1::*handler)());
 
     std::unique_ptr<clsDATEN> TE1, TE2, TE3_1, TE3_2, TE4_1, TE4_2, TE5_1, TE5_2, TE6, TG0, TA1;
 
@@ -118,5 +116,4 @@ private:
     // Whether the box of the load scale shows it: once drawn it keeps it,
     // and the printout shows it then too.
     bool lastmassstabGezeigt_ = false;
-    bool zeichnet_ = false;
 };

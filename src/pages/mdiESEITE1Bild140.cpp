@@ -12,7 +12,6 @@
 #include "clsGRAFIK.h"
 #include "vb.h"
 
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -68,8 +67,6 @@ std::vector<float> folge(float erster, float schritt, std::size_t anzahl)
 void mdiESEITE1::BILD140(std::int16_t OBJ, float XDL, float YDO)
 {
     ErrorTrap trap(prefix(), QStringLiteral("Bild 140"));
-    // The drawing places its scroll bars; that is no move of the user's.
-    const QScopedValueRollback zeichnet(zeichnet_, true);
     clsGRAFIK* grafik =
         grafikImTrap(trap, GRAFIK140_, 140, *picBILD140, OBJ, XDL, YDO, hscBILD140.get(), vscBILD140.get());
     if (!grafik)

@@ -9,8 +9,6 @@
 #include "clsTABELLE.h"
 #include "vb.h"
 
-#include <QScopedValueRollback>
-
 namespace {
 
 // A text at millimetres from the drawing area's top left corner.
@@ -123,8 +121,6 @@ void mdiESEITE1::BILD110(std::int16_t OBJ, float XDL, float YDO)
 void mdiESEITE1::BILD120(std::int16_t OBJ, float XDL, float YDO)
 {
     ErrorTrap trap(prefix(), QStringLiteral("Bild 120"));
-    // The table places its scroll bar; that is no move of the user's.
-    const QScopedValueRollback zeichnet(zeichnet_, true);
     clsTABELLE* tabelle = tabellenbildAnlegen(trap, tabelle120_, *picBILD130, OBJ, XDL, YDO, vscBILD130.get());
     if (!tabelle)
         return;

@@ -52,6 +52,7 @@ void mdiSEITE1::Form_Load()
     // The load's writes (plot settings, A11) reach the file in one
     // commit; what a load that fails half way wrote before stays.
     TransactionScope ladung(*RunContext::current().cnnX(), TransactionScope::OnError::KeepWrites);
+    const Zeichnung zeichnung(*this, Zeichnung::Anlegen);
     maximieren();
     anordnen();
     RunContext& run = RunContext::current();

@@ -9,7 +9,6 @@
 #include <vector>
 
 class PictureScrollBar;
-class QScrollBar;
 class clsDATEN;
 class clsGRAFIK;
 struct SPI;
@@ -96,7 +95,6 @@ private:
     // --- Interaction ---------------------------------------------------------
     // Follows the scroll bars and the mouse on pictures 10 and 11.
     void verbinden();
-    void balkenVerbinden(PictureScrollBar& bar, void (mdiSEITE1::*Change)());
     void hscBILD10_Change();
     void vscBILD10_Change();
     void hscBILD11_Change();
@@ -224,10 +222,6 @@ private:
 
     // Left by picture 10.
     std::unique_ptr<clsGRAFIK> GRAFIK10_;
-    // The bar the user is moving, until its change arrives: the drawing sets
-    // range and value of the bars while it draws, and such a change must not
-    // start a redraw inside that draw.
-    QScrollBar* bewegt_ = nullptr;
     std::array<std::int16_t, 4> BO_{};
     std::array<float, 3> XWG{}, YWG{};
     std::vector<float> XGF_, YGF_;

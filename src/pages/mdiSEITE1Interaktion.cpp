@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScopeGuard>
-#include <QScrollBar>
 
 namespace {
 
@@ -42,30 +41,14 @@ bool fadenkreuz(const QWidget& picture)
 
 void mdiSEITE1::verbinden()
 {
-    balkenVerbinden(*hscBILD10, &mdiSEITE1::hscBILD10_Change);
-    balkenVerbinden(*vscBILD10, &mdiSEITE1::vscBILD10_Change);
-    balkenVerbinden(*hscBILD11, &mdiSEITE1::hscBILD11_Change);
-    balkenVerbinden(*vscBILD11, &mdiSEITE1::vscBILD11_Change);
+    balkenFolgen(*hscBILD10, [this] { hscBILD10_Change(); });
+    balkenFolgen(*vscBILD10, [this] { vscBILD10_Change(); });
+    balkenFolgen(*hscBILD11, [this] { hscBILD11_Change(); });
+    balkenFolgen(*vscBILD11, [this] { vscBILD11_Change(); });
     for (PictureBox* picture : {picBILD10, picBILD11}) {
         picture->setMouseTracking(true);
         picture->installEventFilter(this);
     }
-}
-
-void mdiSEITE1::balkenVerbinden(PictureScrollBar& bar, void (mdiSEITE1::*Change)())
-{
-    QScrollBar* widget = bar.widget();
-    // Every move by the user (arrows, track, slider, wheel, keys) is an
-    // action that sets the value right after it; a value the drawing sets
-    // comes without one.
-    connect(widget, &QAbstractSlider::actionTriggered, this,
-            [this, widget] { bewegt_ = widget->sliderPosition() != widget->value() ? widget : nullptr; });
-    connect(widget, &QAbstractSlider::valueChanged, this, [this, widget, Change] {
-        if (bewegt_ != widget)
-            return;
-        bewegt_ = nullptr;
-        amRand([&] { (this->*Change)(); });
-    });
 }
 
 void mdiSEITE1::hscBILD10_Change()
@@ -104,6 +87,7 @@ void mdiSEITE1::rollen(bool mitBild10)
 
 void mdiSEITE1::BILDER()
 {
+    const Zeichnung zeichnung(*this, Zeichnung::Anlegen);
     for (const Bild& bild : bilder()) {
         BILD(bild.nr, 0, 0, 0);
         EventPump::doEvents();

@@ -7,8 +7,6 @@
 #include "clsDATEN.h"
 #include "mdiSEITE3.h"
 
-#include <QScrollBar>
-
 namespace {
 
 // The coefficient columns in the order the load reads them, and where the
@@ -34,8 +32,8 @@ mdiSEITE2::mdiSEITE2(QWidget* parent)
     setWindowTitle(QStringLiteral("Seite 3"));
     vscBILD20->setVisible(false);
     vscBILD21->setVisible(false);
-    connect(vscBILD20->widget(), &QScrollBar::valueChanged, this, [this] { amRand([this] { vscBILD20_Change(); }); });
-    connect(vscBILD21->widget(), &QScrollBar::valueChanged, this, [this] { amRand([this] { vscBILD21_Change(); }); });
+    balkenFolgen(*vscBILD20, [this] { vscBILD20_Change(); });
+    balkenFolgen(*vscBILD21, [this] { vscBILD21_Change(); });
 }
 
 mdiSEITE2::~mdiSEITE2() = default;
@@ -53,6 +51,7 @@ void mdiSEITE2::Form_Load()
     // The load's writes (plot settings, A11) reach the file in one
     // commit; what a load that fails half way wrote before stays.
     TransactionScope ladung(*RunContext::current().cnnX(), TransactionScope::OnError::KeepWrites);
+    const Zeichnung zeichnung(*this, Zeichnung::Anlegen);
     maximieren();
     anordnen();
     RunContext& run = RunContext::current();

@@ -7,8 +7,6 @@
 #include "TransactionScope.h"
 #include "clsDATEN.h"
 
-#include <QScrollBar>
-
 namespace {
 
 // The columns of a piece's pressure figure in the order the load reads
@@ -34,9 +32,9 @@ mdiSEITE3::mdiSEITE3(QWidget* parent)
     setWindowTitle(QStringLiteral("Seite 4"));
     for (PictureScrollBar* bar : {vscBILD30.get(), vscBILD31.get(), vscBILD32.get()})
         bar->setVisible(false);
-    connect(vscBILD30->widget(), &QScrollBar::valueChanged, this, [this] { amRand([this] { vscBILD30_Change(); }); });
-    connect(vscBILD31->widget(), &QScrollBar::valueChanged, this, [this] { amRand([this] { vscBILD31_Change(); }); });
-    connect(vscBILD32->widget(), &QScrollBar::valueChanged, this, [this] { amRand([this] { vscBILD32_Change(); }); });
+    balkenFolgen(*vscBILD30, [this] { vscBILD30_Change(); });
+    balkenFolgen(*vscBILD31, [this] { vscBILD31_Change(); });
+    balkenFolgen(*vscBILD32, [this] { vscBILD32_Change(); });
 }
 
 mdiSEITE3::~mdiSEITE3() = default;
@@ -57,6 +55,7 @@ void mdiSEITE3::Form_Load()
     // The load's writes (plot settings, A11) reach the file in one
     // commit; what a load that fails half way wrote before stays.
     TransactionScope ladung(*RunContext::current().cnnX(), TransactionScope::OnError::KeepWrites);
+    const Zeichnung zeichnung(*this, Zeichnung::Anlegen);
     maximieren();
     anordnen();
     RunContext& run = RunContext::current();

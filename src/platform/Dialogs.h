@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class QDialog;
 
@@ -30,17 +31,44 @@ public:
         int copies = 1;
     };
 
+    // The answers the user gave to the message boxes of a piece of work.
+    // While they are recalled, a message box they hold (the same text,
+    // buttons, icon and title) is not shown again and gives the answer given
+    // then: a page whose drawing runs more than once in one command, or
+    // again when a scroll bar moves its view, says what it has to say once.
+    class Answers {
+    public:
+        void clear() { answered_.clear(); }
+
+    private:
+        friend class Dialogs;
+        struct Answered {
+            QString text;
+            Buttons buttons;
+            Icon icon;
+            QString title;
+            Result result;
+        };
+        std::vector<Answered> answered_;
+    };
+    // Recalls answers for its lifetime. Recalls nest: a box that any of the
+    // recalled answers holds is not shown, and the innermost keeps the
+    // answers to the boxes shown meanwhile.
+    class Recall {
+    public:
+        explicit Recall(Answers& answers);
+        ~Recall();
+        Recall(const Recall&) = delete;
+        Recall& operator=(const Recall&) = delete;
+    };
+
     virtual ~Dialogs() = default;
 
-    virtual Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title);
     // The same box with a Help button that opens helpFile and leaves the box
     // up. Without a help viewer of its own it is the plain box.
-    virtual Result msgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
-                                  const QString& helpFile)
-    {
-        Q_UNUSED(helpFile);
-        return msgBox(text, buttons, icon, title);
-    }
+    Result msgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                          const QString& helpFile);
     // The text entered, or nothing when the user cancelled.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;
@@ -64,6 +92,21 @@ public:
     static Dialogs& current();
     static void install(Dialogs* dialogs);
 
+protected:
+    // The message box shown, whatever was answered before.
+    virtual Result showMsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    virtual Result showMsgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                                      const QString& helpFile)
+    {
+        Q_UNUSED(helpFile);
+        return showMsgBox(text, buttons, icon, title);
+    }
+
 private:
+    // The answer the recalled answers hold for the box; else show's, which
+    // the innermost recall keeps.
+    template <class Show>
+    Result answer(const QString& text, Buttons buttons, Icon icon, const QString& title, Show&& show);
+
     PrintChoice printTarget_;
 };

@@ -168,12 +168,12 @@ QtDialogs::QtDialogs()
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
-Dialogs::Result QtDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+Dialogs::Result QtDialogs::showMsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
     return messageBox(text, buttons, icon, title, std::nullopt);
 }
 
-Dialogs::Result QtDialogs::msgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
+Dialogs::Result QtDialogs::showMsgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
                                           const QString& helpFile)
 {
     return messageBox(text, buttons, icon, title, helpFile);

@@ -15,9 +15,6 @@ class QWidget;
 class QtDialogs : public Dialogs {
 public:
     QtDialogs();
-    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
-    Result msgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
-                          const QString& helpFile) override;
     // The input box fits the screen of the window it belongs to.
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
@@ -37,6 +34,11 @@ public:
     static std::unique_ptr<QInputDialog> inputDialog(const QString& prompt, const QString& title,
                                                      const QString& defaultText, const QRect& available,
                                                      QWidget* parent = nullptr);
+
+protected:
+    Result showMsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Result showMsgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                              const QString& helpFile) override;
 
 private:
     // A message box, with a Help button where there is a help file.

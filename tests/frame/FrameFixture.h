@@ -34,11 +34,12 @@ class DialogsLettingEventsIn : public ScriptedDialogs {
 public:
     std::function<void()> whileNextBoxShown;
 
-    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+protected:
+    Result showMsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
     {
         if (whileNextBoxShown)
             std::exchange(whileNextBoxShown, {})();
-        return ScriptedDialogs::msgBox(text, buttons, icon, title);
+        return ScriptedDialogs::showMsgBox(text, buttons, icon, title);
     }
 };
 

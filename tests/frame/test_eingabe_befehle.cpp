@@ -911,10 +911,10 @@ TEST_F(EingabeBefehle, AClickOnARowNumberPicksTheRowThatZeileEntfernenRemoves)
 // platform does after a real box. The main window's controls still get
 // the keys and clicks sent to them, but no focus event comes.
 class DialogsLeavingNoWindowActive : public ScriptedDialogs {
-public:
-    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+protected:
+    Result showMsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
     {
-        const Result result = ScriptedDialogs::msgBox(text, buttons, icon, title);
+        const Result result = ScriptedDialogs::showMsgBox(text, buttons, icon, title);
         QApplication::setActiveWindow(nullptr);
         return result;
     }

@@ -157,12 +157,12 @@ TEST_F(FrmMainClose, SessionEndStartsTheFrameProgramOnlyAfterSchliessen)
 // Scripted dialogs whose first message box fails, as a box that can't be
 // shown would.
 class DialogsFailingFirstBox : public ScriptedDialogs {
-public:
-    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+protected:
+    Result showMsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override
     {
         if (std::exchange(failNext_, false))
             throw RuntimeError::standard(RuntimeError::OutOfMemory);
-        return ScriptedDialogs::msgBox(text, buttons, icon, title);
+        return ScriptedDialogs::showMsgBox(text, buttons, icon, title);
     }
 
 private:

@@ -373,7 +373,7 @@ TEST_F(ESeite1Test, MovingTheTableScrollBarDrawsTheTableWindowAndTheLineAgainAnd
     EXPECT_EQ(vorher->EEZ(), 0);
     EXPECT_LT(vorher->ELZ(), 13);
 
-    page.vscBILD130->widget()->setValue(10000);
+    page.vscBILD130->widget()->triggerAction(QAbstractSlider::SliderToMaximum);
     ASSERT_NE(page.TABELLE120(), vorher);
     EXPECT_GT(page.TABELLE120()->EEZ(), 0);
     EXPECT_EQ(page.TABELLE120()->ELZ(), 13);

@@ -1,14 +1,20 @@
+#include "EventPump.h"
 #include "PdfText.h"
 #include "PictureScrollBar.h"
+#include "QtDialogs.h"
 #include "SeiteFixture.h"
 #include "clsGRAFIK.h"
 #include "frmKONTEXT11.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 
 // Page 2 of a conventional data set (vertical wall 5 m high, friction angle
 // 20° at the wall) with the mouse and the scroll bars.
@@ -57,6 +63,32 @@ protected:
         druecken(*page.picBILD10, Qt::RightButton);
         dialogs.verifyConsumed();
     }
+    // The page as the user sees it: shown, its window the active one, so
+    // that a box takes the activation from it.
+    static void zeigen(mdiSEITE1& page)
+    {
+        page.show();
+        QApplication::setActiveWindow(&page);
+        ASSERT_EQ(QApplication::activeWindow(), &page);
+    }
+    // The right arrow of a horizontal bar pressed, and held: its release
+    // never reaches the bar while a box is open.
+    static QPoint pfeil(const QScrollBar& bar) { return {bar.width() - 3, bar.height() / 2}; }
+    static void pfeilDruecken(QScrollBar& bar) { QTest::mousePress(&bar, Qt::LeftButton, {}, pfeil(bar)); }
+    // Longer than a held arrow waits before it repeats its step.
+    static void wiederholungAbwarten() { QTest::qWait(800); }
+    // From now on the plot settings are gone: every draw of picture 11
+    // says so in its boxes.
+    void plotEinstellungenEntfernen() { db.run(QStringLiteral("ALTER TABLE G0 RENAME TO G0_weg;")); }
+    // Each box that was shown, by its title and text.
+    QStringList gezeigt() const
+    {
+        QStringList boxen;
+        for (const ScriptedDialogs::Box& box : dialogs.shown)
+            boxen << box.title + u' ' + box.text;
+        return boxen;
+    }
+
     static bool fadenkreuz(const QWidget& picture)
     {
         return picture.testAttribute(Qt::WA_SetCursor) && picture.cursor().shape() == Qt::CrossCursor;
@@ -319,4 +351,139 @@ TEST_F(InteraktionTest, AScaleChangeOpensWithTheWallInViewAndBothDepthPicturesSc
         woerter << w.text;
     EXPECT_TRUE(woerter.contains(QStringLiteral("5,00"))) << woerter.join(u' ').toStdString();
     gleicheHoehe();
+}
+
+// The at-rest method with a compaction zone that leaves the first layer:
+// the page says so once where it is made (its load, new scales), and not
+// when a scroll bar only moves the view or the page is printed.
+TEST_F(InteraktionTest, TheCompactionMessageComesOnceWhereThePageIsMadeAndNotWhenItsViewMoves)
+{
+    DataSet s;
+    s.ETYP = QStringLiteral("RE");
+    s.BVERF = QStringLiteral("E0");
+    s.GEOSCH = QStringLiteral("S");
+    s.P = 50;
+    s.STLE0 = 1;
+    s.Z = {0, 1, 2};
+    s.lowerLayers = {{18, 0, 0, 30, 0, 0}};
+    const QString meldung = QStringLiteral("Diese Berechnungsvariante ist nicht verfügbar.");
+    const QString titel = QStringLiteral("Verdichtungsdruck");
+    dialogs.expectMsgBox(Dialogs::OK, meldung, titel);
+    mdiSEITE1& page = laden(s);
+    frame.forms[QStringLiteral("mdiSEITE1")] = &page;
+    frame.active = &page;
+    dialogs.verifyConsumed();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+
+    // The scale dialog's OK: once, although picture 11 opens at the new
+    // scale with a second draw.
+    dialogs.expectForm([](QDialog& dialog) {
+        auto& kontext = dynamic_cast<frmKONTEXT11&>(dialog);
+        kontext.txtMX->selectAll();
+        kontext.txtMX->insert(QStringLiteral("0,5"));
+        kontext.cmdOK->click();
+        return kontext.result();
+    });
+    dialogs.expectMsgBox(Dialogs::OK, meldung, titel);
+    druecken(*page.picBILD10, Qt::RightButton);
+    dialogs.verifyConsumed();
+    EXPECT_EQ(dialogs.shown.size(), 3u) << gezeigt().join(u'\n').toStdString();
+
+    // A click on the arrow of picture 11's bar: the view moves one step,
+    // drawn anew, and no box comes (an unexpected one fails the test).
+    zeigen(page);
+    QScrollBar* bar = page.hscBILD11->widget();
+    ASSERT_TRUE(page.hscBILD11->visible());
+    const int vorher = bar->value();
+    const clsGRAFIK* gezeichnet = page.GRAFIK11();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, pfeil(*bar));
+    EXPECT_EQ(bar->value(), vorher + bar->singleStep());
+    EXPECT_NE(page.GRAFIK11(), gezeichnet);
+    page.hscBILD10->widget()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+
+    druckenNachPdf(QStringLiteral("verdichtung.pdf"));
+    page.DRUCKEN();
+    EXPECT_EQ(dialogs.shown.size(), 3u) << gezeigt().join(u'\n').toStdString();
+}
+
+// A box that a scroll bar's redraw shows takes the activation, and the
+// mouse with it, from the page: the arrow held down when it opened has
+// moved the view once, however long the box stays open and whether or not
+// its release ever comes; and each of the redraw's boxes comes once.
+TEST_F(InteraktionTest, AnArrowHeldWhileItsRedrawShowsABoxMovesTheViewOnce)
+{
+    mdiSEITE1& page = seite2Laden();
+    laengenSetzen(page, QStringLiteral("0,5"));
+    zeigen(page);
+    plotEinstellungenEntfernen();
+    dialogs.answerAllWithOk();
+    QScrollBar* bar = page.hscBILD11->widget();
+    ASSERT_TRUE(page.hscBILD11->visible());
+    const int vorher = bar->value();
+    const std::size_t frueher = dialogs.shown.size();
+
+    pfeilDruecken(*bar);
+    wiederholungAbwarten();
+    EXPECT_EQ(bar->value(), vorher + bar->singleStep());
+    const QStringList boxen = gezeigt().mid(static_cast<qsizetype>(frueher));
+    ASSERT_FALSE(boxen.isEmpty());
+    for (const QString& box : boxen)
+        EXPECT_EQ(boxen.count(box), 1) << box.toStdString();
+    // The release that comes after the box changes nothing.
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, pfeil(*bar));
+    wiederholungAbwarten();
+    EXPECT_EQ(bar->value(), vorher + bar->singleStep());
+}
+
+// The same with the program's own boxes, whose loop runs while they are
+// open: the held arrow's repeat, or any other move of the bar, starts no
+// drawing of the page inside the box's loop, and the bar stays where the
+// view is drawn. An end of the program that comes meanwhile (SIGTERM)
+// closes the box as its cancel button would, and the boxes the drawing
+// shows after it as soon as they show; it comes after the drawing, with
+// the page whole.
+TEST_F(InteraktionTest, NoDrawingOfThePageStartsWhileABoxOfItsDrawingIsOpen)
+{
+    mdiSEITE1& page = seite2Laden();
+    laengenSetzen(page, QStringLiteral("0,5"));
+    zeigen(page);
+    plotEinstellungenEntfernen();
+    QScrollBar* bar = page.hscBILD11->widget();
+    ASSERT_TRUE(page.hscBILD11->visible());
+
+    QtDialogs programm;
+    Dialogs::install(&programm);
+    const auto zurueck = qScopeGuard([&] { Dialogs::install(&dialogs); });
+    // For each box that opens, how many message boxes are open with it.
+    std::vector<int> offen;
+    int beendet = 0;
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("gesehen").toBool())
+            return;
+        box->setProperty("gesehen", true);
+        int boxen = 0;
+        for (QWidget* fenster : QApplication::topLevelWidgets())
+            boxen += qobject_cast<QMessageBox*>(fenster) && fenster->isVisible() ? 1 : 0;
+        offen.push_back(boxen);
+        // A wheel turned over the bar while the box is open.
+        const int jetzt = bar->value();
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(bar->value(), jetzt);
+        if (offen.size() == 1)
+            QTimer::singleShot(800, [&] { EventPump::requestEnd([&] { ++beendet; }); });
+    });
+    antwort.start(10);
+
+    const int vorher = bar->value();
+    pfeilDruecken(*bar);
+    EXPECT_EQ(beendet, 0) << "never inside the drawing";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(bar->value(), vorher + bar->singleStep());
+    ASSERT_FALSE(offen.empty());
+    EXPECT_EQ(offen, std::vector<int>(offen.size(), 1));
+    ASSERT_NE(page.GRAFIK11(), nullptr);
+    EXPECT_EQ(page.picBILD11->findChildren<QScrollBar*>().size(), 2);
 }

@@ -311,7 +311,7 @@ TEST_F(Seite3Test, ScrollBarShowsAWindowOfRowsAndThePrintoutEveryRowOnFurtherShe
     EXPECT_TRUE(dritte.vscBILD21->visible());
 
     // To the end: the last 31 rows, the title kept.
-    dritte.vscBILD20->setValue(10000);
+    dritte.vscBILD20->widget()->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(dritte.bild20().tabelle->EEZ(), 10);
     EXPECT_EQ(dritte.bild20().tabelle->ELZ(), 40);
     EXPECT_EQ(dritte.bild20().titel, QStringLiteral("Erddruck"));

@@ -226,7 +226,7 @@ TEST_F(Seite4Test, ManyStripsScrollAndThePrintoutHoldsEveryStripOnAFurtherSheet)
     const double dpi = vierte.dotsPerInch();
     EXPECT_NEAR(Length::pixels(vierte.vscBILD32->widget()->x(), dpi).millimetres(), 120, 0.3);
 
-    vierte.vscBILD32->setValue(10000);
+    vierte.vscBILD32->widget()->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(vierte.bild32().tabelle->EEZ(), 3);
     EXPECT_EQ(vierte.bild32().tabelle->ELZ(), 14);
     // Paper: the first 12 strips on the page's sheet, whatever the scroll

@@ -159,7 +159,7 @@ std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(const Box& box)
     return next;
 }
 
-Dialogs::Result ScriptedDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+Dialogs::Result ScriptedDialogs::showMsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
     const OpenBox open;
     const auto answer = take(Box{Kind::MsgBox, text, title, buttons, icon});

@@ -53,7 +53,6 @@ public:
 
     std::vector<Box> shown;
 
-    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<QColor> chooseColor(const QString& title, const QColor& initial) override;
     // The box's text: "min-max:current", and " file" with a preset file.
@@ -61,6 +60,9 @@ public:
     std::optional<PrintChoice> choosePrinter(const QString& title, int minPage, int maxPage, int currentPage,
                                              const std::optional<PrintChoice>& last) override;
     int exec(QDialog& dialog) override;
+
+protected:
+    Result showMsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
 
 private:
     struct Expected {

@@ -20,7 +20,7 @@ void ConsoleDialogs::print(const QString& title, const QString& text) const
         err() << "[" << title << "] " << text << Qt::endl;
 }
 
-Dialogs::Result ConsoleDialogs::msgBox(const QString& text, Buttons buttons, Icon, const QString& title)
+Dialogs::Result ConsoleDialogs::showMsgBox(const QString& text, Buttons buttons, Icon, const QString& title)
 {
     print(title, text);
     switch (buttons) {

@@ -13,7 +13,6 @@ public:
     enum LineFormat { Bracketed, Tabbed };
     explicit ConsoleDialogs(LineFormat format = Bracketed) : format_(format) {}
 
-    Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<QColor> chooseColor(const QString&, const QColor&) override { return std::nullopt; }
     std::optional<PrintChoice> choosePrinter(const QString&, int, int, int, const std::optional<PrintChoice>&) override
@@ -21,6 +20,9 @@ public:
         return std::nullopt;
     }
     int exec(QDialog&) override { return 0; }
+
+protected:
+    Result showMsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
 
 private:
     void print(const QString& title, const QString& text) const;

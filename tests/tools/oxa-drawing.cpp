@@ -31,7 +31,7 @@ class FailingDialogs : public Dialogs {
 public:
     int boxes = 0;
 
-    Result msgBox(const QString& text, Buttons, Icon, const QString& title) override
+    Result showMsgBox(const QString& text, Buttons, Icon, const QString& title) override
     {
         ++boxes;
         out(stderr) << "[" << title << "] " << text << Qt::endl;
