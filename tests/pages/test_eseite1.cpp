@@ -331,7 +331,7 @@ TEST_F(ESeite1Test, TheDocumentTakesALongSoilTableWholeUnderItsLineOfParametersA
     PictureBox& box = *page.picBILD130;
     // The top of the table as the screen shows it, then a later window.
     const QImage oben = box.image().copy();
-    page.vscBILD130->widget()->setValue(10000);
+    page.vscBILD130->widget()->triggerAction(QAbstractSlider::SliderToMaximum);
     const QImage schirm = box.image().copy();
     const int erste = page.TABELLE120()->EEZ();
     ASSERT_GT(erste, 0);
