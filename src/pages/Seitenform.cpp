@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -411,8 +412,11 @@ void Seitenform::DRUCKEN()
 QString Seitenform::dokumentname() const
 {
     const RunContext& run = RunContext::current();
-    return QStringLiteral(OXA_PRODUKT) + u' ' + run.PROJEKT() + u' ' + KEN + u' '
-           + (run.SPRACHE() == 1 ? QStringLiteral("Page ") : QStringLiteral("Seite ")) + QString::number(SEITE_);
+    QStringList teile{QStringLiteral(OXA_PRODUKT), run.PROJEKT(), KEN,
+                      (run.SPRACHE() == 1 ? QStringLiteral("Page ") : QStringLiteral("Seite ")) + QString::number(SEITE_)};
+    // A run without a project, a data set without a name: no gap for them.
+    teile.removeAll(QString());
+    return teile.join(u' ');
 }
 
 bool Seitenform::weitereBlaetter(ErrorTrap& trap, std::vector<Bild> tabellen,
