@@ -25,7 +25,6 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStringList>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -379,7 +378,7 @@ void Seitenform::DRUCKEN()
     Printer* printer = nullptr;
     if (!trap.must([&] { printer = druckzielSetzen(std::make_unique<Printer>(Dialogs::current().printTarget())); }))
         return;
-    printer->setDocumentName(dokumentname());
+    printer->setDocumentName(DOKUMENTNAME());
     if (EBOKF_)
         KOPFFUSS(1);
     EventPump::doEvents();
@@ -407,16 +406,6 @@ void Seitenform::DRUCKEN()
     }
     const QScopedValueRollback nachDruck(nachDruck_, true);
     neuZeichnen();
-}
-
-QString Seitenform::dokumentname() const
-{
-    const RunContext& run = RunContext::current();
-    QStringList teile{QStringLiteral(OXA_PRODUKT), run.PROJEKT(), KEN,
-                      (run.SPRACHE() == 1 ? QStringLiteral("Page ") : QStringLiteral("Seite ")) + QString::number(SEITE_)};
-    // A run without a project, a data set without a name: no gap for them.
-    teile.removeAll(QString());
-    return teile.join(u' ');
 }
 
 bool Seitenform::weitereBlaetter(ErrorTrap& trap, std::vector<Bild> tabellen,

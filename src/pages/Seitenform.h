@@ -68,8 +68,8 @@ public:
     bool EBOKF() const { return EBOKF_; }
     bool EBOKFS() const { return EBOKFS_; }
     std::int16_t SEITE() const { return SEITE_; }
-    // What a file of the page is named after: the data set's key and the
-    // page number its header prints ("BSP1-Seite2").
+    // What a file or a print job of the page is named after: the data
+    // set's key and the page number its header prints ("BSP1-Seite2").
     QString DOKUMENTNAME() const;
     // The header object of the last header drawn; null before the first.
     const clsKOPFFUSS* KOPFFUSSOBJEKT() const { return KOPFFUSSOBJEKT_.get(); }
@@ -247,9 +247,6 @@ private slots:
 private:
     // A length on the form in its pixels, in mm: where a picture sits.
     float millimeter(int pixels) const;
-    // The printed document's name, by which the user finds it in a print
-    // queue: product, project, data set and page.
-    QString dokumentname() const;
     // What a further sheet of the printout says of itself: that it
     // continues the page.
     void fortsetzungsvermerk();

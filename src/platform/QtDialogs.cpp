@@ -174,7 +174,7 @@ Dialogs::Result QtDialogs::showMsgBox(const QString& text, Buttons buttons, Icon
 }
 
 Dialogs::Result QtDialogs::showMsgBoxWithHelp(const QString& text, Buttons buttons, Icon icon, const QString& title,
-                                          const QString& helpFile)
+                                              const QString& helpFile)
 {
     return messageBox(text, buttons, icon, title, helpFile);
 }

@@ -12,6 +12,7 @@
 #include "UserInput.h"
 #include "Seitenform.h"
 #include "StatusPanel.h"
+#include "TemporaryTmpdir.h"
 #include "ZipEntry.h"
 #include "OdtText.h"
 #include "Colour.h"
@@ -751,7 +752,7 @@ TEST_F(Auswerten, PagesPrintOnANamedPrinterOneA4SheetEach)
     // the page's document name.
     for (int seite = 2; seite <= 4; ++seite) {
         SCOPED_TRACE(seite);
-        const QString pfad = PdfQueue::job(QStringLiteral("Velmora PRJ1 %1 Seite %2").arg(kennung).arg(seite));
+        const QString pfad = PdfQueue::job(QStringLiteral("%1-Seite%2").arg(kennung).arg(seite));
         ASSERT_FALSE(pfad.isEmpty()) << "no job of page " << seite;
         const PdfText text(pfad);
         ASSERT_EQ(text.pages().size(), 1u) << "one sheet per page";
@@ -759,7 +760,7 @@ TEST_F(Auswerten, PagesPrintOnANamedPrinterOneA4SheetEach)
         EXPECT_NEAR(Length::points(text.pages()[0].height).millimetres(), 297, 2);
         // The file of the PDF path bears the same title.
         const QString vergleich = root + QStringLiteral("/Vergleich%1.pdf").arg(seite);
-        EXPECT_EQ(pdfTitel(vergleich), QStringLiteral("Velmora PRJ1 %1 Seite %2").arg(kennung).arg(seite));
+        EXPECT_EQ(pdfTitel(vergleich), QStringLiteral("%1-Seite%2").arg(kennung).arg(seite));
         // Turned back, the sheet carries what the PDF path draws.
         const QImage soll = raster(vergleich);
         const QImage blatt = raster(pfad);
@@ -792,11 +793,9 @@ TEST_F(Auswerten, Page2PrintsIntoAFileOfItsOwnAndSendsItsVisiblePicturesToTheWor
         EXPECT_NE(text.find(QStringLiteral("%1/4").arg(seite)), nullptr) << seite;
     }
 
-    QTemporaryDir temp;
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    const TemporaryTmpdir temp;
     const DocumentRecorder recorder;
     main.stbMAIN_PanelClick(13);
-    qunsetenv("TMPDIR");
     ASSERT_EQ(recorder.opened.size(), 1);
     const QString content = QString::fromUtf8(zipEntry(recorder.opened[0], QStringLiteral("content.xml")));
     // Method "KE" shows pictures 10 to 13; the legend, picture 14, is hidden.
@@ -815,12 +814,6 @@ protected:
     {
         Auswerten::SetUp();
         ASSERT_TRUE(temp.isValid());
-        qputenv("TMPDIR", temp.path().toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        qunsetenv("TMPDIR");
-        Auswerten::TearDown();
     }
 
     // Computes the data set and shows page 3 by its page key from page 2,
@@ -903,7 +896,7 @@ protected:
     // A number with two decimals and the German decimal comma.
     static QString zahl(double wert) { return QString::number(wert, 'f', 2).replace(u'.', u','); }
 
-    QTemporaryDir temp;
+    TemporaryTmpdir temp;
 };
 
 TEST_F(TabellenImDokument, ALongTableGoesWholeIntoTheDocumentEveryRowOnceAndInOrderAndTheScreenStays)

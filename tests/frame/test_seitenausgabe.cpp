@@ -10,6 +10,7 @@
 #include "PdfText.h"
 #include "Seitenform.h"
 #include "StatusPanel.h"
+#include "TemporaryTmpdir.h"
 #include "UserInput.h"
 #include "frmANZEIGEN.h"
 #include "mdiAUTOSTART.h"
@@ -783,12 +784,6 @@ public:
     {
         Seitenausgabe::SetUp();
         ASSERT_TRUE(temp.isValid());
-        qputenv("TMPDIR", temp.path().toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        qunsetenv("TMPDIR");
-        Seitenausgabe::TearDown();
     }
 
     // A page with three pictures, the middle one hidden.
@@ -803,7 +798,7 @@ public:
         seite->bild(QStringLiteral("picBILD12"), 0xFF0000, 110); // blue
     }
 
-    QTemporaryDir temp;
+    TemporaryTmpdir temp;
 };
 
 TEST_F(WordDokument, EveryVisiblePictureGoesUnderItsNameIntoADocumentThatOpens)
