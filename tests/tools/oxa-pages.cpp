@@ -1,4 +1,4 @@
-// oxa-pages PROJECT_DB ID OUTDIR [--berechnen | --eingabegrafik]
+// oxa-pages PROJECT_DB ID OUTDIR [--berechnen | --eingabegrafik] [--english]
 // Builds the output pages of data set ID of a project database headless, as
 // "Neuberechnen" does (with --berechnen as "Berechnen" does, from the stored
 // results; with --eingabegrafik as "Eingabegrafik" does, page 1 alone from
@@ -7,8 +7,10 @@
 // writes every loaded page as its window shows it to OUTDIR/pageN.png and
 // prints it through its DRUCKEN to OUTDIR/pageN.pdf, N the page's number.
 // Every box is answered OK and printed to standard error as
-// "BOX<TAB>title<TAB>text". Exit status: 0 done, 1 the calculation or a page
-// refused or failed, 2 wrong usage or an unusable database.
+// "BOX<TAB>title<TAB>text". With --english the run speaks English, with
+// an English user's decimal point, as on an English desktop. Exit status:
+// 0 done, 1 the calculation or a page refused or failed, 2 wrong usage or
+// an unusable database.
 #include "ConsoleContext.h"
 #include "ConsoleDialogs.h"
 #include "DriverDataSet.h"
@@ -20,6 +22,7 @@
 #include "Length.h"
 #include "RuntimeError.h"
 #include "clsBERECHNEN.h"
+#include "vb.h"
 #include "Seitenform.h"
 #include "mdiESEITE1.h"
 #include "mdiSEITE1.h"
@@ -78,10 +81,11 @@ int main(int argc, char** argv)
     QStringList args = app.arguments();
     const bool berechnen = args.removeAll(QStringLiteral("--berechnen")) > 0;
     const bool eingabegrafik = args.removeAll(QStringLiteral("--eingabegrafik")) > 0;
+    const bool english = args.removeAll(QStringLiteral("--english")) > 0;
     bool number = false;
     const int id = args.size() == 4 && !(berechnen && eingabegrafik) ? args[2].toInt(&number) : 0;
     if (!number) {
-        err() << "usage: oxa-pages PROJECT_DB ID OUTDIR [--berechnen | --eingabegrafik]" << Qt::endl;
+        err() << "usage: oxa-pages PROJECT_DB ID OUTDIR [--berechnen | --eingabegrafik] [--english]" << Qt::endl;
         return 2;
     }
     const QDir out(args[3]);
@@ -101,7 +105,9 @@ int main(int argc, char** argv)
     }
 
     ConsoleDialogs dialogs(ConsoleDialogs::Tabbed);
-    ConsoleContext context(cnn);
+    if (english)
+        vb::setUserLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    ConsoleContext context(cnn, english);
     PageFrame frame;
     Dialogs::install(&dialogs);
     RunContext::install(&context);
