@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -22,25 +23,43 @@ protected:
     }
 
     // apt-get: its calls go into the log; an update fails for the lock the
-    // first lockedUpdates times, then it does what rest says.
+    // first lockedUpdates times, then it does what rest says. It speaks as
+    // gettext makes apt speak: in the language of LANGUAGE, unless the
+    // locale of its messages is C.
     void aptGet(int lockedUpdates, const QByteArray& rest = "exit 0\n")
     {
         tool(QStringLiteral("apt-get"),
              "echo \"$*\" >> \"" + dir_.filePath(QStringLiteral("calls")).toUtf8() + "\"\n"
              "count=\"" + dir_.filePath(QStringLiteral("updates")).toUtf8() + "\"\n"
+             "locale=${LC_ALL:-${LC_MESSAGES:-${LANG:-C}}}\n"
+             "language=${LANGUAGE:-$locale}\n"
+             "case \"$locale\" in C|C.*|POSIX) language=C;; esac\n"
              "case \" $* \" in *\" update \"*)\n"
              "  n=$(cat \"$count\" 2>/dev/null || echo 0); echo $((n + 1)) > \"$count\"\n"
              "  if [ \"$n\" -lt " + QByteArray::number(lockedUpdates) + " ]; then\n"
-             "    echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4711 (apt-get)' >&2\n"
+             "    case \"$language\" in\n"
+             "      de*) echo 'E: Sperre /var/lib/apt/lists/lock konnte nicht erlangt werden. Sie wird von Prozess 4711 (apt-get) gehalten.' >&2;;\n"
+             "      *) echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4711 (apt-get)' >&2;;\n"
+             "    esac\n"
              "    exit 100\n"
              "  fi;;\n"
              "esac\n" + rest);
     }
 
+    // The desktop's language for the set-up's run: the locale and, where
+    // given, the list of languages of its messages.
+    void desktop(const QString& locale, const QString& languages)
+    {
+        environment_.insert(QStringLiteral("LANG"), locale);
+        environment_.insert(QStringLiteral("LANGUAGE"), languages);
+        environment_.remove(QStringLiteral("LC_ALL"));
+        environment_.remove(QStringLiteral("LC_MESSAGES"));
+    }
+
     int run()
     {
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = environment_;
         env.insert(QStringLiteral("PATH"), dir_.path() + u':' + env.value(QStringLiteral("PATH")));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral("bash"), {QStringLiteral(OXA_SOURCE_DIR "/scripts/setup")});
@@ -60,6 +79,7 @@ protected:
     QString errors_;
 
 private:
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     void tool(const QString& name, const QByteArray& body)
     {
         QFile file(dir_.filePath(name));
@@ -72,8 +92,19 @@ private:
     QTemporaryDir dir_;
 };
 
-TEST_F(SetupScript, WaitsForAnotherPackageManagerThatHoldsTheLock)
+struct Desktop {
+    const char* name;
+    const char* locale;
+    const char* languages;
+};
+
+class SetupScriptLanguage : public SetupScript, public ::testing::WithParamInterface<Desktop> {};
+
+// apt names a held lock in the desktop's language; the set-up knows it in
+// every one.
+TEST_P(SetupScriptLanguage, WaitsForAnotherPackageManagerThatHoldsTheLock)
 {
+    desktop(QString::fromUtf8(GetParam().locale), QString::fromUtf8(GetParam().languages));
     aptGet(3);
     EXPECT_EQ(run(), 0) << errors_.toStdString();
     const QStringList log = calls();
@@ -87,6 +118,12 @@ TEST_F(SetupScript, WaitsForAnotherPackageManagerThatHoldsTheLock)
     EXPECT_EQ(errors_.count(QStringLiteral("another package manager holds its lock")), 1)
         << errors_.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, SetupScriptLanguage,
+                         ::testing::Values(Desktop{"English", "C.UTF-8", ""},
+                                           Desktop{"German", "de_DE.UTF-8", "de"},
+                                           Desktop{"GermanThenEnglish", "en_US.UTF-8", "de:en"}),
+                         [](const ::testing::TestParamInfo<Desktop>& info) { return std::string(info.param.name); });
 
 TEST_F(SetupScript, AnyOtherFailureEndsItAtOnceWithItsStatus)
 {

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPrinterInfo>
 #include <QString>
 #include <QThread>
 #include <QUuid>
+#include <algorithm>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -25,9 +27,9 @@ public:
         return QStringLiteral("T") + QUuid::createUuid().toString(QUuid::Id128).left(7).toUpper();
     }
 
-    // The file of the job whose title holds title, once it is there or half
-    // a minute has passed, written whole; nothing when none came. The
-    // backend writes a space of the title as "_" and codes other
+    // The file of the job whose title holds title, once the backend has
+    // written it whole or half a minute has passed; nothing when none came.
+    // The backend writes a space of the title as "_" and codes other
     // characters than ASCII letters and digits: title is plain ASCII.
     static QString job(const QString& title)
     {
@@ -35,18 +37,33 @@ public:
         wort.replace(u' ', u'_');
         QElapsedTimer uhr;
         uhr.start();
+        QString pfad;
         while (uhr.elapsed() < 30000) {
-            const QStringList files = folder().entryList({u'*' + wort + QStringLiteral("*.pdf")}, QDir::Files);
-            if (!files.isEmpty()) {
-                QThread::msleep(500); // written whole
-                return folder().filePath(files.first());
+            if (pfad.isEmpty()) {
+                const QStringList files = folder().entryList({u'*' + wort + QStringLiteral("*.pdf")}, QDir::Files);
+                if (!files.isEmpty())
+                    pfad = folder().filePath(files.first());
             }
+            // The file appears as the backend starts to write it, which on a
+            // busy machine takes a while: it is whole once it ends as a PDF
+            // does.
+            if (!pfad.isEmpty() && ganz(pfad))
+                return pfad;
             QThread::msleep(200);
         }
-        return {};
+        return pfad;
     }
 
 private:
+    static bool ganz(const QString& pfad)
+    {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly) || datei.size() == 0)
+            return false;
+        datei.seek(std::max<qint64>(0, datei.size() - 64));
+        return datei.readAll().contains("%%EOF");
+    }
+
     static QDir folder()
     {
         const passwd* user = getpwuid(getuid());
