@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -98,6 +99,11 @@ struct Desktop {
     const char* languages;
 };
 
+void PrintTo(const Desktop& desktop, std::ostream* os)
+{
+    *os << desktop.name;
+}
+
 class SetupScriptLanguage : public SetupScript, public ::testing::WithParamInterface<Desktop> {};
 
 // apt names a held lock in the desktop's language; the set-up knows it in
@@ -123,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Desktop, SetupScriptLanguage,
                          ::testing::Values(Desktop{"English", "C.UTF-8", ""},
                                            Desktop{"German", "de_DE.UTF-8", "de"},
                                            Desktop{"GermanThenEnglish", "en_US.UTF-8", "de:en"}),
-                         [](const ::testing::TestParamInfo<Desktop>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Desktop>& fall) { return std::string(fall.param.name); });
 
 TEST_F(SetupScript, AnyOtherFailureEndsItAtOnceWithItsStatus)
 {
