@@ -209,7 +209,8 @@ Seitenform::Indexbereich Seitenform::indexbereich(clsDATEN& tabelle, const SPI& 
 
 QString Seitenform::DOKUMENTNAME() const
 {
-    return KEN + QStringLiteral("-Seite") + QString::number(SEITE_);
+    const QString seite = QStringLiteral("Seite") + QString::number(SEITE_);
+    return KEN.isEmpty() ? seite : KEN + u'-' + seite;
 }
 
 int Seitenform::letzterIndex(clsDATEN& tabelle)
@@ -374,7 +375,9 @@ clsTABELLE* Seitenform::tabellenbildAnlegen(ErrorTrap& trap, Tabellenbild& bild,
 void Seitenform::DRUCKEN()
 {
     const Zeichnung zeichnung(*this, Zeichnung::Wiederholen);
+    // A printer or a file that fails says so at every printing.
     ErrorTrap trap(prefix(), QStringLiteral("Drucken von Seite ") + QString::number(SEITE_));
+    trap.eachTime();
     Printer* printer = nullptr;
     if (!trap.must([&] { printer = druckzielSetzen(std::make_unique<Printer>(Dialogs::current().printTarget())); }))
         return;
@@ -452,6 +455,7 @@ std::optional<std::vector<QImage>> Seitenform::dokumentbilder(const PictureBox& 
         return std::vector<QImage>{box.image()};
 
     ErrorTrap trap(prefix(), QStringLiteral("Bilder von Seite ") + QString::number(SEITE_));
+    trap.eachTime();
     Blattausschnitt* blatt = nullptr;
     if (!trap.must([&] {
             blatt = druckzielSetzen(std::make_unique<Blattausschnitt>(box, mm(millimeter(box.x())),

@@ -69,7 +69,8 @@ public:
     bool EBOKFS() const { return EBOKFS_; }
     std::int16_t SEITE() const { return SEITE_; }
     // What a file or a print job of the page is named after: the data
-    // set's key and the page number its header prints ("BSP1-Seite2").
+    // set's key and the page number its header prints ("BSP1-Seite2"),
+    // the page alone for a data set without a key ("Seite2").
     QString DOKUMENTNAME() const;
     // The header object of the last header drawn; null before the first.
     const clsKOPFFUSS* KOPFFUSSOBJEKT() const { return KOPFFUSSOBJEKT_.get(); }
@@ -93,7 +94,9 @@ protected:
     // the program waits for it, and no other drawing of the page starts
     // meanwhile, also not from the loop of a box it shows. A box it shows
     // comes once: a box the page has shown since it was made is not shown
-    // again until it is made anew, and gives the answer given then.
+    // again until it is made anew, and gives the answer given then. The
+    // boxes of a printing's or a document's own trap are no boxes of the
+    // page's drawing: they come each time (ErrorTrap::eachTime).
     class Zeichnung {
     public:
         // The page made: loaded, or drawn at new scales; its boxes come

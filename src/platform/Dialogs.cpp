@@ -6,7 +6,8 @@
 
 namespace {
 Dialogs* installedDialogs = nullptr;
-// The answers recalled now, the innermost last.
+// The answers recalled now, the innermost last; null where an Afresh
+// began, which hides every recall before it.
 std::vector<Dialogs::Answers*> recalled;
 } // namespace
 
@@ -32,15 +33,27 @@ Dialogs::Recall::~Recall()
     recalled.pop_back();
 }
 
+Dialogs::Afresh::Afresh()
+{
+    recalled.push_back(nullptr);
+}
+
+Dialogs::Afresh::~Afresh()
+{
+    recalled.pop_back();
+}
+
 template <class Show>
 Dialogs::Result Dialogs::answer(const QString& text, Buttons buttons, Icon icon, const QString& title, Show&& show)
 {
-    if (recalled.empty())
+    const auto counting = std::find(recalled.rbegin(), recalled.rend(), nullptr).base();
+    if (counting == recalled.end())
         return show();
     const auto same = [&](const Answers::Answered& a) {
         return a.buttons == buttons && a.icon == icon && a.text == text && a.title == title;
     };
-    for (const Answers* answers : recalled) {
+    for (auto recall = counting; recall != recalled.end(); ++recall) {
+        const Answers* answers = *recall;
         const auto given = std::find_if(answers->answered_.begin(), answers->answered_.end(), same);
         if (given == answers->answered_.end())
             continue;

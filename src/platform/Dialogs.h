@@ -36,6 +36,8 @@ public:
     // buttons, icon and title) is not shown again and gives the answer given
     // then: a page whose drawing runs more than once in one command, or
     // again when a scroll bar moves its view, says what it has to say once.
+    // What the work a drawing serves has to say of its printer, its file or
+    // its document is said each time instead: see Afresh.
     class Answers {
     public:
         void clear() { answered_.clear(); }
@@ -60,6 +62,18 @@ public:
         ~Recall();
         Recall(const Recall&) = delete;
         Recall& operator=(const Recall&) = delete;
+    };
+    // For its lifetime no answer recalled before it counts: every box is
+    // shown, and none of their answers is kept, so that a failure that
+    // recurs says so each time it does (ErrorTrap::eachTime, for a
+    // printing's or a document's failures). A recall made meanwhile (by the
+    // loop of such a box) recalls only its own answers.
+    class Afresh {
+    public:
+        Afresh();
+        ~Afresh();
+        Afresh(const Afresh&) = delete;
+        Afresh& operator=(const Afresh&) = delete;
     };
 
     virtual ~Dialogs() = default;
@@ -104,7 +118,8 @@ protected:
 
 private:
     // The answer the recalled answers hold for the box; else show's, which
-    // the innermost recall keeps.
+    // the innermost recall keeps. Recalls made before the innermost Afresh
+    // don't count.
     template <class Show>
     Result answer(const QString& text, Buttons buttons, Icon icon, const QString& title, Show&& show);
 

@@ -2,6 +2,8 @@
 
 #include "Dialogs.h"
 
+#include <optional>
+
 namespace {
 
 QString boxText(const QString& prefix, const RuntimeError& error)
@@ -28,6 +30,9 @@ bool ErrorTrap::report(const RuntimeError& error)
     if (silent_.count(error.number()))
         return false;
     const QString prefix = makePrefix_ ? makePrefix_() : prefix_;
+    std::optional<Dialogs::Afresh> afresh;
+    if (eachTime_)
+        afresh.emplace();
     if (okOnly_) {
         ErrorBox::inform(prefix, error, title_);
         return true;

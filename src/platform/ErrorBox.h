@@ -50,6 +50,15 @@ public:
         endOnAnyError_ = true;
         return *this;
     }
+    // Its box comes each time an error reaches the trap, also while a
+    // page's drawing recalls the answers to its boxes (Dialogs::Afresh):
+    // for the work a drawing serves, whose printer, file or document may
+    // fail again on the same drawing, and the user learns of each failure.
+    ErrorTrap& eachTime()
+    {
+        eachTime_ = true;
+        return *this;
+    }
     // Errors of this number end the member without a box (a dialog the user
     // cancelled, a value the user is already told about).
     ErrorTrap& endSilentlyOn(long number)
@@ -97,6 +106,7 @@ private:
     QString title_;
     bool okOnly_ = false;
     bool endOnAnyError_ = false;
+    bool eachTime_ = false;
     std::set<long> silent_;
     bool failed_ = false;
 };

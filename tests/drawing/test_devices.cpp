@@ -235,6 +235,7 @@ TEST_F(PrinterTest, SendsEachDocumentAsOneA4LandscapePageAtEndDoc)
     ASSERT_TRUE(word);
     EXPECT_NEAR(Length::points(word->left).millimetres(), 20, 0.1);
     EXPECT_NEAR(Length::points(word->top).millimetres(), 30, 0.1);
+    EXPECT_EQ(PdfText::title(pdf().pdfFile), std::nullopt) << "a document without a name has no title";
 
     // A document dropped by KillDoc is never sent; an empty one sends
     // nothing; the next document is a page of its own.
@@ -244,8 +245,10 @@ TEST_F(PrinterTest, SendsEachDocumentAsOneA4LandscapePageAtEndDoc)
     printer.EndDoc();
     printer.moveTo(100, 100);
     printer.print(QStringLiteral("Zweite"));
+    printer.setDocumentName(QStringLiteral("BSP1-Seite2"));
     printer.EndDoc();
     EXPECT_EQ(printer.documents(), 2);
+    EXPECT_EQ(PdfText::title(pdf().pdfFile), QStringLiteral("BSP1-Seite2"));
 
     PdfText both(pdf().pdfFile);
     ASSERT_EQ(both.pages().size(), 2u);

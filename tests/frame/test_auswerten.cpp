@@ -703,17 +703,6 @@ double tintenDeckung(const QImage& soll, const QImage& probe, int d)
     return gesamt == 0 ? 0 : static_cast<double>(gedeckt) / gesamt;
 }
 
-// The title a PDF file bears, as pdfinfo reads it.
-QString pdfTitel(const QString& pfad)
-{
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {pfad});
-    if (!pdfinfo.waitForFinished(30000))
-        return {};
-    static const QRegularExpression titel(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption);
-    return titel.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).trimmed();
-}
-
 // "Drucken" on a named printer: the local CUPS queue OXA-PDF, whose PDF
 // backend writes each job into the PDF folder of the user's home. Pages 2 to
 // 4 each come out as one portrait A4 sheet with the landscape page turned
@@ -760,7 +749,7 @@ TEST_F(Auswerten, PagesPrintOnANamedPrinterOneA4SheetEach)
         EXPECT_NEAR(Length::points(text.pages()[0].height).millimetres(), 297, 2);
         // The file of the PDF path bears the same title.
         const QString vergleich = root + QStringLiteral("/Vergleich%1.pdf").arg(seite);
-        EXPECT_EQ(pdfTitel(vergleich), QStringLiteral("%1-Seite%2").arg(kennung).arg(seite));
+        EXPECT_EQ(PdfText::title(vergleich), QStringLiteral("%1-Seite%2").arg(kennung).arg(seite));
         // Turned back, the sheet carries what the PDF path draws.
         const QImage soll = raster(vergleich);
         const QImage blatt = raster(pfad);

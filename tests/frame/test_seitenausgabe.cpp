@@ -4,6 +4,8 @@
 
 #include "FrameFixture.h"
 
+#include "../pages/Fehlblattseite.h"
+
 #include "DocumentRecorder.h"
 #include "InputBoxFit.h"
 #include "OdtText.h"
@@ -39,6 +41,9 @@ public:
         KEN = name;
         BVERF = QStringLiteral("KE");
     }
+
+    // The data set's key the page prints and is named after.
+    void kennung(const QString& KENNUNG) { KEN = KENNUNG; }
 
     PictureBox* bild(const QString& name, std::int32_t farbe, double left)
     {
@@ -617,6 +622,44 @@ TEST_F(SeitenDrucken, ARangeBeyondTheListPrintsTheListedPagesOnlyAndCancelPrints
     EXPECT_EQ(dialogs.shown.size(), 2u) << "a cancelled dialog shows no box";
 }
 
+// A page whose file can't be written (a folder bears its name) says so at
+// every printing, not only at the first; the other pages print each time.
+TEST_F(SeitenDrucken, APageFileThatCantBeWrittenSaysSoAtEveryPrinting)
+{
+    pages();
+    const QString besetzt = pdfFolder() + QStringLiteral("/Seiten2.pdf");
+    ASSERT_TRUE(QDir().mkpath(besetzt));
+    for (int mal = 1; mal <= 3; ++mal) {
+        SCOPED_TRACE(mal);
+        dialogs.expectPrinter(toPdf(true));
+        dialogs.expectMsgBox(Dialogs::Yes, QStringLiteral("Seiten2.pdf"), QStringLiteral("Drucken"));
+        dialogs.expectMsgBox(Dialogs::OK,
+                             QStringLiteral("Fehler in mdiSEITE1, Nr. 75\nPfad/Datei-Zugriffsfehler: ") + besetzt,
+                             QStringLiteral("Drucken von Seite 2"));
+        frm->stbMAIN_PanelClick(11);
+        dialogs.verifyConsumed();
+        EXPECT_EQ(pdfFiles(), (QStringList{QStringLiteral("Seiten1.pdf"), QStringLiteral("Seiten3.pdf")}));
+    }
+    EXPECT_TRUE(QFileInfo(besetzt).isDir());
+}
+
+// Each file is titled by its page's document name: the data set's key and
+// the page, or the page alone for a data set without a key.
+TEST_F(SeitenDrucken, EachFileIsTitledByTheDataSetsKeyAndItsPage)
+{
+    started();
+    open(new Testseite(QStringLiteral("mdiSEITE1"), 2));
+    auto* ohneKennung = new Testseite(QStringLiteral("mdiSEITE2"), 3);
+    ohneKennung->kennung({});
+    open(ohneKennung);
+    QDir().mkpath(pdfFolder());
+    dialogs.expectPrinter(toPdf(true));
+    frm->stbMAIN_PanelClick(11);
+    dialogs.verifyConsumed();
+    EXPECT_EQ(PdfText::title(pdfFolder() + QStringLiteral("/Seiten2.pdf")), QStringLiteral("mdiSEITE1-Seite2"));
+    EXPECT_EQ(PdfText::title(pdfFolder() + QStringLiteral("/Seiten3.pdf")), QStringLiteral("Seite3"));
+}
+
 TEST_F(SeitenDrucken, NoPageLoadedOffersNoDialog)
 {
     started();
@@ -831,6 +874,29 @@ TEST_F(WordDokument, EveryVisiblePictureGoesUnderItsNameIntoADocumentThatOpens)
     EXPECT_NEAR(measured.captured(2).toDouble() * 25.4 / 72, 30, 0.5);
     // The clipboard keeps the last picture sent.
     EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+// A table whose further picture can't be drawn: "Bilder von Seite 3" says
+// so at every "Word", not only at the first, and OK sends the document all
+// the same; Cancel ends the command with no document and no further box.
+TEST_F(WordDokument, AFurtherPictureThatFailsSaysSoEachTimeAndItsCancelOpensNoDocument)
+{
+    started();
+    activate(open(new Fehlblattseite(QStringLiteral("mdiSEITE2"), 3)));
+    const QString fehler = QStringLiteral("Fehler in mdiSEITE2, Nr. 13\nTypen unverträglich");
+    for (int mal = 1; mal <= 3; ++mal) {
+        SCOPED_TRACE(mal);
+        dialogs.expectMsgBox(Dialogs::OK, fehler, QStringLiteral("Bilder von Seite 3"));
+        frm->stbMAIN_PanelClick(13);
+        dialogs.verifyConsumed();
+        EXPECT_EQ(recorder.opened.size(), mal);
+    }
+    dialogs.expectMsgBox(Dialogs::Cancel, fehler, QStringLiteral("Bilder von Seite 3"));
+    frm->stbMAIN_PanelClick(13);
+    dialogs.verifyConsumed();
+    EXPECT_EQ(recorder.opened.size(), 3);
+    EXPECT_EQ(dialogs.shown.size(), 4u) << "one box a command";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(WordDokument, StopsAtTheFirstFailureWithOneBox)

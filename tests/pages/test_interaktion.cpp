@@ -4,9 +4,11 @@
 #include "QtDialogs.h"
 #include "SeiteFixture.h"
 #include "clsGRAFIK.h"
+#include "clsKOPFFUSS.h"
 #include "frmKONTEXT11.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -355,8 +357,9 @@ TEST_F(InteraktionTest, AScaleChangeOpensWithTheWallInViewAndBothDepthPicturesSc
 
 // The at-rest method with a compaction zone that leaves the first layer:
 // the page says so once where it is made (its load, new scales), and not
-// when a scroll bar only moves the view or the page is printed.
-TEST_F(InteraktionTest, TheCompactionMessageComesOnceWhereThePageIsMadeAndNotWhenItsViewMoves)
+// when a scroll bar only moves the view or the page is printed; a printing
+// that fails says so each time, the page's message still not.
+TEST_F(InteraktionTest, TheCompactionMessageComesOnceWhereThePageIsMadeAFailedPrintingEachTime)
 {
     DataSet s;
     s.ETYP = QStringLiteral("RE");
@@ -404,6 +407,51 @@ TEST_F(InteraktionTest, TheCompactionMessageComesOnceWhereThePageIsMadeAndNotWhe
     druckenNachPdf(QStringLiteral("verdichtung.pdf"));
     page.DRUCKEN();
     EXPECT_EQ(dialogs.shown.size(), 3u) << gezeigt().join(u'\n').toStdString();
+
+    // A folder in place of the file: the document can't be written.
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("besetzt.pdf")));
+    druckenNachPdf(QStringLiteral("besetzt.pdf"));
+    for (int mal = 1; mal <= 3; ++mal) {
+        SCOPED_TRACE(mal);
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler in mdiSEITE1, Nr. 75\nPfad/Datei-Zugriffsfehler"),
+                             QStringLiteral("Drucken von Seite 2"));
+        page.DRUCKEN();
+        dialogs.verifyConsumed();
+    }
+    EXPECT_EQ(dialogs.shown.size(), 6u) << gezeigt().join(u'\n').toStdString();
+}
+
+// The page's window resized while a box of its drawing is open (the main
+// window widens for its command panels meanwhile): the header and footer
+// are drawn for the new size after the drawing, once, and not inside it.
+TEST_F(InteraktionTest, AResizeWhileABoxOfADrawingIsOpenDrawsTheHeaderOnceAfterTheDrawing)
+{
+    mdiSEITE1& page = seite2Laden();
+    laengenSetzen(page, QStringLiteral("0,5"));
+    zeigen(page);
+    plotEinstellungenEntfernen();
+    dialogs.answerAllWithOk();
+    const clsKOPFFUSS* vorher = page.KOPFFUSSOBJEKT();
+    ASSERT_NE(vorher, nullptr);
+    const QSize groesser = page.size() + QSize(60, 30);
+    bool imKasten = false;
+    dialogs.whileNextBoxOpen([&] {
+        page.resize(groesser);
+        imKasten = page.KOPFFUSSOBJEKT() == vorher;
+    });
+    const std::size_t frueher = dialogs.shown.size();
+
+    page.hscBILD11->widget()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_GT(dialogs.shown.size(), frueher) << "the drawing showed a box";
+    ASSERT_EQ(page.size(), groesser);
+    EXPECT_TRUE(imKasten) << "the header was drawn while the box was open";
+    EXPECT_EQ(page.KOPFFUSSOBJEKT(), vorher) << "the header was drawn inside the drawing";
+
+    QCoreApplication::processEvents();
+    const clsKOPFFUSS* danach = page.KOPFFUSSOBJEKT();
+    EXPECT_NE(danach, vorher) << "no header for the new size";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.KOPFFUSSOBJEKT(), danach) << "the header was drawn a second time";
 }
 
 // A box that a scroll bar's redraw shows takes the activation, and the

@@ -3,6 +3,7 @@
 #include "EventPump.h"
 #include "ErrorBox.h"
 #include "ExpectError.h"
+#include "Fehlblattseite.h"
 #include "PictureScrollBar.h"
 #include "SeiteFixture.h"
 #include "Tabellenbild.h"
@@ -311,6 +312,30 @@ TEST_F(SeitenformTest, CancelInThePrintBoxDropsThePageAndLeavesTheScreen)
     // The picture's kept object is the printer's: no redraw followed.
     EXPECT_NE(page.GRAFIK10()->EOBJEKT(), page.picBILD10);
     EXPECT_TRUE(QFileInfo(ordner.filePath(QStringLiteral("besetzt.pdf"))).isDir());
+}
+
+// A further sheet that can't be drawn says so at every printing of the
+// page, not only at its first, and OK prints the rest; Cancel drops the
+// printout whole, its first sheet too.
+TEST_F(SeitenformTest, AFurtherSheetThatFailsSaysSoAtEveryPrintingAndItsCancelWritesNoFile)
+{
+    Fehlblattseite fehlblatt(QStringLiteral("mdiSEITE2"), 3);
+    const QString pdf = druckenNachPdf(QStringLiteral("fehlblatt.pdf"));
+    const QString fehler = QStringLiteral("Fehler in mdiSEITE2, Nr. 13\nTypen unverträglich");
+    for (int mal = 1; mal <= 3; ++mal) {
+        SCOPED_TRACE(mal);
+        QFile::remove(pdf);
+        dialogs.expectMsgBox(Dialogs::OK, fehler, QStringLiteral("Drucken von Seite 3"));
+        fehlblatt.DRUCKEN();
+        dialogs.verifyConsumed();
+        EXPECT_GE(PdfText(pdf).pages().size(), 2u);
+    }
+    QFile::remove(pdf);
+    dialogs.expectMsgBox(Dialogs::Cancel, fehler, QStringLiteral("Drucken von Seite 3"));
+    fehlblatt.DRUCKEN();
+    dialogs.verifyConsumed();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(dialogs.shown.size(), 4u);
 }
 
 TEST_F(SeitenformTest, ClicksAndKeysWaitUntilLoadAndPrintAreOver)

@@ -274,6 +274,134 @@ TEST(ErrorTrap, GrowsAnOkOnlyBoxALatePrefixAndSilentEnds)
     EXPECT_THROW(failing.step([] { throw RuntimeError::standard(RuntimeError::TypeMismatch); }), RuntimeError);
 }
 
+// --- answers recalled --------------------------------------------------------
+
+// While answers are recalled, a box they hold gives the answer given then
+// instead of coming again; a box differs by its text, buttons, icon or
+// title, so two texts under one title are two boxes.
+TEST(DialogsRecall, EachBoxComesOnceWhileRecalledAndTwoTextsUnderOneTitleAreTwoBoxes)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Erste"), QStringLiteral("OXA"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Zweite"), QStringLiteral("OXA"));
+    Dialogs::Answers answers;
+    {
+        const Dialogs::Recall recall(answers);
+        for (int mal = 1; mal <= 2; ++mal) {
+            SCOPED_TRACE(mal);
+            EXPECT_EQ(ask(QStringLiteral("Erste"), Dialogs::OKCancel), Dialogs::Cancel);
+            EXPECT_EQ(ask(QStringLiteral("Zweite"), Dialogs::OKCancel), Dialogs::OK);
+        }
+        dialogs.verifyConsumed();
+        // The same text with other buttons is another box.
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Erste"));
+        EXPECT_EQ(ask(QStringLiteral("Erste")), Dialogs::OK);
+        dialogs.verifyConsumed();
+    }
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+
+    // Recalled again, they give the same answers; without a recall the box
+    // comes.
+    {
+        const Dialogs::Recall recall(answers);
+        EXPECT_EQ(ask(QStringLiteral("Erste"), Dialogs::OKCancel), Dialogs::Cancel);
+    }
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Erste"));
+    EXPECT_EQ(ask(QStringLiteral("Erste"), Dialogs::OKCancel), Dialogs::OK);
+}
+
+// Recalls nest: an answer an outer recall holds is not shown in an inner
+// one, which keeps it as its own; a box shown within the inner one is kept
+// by the inner one alone.
+TEST(DialogsRecall, AnAnswerOfAnOuterRecallIsNotShownInAnInnerOneWhichKeepsIt)
+{
+    ScriptedDialogs dialogs;
+    Dialogs::Answers aussen;
+    Dialogs::Answers innen;
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Frage"));
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Innen"));
+    {
+        const Dialogs::Recall ausserer(aussen);
+        EXPECT_EQ(ask(QStringLiteral("Frage"), Dialogs::OKCancel), Dialogs::Cancel);
+        const Dialogs::Recall innerer(innen);
+        EXPECT_EQ(ask(QStringLiteral("Frage"), Dialogs::OKCancel), Dialogs::Cancel);
+        EXPECT_EQ(ask(QStringLiteral("Innen"), Dialogs::OKCancel), Dialogs::OK);
+    }
+    dialogs.verifyConsumed();
+    {
+        const Dialogs::Recall innerer(innen);
+        EXPECT_EQ(ask(QStringLiteral("Frage"), Dialogs::OKCancel), Dialogs::Cancel);
+        EXPECT_EQ(ask(QStringLiteral("Innen"), Dialogs::OKCancel), Dialogs::OK);
+    }
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Innen"));
+    {
+        const Dialogs::Recall ausserer(aussen);
+        EXPECT_EQ(ask(QStringLiteral("Innen"), Dialogs::OKCancel), Dialogs::Cancel);
+    }
+}
+
+// Within Afresh no answer recalled before it counts: every box comes, and
+// none is kept, also not after it; a recall made within it has its own
+// answers only.
+TEST(DialogsRecall, AfreshShowsEveryBoxKeepsNoneAndHidesTheRecallsBeforeIt)
+{
+    ScriptedDialogs dialogs;
+    Dialogs::Answers seite;
+    Dialogs::Answers andere;
+    const Dialogs::Recall recall(seite);
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Meldung"));
+    EXPECT_EQ(ask(QStringLiteral("Meldung"), Dialogs::OKCancel), Dialogs::OK);
+    {
+        const Dialogs::Afresh afresh;
+        dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Meldung"));
+        EXPECT_EQ(ask(QStringLiteral("Meldung"), Dialogs::OKCancel), Dialogs::Cancel);
+        for (int mal = 1; mal <= 2; ++mal) {
+            dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler"));
+            EXPECT_EQ(ask(QStringLiteral("Fehler"), Dialogs::OKCancel), Dialogs::OK);
+        }
+        const Dialogs::Recall innen(andere);
+        dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Meldung"));
+        EXPECT_EQ(ask(QStringLiteral("Meldung"), Dialogs::OKCancel), Dialogs::Cancel);
+        EXPECT_EQ(ask(QStringLiteral("Meldung"), Dialogs::OKCancel), Dialogs::Cancel);
+    }
+    dialogs.verifyConsumed();
+    EXPECT_EQ(dialogs.shown.size(), 5u);
+    // The page's answer stands as it was given; the box shown afresh was
+    // not kept.
+    EXPECT_EQ(ask(QStringLiteral("Meldung"), Dialogs::OKCancel), Dialogs::OK);
+    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Fehler"));
+    EXPECT_EQ(ask(QStringLiteral("Fehler"), Dialogs::OKCancel), Dialogs::OK);
+}
+
+// A trap whose box comes each time shows it at every failure, also while
+// answers are recalled; the box of another trap comes once there.
+TEST(ErrorTrap, EachTimeShowsItsBoxAtEveryFailureAlsoWhereAnswersAreRecalled)
+{
+    ScriptedDialogs dialogs;
+    Dialogs::Answers answers;
+    const Dialogs::Recall recall(answers);
+    const auto schreiben = [] {
+        throw RuntimeError(RuntimeError::PathFileAccess, QStringLiteral("Pfad/Datei-Zugriffsfehler: seite2.pdf"));
+    };
+    for (int mal = 1; mal <= 3; ++mal) {
+        SCOPED_TRACE(mal);
+        dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler: 75\nPfad/Datei-Zugriffsfehler: seite2.pdf"),
+                             QStringLiteral("Drucken"));
+        ErrorTrap trap(QStringLiteral("Fehler: "), QStringLiteral("Drucken"));
+        trap.eachTime();
+        EXPECT_FALSE(trap.step(schreiben));
+        dialogs.verifyConsumed();
+    }
+    dialogs.expectMsgBox(Dialogs::Cancel, QStringLiteral("Fehler: 75"), QStringLiteral("Bild"));
+    for (int mal = 1; mal <= 3; ++mal) {
+        ErrorTrap trap(QStringLiteral("Fehler: "), QStringLiteral("Bild"));
+        EXPECT_FALSE(trap.step(schreiben));
+    }
+    EXPECT_EQ(dialogs.shown.size(), 4u);
+}
+
 TEST(ScriptedDialogs, AnswersEachKindFromTheQueueInOrder)
 {
     ScriptedDialogs dialogs;

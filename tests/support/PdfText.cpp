@@ -1,6 +1,7 @@
 #include "PdfText.h"
 
 #include <QProcess>
+#include <QStringList>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -40,4 +41,25 @@ const PdfText::Word* PdfText::find(const QString& text) const
         if (word.text == text)
             return &word;
     return nullptr;
+}
+
+std::optional<QString> PdfText::title(const QString& file)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0) {
+        ADD_FAILURE() << "pdfinfo could not read " << file.toStdString() << ": "
+                      << pdfinfo.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    // A line of its own, "Title:" and the title; an empty title leaves the
+    // line without one rather than taking the next line's.
+    const QStringList zeilen = QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n');
+    for (const QString& zeile : zeilen) {
+        if (!zeile.startsWith(QLatin1String("Title:")))
+            continue;
+        const QString titel = zeile.mid(6).trimmed();
+        return titel.isEmpty() ? std::nullopt : std::optional<QString>(titel);
+    }
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 // The pages and words of a PDF file as pdftotext lays them out: every word
@@ -27,6 +28,11 @@ public:
     const std::vector<Word>& words() const { return words_; }
     // The first word of that text, or null.
     const Word* find(const QString& text) const;
+
+    // The title the file bears, as pdfinfo reads it; none when it bears
+    // none or an empty one. A file pdfinfo can't read fails the running
+    // test.
+    static std::optional<QString> title(const QString& file);
 
 private:
     std::vector<Page> pages_;

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -114,6 +115,11 @@ void ScriptedDialogs::expectForm(std::function<int(QDialog&)> answer)
     expected_.push_back(e);
 }
 
+void ScriptedDialogs::whileNextBoxOpen(std::function<void()> action)
+{
+    whileOpen_ = std::move(action);
+}
+
 void ScriptedDialogs::answerAllWithOk()
 {
     answerAllWithOk_ = true;
@@ -133,6 +139,8 @@ std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(const Box& box)
     shown.push_back(box);
     const QCursor* pointer = QGuiApplication::overrideCursor();
     shown.back().waitCursor = pointer && pointer->shape() == Qt::WaitCursor;
+    if (whileOpen_)
+        std::exchange(whileOpen_, {})();
     const auto describe = [&box] {
         return std::string(kindName(box.kind)) + " \"" + box.title.toStdString() + "\": " + box.text.toStdString();
     };

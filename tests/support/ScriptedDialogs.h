@@ -43,6 +43,10 @@ public:
     // result (QDialog::Accepted or Rejected).
     void expectForm(std::function<int(QDialog&)> answer);
 
+    // Runs action while the next box of any kind is open, before it is
+    // answered: what the user or the window system does meanwhile.
+    void whileNextBoxOpen(std::function<void()> action);
+
     // From now on a message box with no expected answer queued is answered
     // with its first button (OK, Yes, Abort or Retry) as pressing Enter
     // would, instead of failing the test.
@@ -82,5 +86,6 @@ private:
 
     std::deque<Expected> expected_;
     bool answerAllWithOk_ = false;
+    std::function<void()> whileOpen_;
     Dialogs* previous_ = nullptr;
 };
