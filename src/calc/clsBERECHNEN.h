@@ -390,9 +390,16 @@ private:
     // general formulas or as approximation triangles.
     bool streifenFormeln(ErrorTrap& trap);
     bool streifenDreieck(ErrorTrap& trap);
-    // Distance from the wall and magnitude of the resultant of strip j's
-    // load whose edge ordinates p holds.
-    void resultante(int j, const VbArray2<float>& p, float& x, float& Q);
+    // A stretch of one load of a strip, vertical or horizontal, on the soil
+    // and of one sign: from p0 at x0 linearly to p1 at x1, x0 < x1.
+    struct Teilstreifen {
+        float x0, x1, p0, p1;
+    };
+    // The stretches of strip j's load whose edge ordinates p holds, each
+    // pressing on the wall as a strip of its own.
+    std::vector<Teilstreifen> teilstreifen(int j, const VbArray2<float>& p) const;
+    // Distance from the wall and magnitude of a stretch's resultant.
+    static void resultante(const Teilstreifen& t, float& x, float& Q);
     VbArray<float> K0;
 
     // Result quantities; two-dimensional ones by (OUE, I1).
@@ -420,9 +427,10 @@ private:
         // Compaction by I1: the values of a layer stand at its lower boundary.
         VbArray<float> ZCR, EC;
     } A9;
-    // By (strip, depth step) for the general formulas; the approximation
-    // triangle keeps its figure of strip j in (j, 0) and the cut ordinates
-    // and end depths by strip.
+    // By (strip, depth step) for the general formulas. The approximation
+    // triangles by row, a strip's stretches one after the other: row i of a
+    // strip holds the triangles of its i-th vertical and i-th horizontal
+    // stretch, its figures in (i, 0) and the cut ordinates and end depths.
     struct {
         VbArray2<float> E0PV, E0PH, ZE0PV, ZE0PH;
         VbArray<float> EUPV, ZUPV, EUPH, ZUPH;

@@ -11,6 +11,7 @@
 #include "Rechentabelle.h"
 #include "vb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -55,18 +56,38 @@ float clsBERECHNEN::LININT(float x1, float x2, float x, float y1, float y2)
                                          checked::sub(x2, x1)));
 }
 
-void clsBERECHNEN::resultante(int j, const VbArray2<float>& p, float& x, float& Q)
+std::vector<clsBERECHNEN::Teilstreifen> clsBERECHNEN::teilstreifen(int j, const VbArray2<float>& p) const
 {
-    const float b = checked::sub(XPS(1, j), XPS(0, j));
-    const double p0 = d(p(0, j)), p1 = d(p(1, j));
-    // Ordinates that cancel leave no resultant, and so no pressure by the
-    // rules that take the load at its resultant.
-    if (p0 + p1 == 0) {
-        x = Q = 0;
-        return;
+    // The input check has refused a loaded strip whose edges are not in
+    // order from the wall outwards.
+    Teilstreifen t{XPS(0, j), XPS(1, j), p(0, j), p(1, j)};
+    // What lies over the wall, at x < 0, is not on the soil.
+    if (!(t.x1 > 0))
+        return {};
+    if (t.x0 < 0) {
+        t.p0 = single(d(t.p0) + (d(t.p1) - d(t.p0)) * -d(t.x0) / (d(t.x1) - d(t.x0)));
+        t.x0 = 0;
     }
-    x = single(d(XPS(0, j)) + div(d(b) * (2 * p1 + p0), 3 * (p0 + p1)));
-    // The strip's whole load, the area of its trapezoid.
+    // A load that changes sign is a load and a relief side by side, each
+    // pressing from its own resultant: split where the ordinate is 0.
+    std::vector<Teilstreifen> teile;
+    if ((t.p0 < 0 && t.p1 > 0) || (t.p0 > 0 && t.p1 < 0)) {
+        const float x = single(d(t.x0) + (d(t.x1) - d(t.x0)) * d(t.p0) / (d(t.p0) - d(t.p1)));
+        teile = {{t.x0, x, t.p0, 0}, {x, t.x1, 0, t.p1}};
+    } else {
+        teile = {t};
+    }
+    // A stretch of no width, or without load, presses nothing.
+    std::erase_if(teile, [](const Teilstreifen& s) { return !(s.x1 > s.x0) || unbelastet(s.p0, s.p1); });
+    return teile;
+}
+
+void clsBERECHNEN::resultante(const Teilstreifen& t, float& x, float& Q)
+{
+    const float b = checked::sub(t.x1, t.x0);
+    const double p0 = d(t.p0), p1 = d(t.p1);
+    x = single(d(t.x0) + div(d(b) * (2 * p1 + p0), 3 * (p0 + p1)));
+    // The stretch's whole load, the area of its trapezoid.
     Q = single((p0 + p1) / 2 * d(b));
 }
 
@@ -299,19 +320,31 @@ bool clsBERECHNEN::streifenFormeln(ErrorTrap& trap)
         }
     }
 
-    // Horizontal loads: the pressure of a horizontal line load at the
-    // strip's resultant.
+    // Horizontal loads: the pressures of horizontal line loads, one at the
+    // resultant of each of the strip's stretches.
+    struct Linienlast {
+        float x, Q;
+    };
     for (int j = 0; j < NSTR; ++j) {
-        const bool belastet = !unbelastet(PHS(0, j), PHS(1, j));
-        float xh = 0, Qh = 0;
-        if (belastet && !trap.step([&] { resultante(j, PHS, xh, Qh); }))
+        std::vector<Linienlast> lasten;
+        if (!trap.step([&] {
+                for (const Teilstreifen& t : teilstreifen(j, PHS)) {
+                    Linienlast l{};
+                    resultante(t, l.x, l.Q);
+                    lasten.push_back(l);
+                }
+            }))
             return false;
         for (int k = 0; k < n; ++k) {
             const bool goOn =
-                (!belastet || xh == 0 || trap.step([&] {
-                    const double z = d(stufen[static_cast<std::size_t>(k)]), x = d(xh);
-                    const double r2 = z * z + x * x;
-                    A10.E0PH(j, k) = single(div(2 * d(Qh) * x * x * x, r2 * r2 * kPi) * d(E2.EFR));
+                (lasten.empty() || trap.step([&] {
+                    const double z = d(stufen[static_cast<std::size_t>(k)]);
+                    double e = 0;
+                    for (const Linienlast& l : lasten) {
+                        const double x = d(l.x), r2 = z * z + x * x;
+                        e += div(2 * d(l.Q) * x * x * x, r2 * r2 * kPi);
+                    }
+                    A10.E0PH(j, k) = single(e * d(E2.EFR));
                 }))
                 && trap.step([&] { A10.ZE0PH(j, k) = stufen[static_cast<std::size_t>(k)]; });
             if (!goOn)
@@ -324,11 +357,31 @@ bool clsBERECHNEN::streifenFormeln(ErrorTrap& trap)
 bool clsBERECHNEN::streifenDreieck(ErrorTrap& trap)
 {
     const float zmax = E3_2.Z(IZMAX);
+    // Every stretch presses with a triangle of its own. A strip takes as
+    // many rows as it has stretches of either load, its i-th vertical and
+    // i-th horizontal stretch sharing row i: a strip of one sign on the
+    // soil keeps its one row, one without anything on the soil has none.
+    struct Zeile {
+        std::optional<Teilstreifen> vertikal, horizontal;
+    };
+    std::vector<Zeile> zeilen;
+    if (!trap.step([&] {
+            for (int j = 0; j < NSTR; ++j) {
+                const std::vector<Teilstreifen> v = teilstreifen(j, PVS), h = teilstreifen(j, PHS);
+                for (std::size_t i = 0; i < std::max(v.size(), h.size()); ++i)
+                    zeilen.push_back({i < v.size() ? std::optional(v[i]) : std::nullopt,
+                                      i < h.size() ? std::optional(h[i]) : std::nullopt});
+            }
+        }))
+        return false;
+    if (zeilen.empty())
+        return true;
+    const int letzte = static_cast<int>(zeilen.size()) - 1;
     if (!trap.step([&] {
             for (VbArray2<float>* a : {&A10.E0PV, &A10.ZE0PV, &A10.E0PH})
-                a->ReDim(NSTR - 1, 0);
+                a->ReDim(letzte, 0);
             for (VbArray<float>* a : {&A10.EUPV, &A10.ZUPV, &A10.EUPH, &A10.ZUPH})
-                a->ReDim(NSTR - 1);
+                a->ReDim(letzte);
         }))
         return false;
 
@@ -342,16 +395,13 @@ bool clsBERECHNEN::streifenDreieck(ErrorTrap& trap)
         dreieck = Dreieck{0.207, 0.577, 3.079};
     else if (E2.NU == 4)
         dreieck = Dreieck{0.139, 0.816, 3.586};
-    for (int j = 0; j < NSTR; ++j) {
-        if (unbelastet(PVS(0, j), PVS(1, j)))
+    for (int j = 0; j <= letzte; ++j) {
+        const std::optional<Teilstreifen>& t = zeilen[static_cast<std::size_t>(j)].vertikal;
+        if (!t)
             continue;
         float xv = 0, Qv = 0;
-        if (!trap.step([&] { resultante(j, PVS, xv, Qv); }))
+        if (!trap.step([&] { resultante(*t, xv, Qv); }))
             return false;
-        // A resultant at or behind the wall face has its triangle at or above
-        // the top of the wall: nothing of it presses on the wall.
-        if (xv <= 0)
-            continue;
         const bool goOn =
             (!dreieck
              || (trap.step([&] { A10.E0PV(j, 0) = single(dreieck->spitze * d(Qv) / d(xv) * d(E2.EFR)); })
@@ -376,27 +426,21 @@ bool clsBERECHNEN::streifenDreieck(ErrorTrap& trap)
     }
 
     // Horizontal loads: a triangle falling from the top, its area the load.
-    for (int j = 0; j < NSTR; ++j) {
+    // A row without a horizontal stretch keeps a triangle of no height at
+    // the top.
+    for (int j = 0; j <= letzte; ++j) {
+        const std::optional<Teilstreifen>& t = zeilen[static_cast<std::size_t>(j)].horizontal;
+        if (!t)
+            continue;
         float xh = 0, Qh = 0;
-        if (!unbelastet(PHS(0, j), PHS(1, j)) && !trap.step([&] { resultante(j, PHS, xh, Qh); }))
-            return false;
-        // Behind the wall face the triangle would fall from the top upwards,
-        // above the wall: the strip presses as one without horizontal load.
-        if (xh < 0)
-            xh = Qh = 0;
         const bool goOn =
-            trap.step([&] {
-                A10.E0PH(j, 0) = xh != 0 ? single(div(2 * d(Qh), kPi * d(xh)) * d(E2.EFR))
-                                         : single(2 * d(Qh) / 0.1 * d(E2.EFR));
-            })
-            && trap.step([&] {
-                   A10.ZUPH(j) = xh != 0 ? single(div(2 * d(Qh), d(A10.E0PH(j, 0)))) : 0.1f;
-               })
+            trap.step([&] { resultante(*t, xh, Qh); })
+            && trap.step([&] { A10.E0PH(j, 0) = single(div(2 * d(Qh), kPi * d(xh)) * d(E2.EFR)); })
+            && trap.step([&] { A10.ZUPH(j) = single(div(2 * d(Qh), d(A10.E0PH(j, 0)))); })
             && trap.step([&] {
                    if (!(A10.ZUPH(j) > zmax))
                        return;
-                   if (A10.ZUPH(j) != 0)
-                       A10.EUPH(j) = LININT(0, A10.ZUPH(j), zmax, A10.E0PH(j, 0), 0);
+                   A10.EUPH(j) = LININT(0, A10.ZUPH(j), zmax, A10.E0PH(j, 0), 0);
                    A10.ZUPH(j) = zmax;
                });
         if (!goOn)
@@ -423,7 +467,9 @@ void clsBERECHNEN::ergebnisseE0()
         a9.DVTS(QStringLiteral("EC"), A9.EC(j), keys);
     }
 
-    if (NSTR < 1)
+    // Without a strip, or with approximation triangles of strips of which
+    // nothing lies on the soil, A10 has no row.
+    if (!A10.E0PV.allocated())
         return;
     Rechentabelle& a10 = tabelle(QStringLiteral("A10"));
     if (E2.STLE0 == 0) {

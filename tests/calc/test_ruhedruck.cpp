@@ -278,8 +278,9 @@ TEST_F(RuhedruckTest, ApproximationTriangles)
     EXPECT_CLOSE(a10("ZE0PV", 0), 1.154, 1e-3);
     EXPECT_CLOSE(a10("ZUPV", 0), 5, 1e-6);
     EXPECT_CLOSE(a10("EUPV", 0), 4.14 * (6.158 - 5) / (6.158 - 1.154), 1e-3);
+    // Without a horizontal load no triangle: one of no height at the top.
     EXPECT_CLOSE(a10("E0PH", 0), 0, 1e-6);
-    EXPECT_CLOSE(a10("ZUPH", 0), 0.1, 1e-6);
+    EXPECT_CLOSE(a10("ZUPH", 0), 0, 1e-6);
     EXPECT_CLOSE(a10("EUPH", 0), 0, 1e-6);
     EXPECT_CLOSE(a10("E0PH", 1), 2 * 20 / (kPi * 2) * 2, 1e-3);
     EXPECT_CLOSE(a10("ZUPH", 1), kPi, 1e-3);
@@ -332,18 +333,6 @@ TEST_F(RuhedruckTest, ApproximationTriangles)
     EXPECT_CLOSE(a10("EUPV", 0), fuss, 1e-3);
     EXPECT_CLOSE(a10("ZUPV", 0), 5, 1e-6);
     EXPECT_CLOSE(a10("ZUPH", 0), 5, 1e-6);
-
-    // 30 → −20 kN/m² over the first metre: 5 kN/m at 1/3 m behind the wall
-    // face, where both triangles would lie above the top of the wall. The
-    // strip presses nothing: as one without load, at the top of the wall.
-    s.strips = {{0, 1, 30, -20, 30, -20}};
-    ASSERT_TRUE(calculate(s));
-    EXPECT_TRUE(dialogs.shown.empty());
-    for (const char* wert : {"E0PV", "EUPV", "E0PH", "EUPH"})
-        EXPECT_EQ(a10(wert, 0), 0) << wert;
-    EXPECT_CLOSE(a10("ZE0PV", 0), 3, 1e-6);
-    EXPECT_CLOSE(a10("ZUPV", 0), 3, 1e-6);
-    EXPECT_CLOSE(a10("ZUPH", 0), 3.1, 1e-6);
 }
 
 TEST_F(RuhedruckTest, ARelievingStripPressesExactlyTheOppositeOfItsLoad)
@@ -391,38 +380,108 @@ TEST_F(RuhedruckTest, ARelievingStripPressesExactlyTheOppositeOfItsLoad)
     }
 }
 
-TEST_F(RuhedruckTest, AStripWhoseOrdinatesCancelAddsNoPressureOfItsOwn)
+TEST_F(RuhedruckTest, EachLoadOfAStripPressesAsItsStretchesOnTheSoil)
 {
-    // −10 → +10 kN/m² has no resultant, which both the horizontal line load
-    // and the approximation triangles take the load at: the strip adds
-    // nothing. The general formulas refuse unequal vertical ordinates in
-    // their own words. A uniform strip beside it computes as alone: Q = 20
-    // at x = 2 gives a peak of 0.207 · 20 / 2 and a horizontal top of
-    // 2 · 20 / (π · 2).
-    for (const int stle0 : {0, 1}) {
-        SCOPED_TRACE(stle0);
+    // What lies over the wall (x < 0) is left out, and a load whose ordinate
+    // changes sign is taken apart where it is 0; each stretch, worked out by
+    // hand below, presses as a strip of its own. Approximation triangles:
+    // row i of the strip holds the triangles of its i-th vertical and i-th
+    // horizontal stretch, each as that stretch typed as a strip gives it, a
+    // missing one none (0 at the top). General formulas: the horizontal
+    // stretches' line loads at their resultants add up (Flamant); the
+    // uniform vertical load keeps its integral over the whole strip.
+    struct Stretch {
+        double x0, x1, p0, p1;
+    };
+    const struct {
+        const char* name;
+        DataSet::Piece strip;
+        std::vector<Stretch> v, h;
+    } cases[] = {
+        {"30 → −20 on 1 → 6 m: 0 at 4 m", {1, 6, 30, -20, 30, -20}, {{1, 4, 30, 0}, {4, 6, 0, -20}},
+         {{1, 4, 30, 0}, {4, 6, 0, -20}}},
+        // 10 kN/m² at the face; the vertical load 0 at 1 m.
+        {"cut at the face", {-2, 2, 30, -10, -10, 30}, {{0, 1, 10, 0}, {1, 2, 0, -10}}, {{0, 2, 10, 30}}},
+        {"uniform, half over the wall", {-0.5, 0.5, 20, 20, 0, 0}, {{0, 0.5, 20, 20}}, {}},
+        {"uniform beside a horizontal load 0 at 0.6 m", {0, 1, 10, 10, 30, -20}, {{0, 1, 10, 10}},
+         {{0, 0.6, 30, 0}, {0.6, 1, 0, -20}}},
+        {"0 at the face", {-1, 1, -10, 10, 10, -10}, {{0, 1, 0, 10}}, {{0, 1, 0, -10}}},
+        {"ordinates that cancel: a relief and a load", {1, 3, -10, 10, -10, 10}, {{1, 2, -10, 0}, {2, 3, 0, 10}},
+         {{1, 2, -10, 0}, {2, 3, 0, 10}}},
+        {"wholly over the wall", {-3, -1, 10, 10, 5, 5}, {}, {}},
+        {"ending at the face", {-1, 0, 10, 10, 5, 5}, {}, {}},
+    };
+    const double zkorr = 2;
+    auto datensatz = [&](int stle0, std::vector<DataSet::Piece> strips) {
         DataSet s = ruhedruck();
         s.STLE0 = stle0;
-        s.strips = {{1, 3, 0, 0, -10, 10}, {1, 3, 10, 10, 10, 10}};
-        if (stle0 == 1)
-            s.strips.push_back({1, 3, -10, 10, 0, 0});
-        ASSERT_TRUE(calculate(s));
+        s.EFR = 2;
+        s.ZKORR = zkorr;
+        s.Z = {zkorr, zkorr + 5};
+        s.strips = strips.empty() ? std::vector<DataSet::Piece>{{0, 0, 0, 0, 0, 0}} : strips;
+        return s;
+    };
+    // The triangles of the rows: the vertical's E0PV, ZE0PV, EUPV, ZUPV and
+    // the horizontal's E0PH, EUPH, ZUPH.
+    using Werte = std::vector<double>;
+    auto dreiecke = [&](const DataSet& s) {
+        EXPECT_TRUE(calculate(s));
         EXPECT_TRUE(dialogs.shown.empty());
-        for (int k : {0, 1, 50}) {
-            if (stle0 == 1 && k > 0)
-                break;
-            EXPECT_CLOSE(a10("E0PH", 0, k), 0, 1e-6) << k;
-            EXPECT_CLOSE(a10("E0PV", 0, k), 0, 1e-6) << k;
+        std::vector<std::pair<Werte, Werte>> zeilen;
+        const int n = static_cast<int>(number(QStringLiteral("SELECT COUNT(*) FROM A10")));
+        for (int i = 0; i < n; ++i) {
+            Werte v, h;
+            for (const char* c : {"E0PV", "ZE0PV", "EUPV", "ZUPV"})
+                v.push_back(number(QStringLiteral("SELECT %1 FROM A10 WHERE I1=%2").arg(c).arg(i)));
+            for (const char* c : {"E0PH", "EUPH", "ZUPH"})
+                h.push_back(number(QStringLiteral("SELECT %1 FROM A10 WHERE I1=%2").arg(c).arg(i)));
+            zeilen.push_back({v, h});
         }
-        if (stle0 == 1) {
-            EXPECT_CLOSE(a10("E0PV", 1), 0.207 * 20 / 2, 1e-3);
-            EXPECT_CLOSE(a10("E0PH", 1), 2 * 20 / (kPi * 2), 1e-3);
-            EXPECT_CLOSE(a10("E0PV", 2), 0, 1e-6);
-            EXPECT_CLOSE(a10("EUPV", 2), 0, 1e-6);
-            EXPECT_CLOSE(a10("E0PH", 2), 0, 1e-6);
-        } else {
-            EXPECT_GT(a10("E0PV", 1, 10), 0);
-            EXPECT_GT(a10("E0PH", 1, 10), 0);
+        return zeilen;
+    };
+    auto gleich = [](const Werte& ist, const Werte& soll) {
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t k = 0; k < ist.size(); ++k)
+            EXPECT_NEAR(ist[k], soll[k], 1e-6 * std::max(1.0, std::abs(soll[k]))) << k;
+    };
+    auto flamant = [](double Q, double x, double z) {
+        const double r2 = x * x + z * z;
+        return 2 * Q * x * x * x / (kPi * r2 * r2);
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DataSet::Piece> vStrips, hStrips;
+        for (const Stretch& t : c.v)
+            vStrips.push_back({t.x0, t.x1, t.p0, t.p1, 0, 0});
+        for (const Stretch& t : c.h)
+            hStrips.push_back({t.x0, t.x1, 0, 0, t.p0, t.p1});
+        const auto zeilen = dreiecke(datensatz(1, {c.strip}));
+        const auto v = dreiecke(datensatz(1, vStrips)), h = dreiecke(datensatz(1, hStrips));
+        ASSERT_EQ(zeilen.size(), std::max(c.v.size(), c.h.size()));
+        ASSERT_EQ(v.size(), c.v.size());
+        ASSERT_EQ(h.size(), c.h.size());
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            SCOPED_TRACE(i);
+            gleich(zeilen[i].first, i < v.size() ? v[i].first : Werte{0, zkorr, 0, zkorr});
+            gleich(zeilen[i].second, i < h.size() ? h[i].second : Werte{0, 0, zkorr});
+        }
+
+        // The general formulas take uniform vertical loads only.
+        DataSet::Piece strip = c.strip;
+        if (strip.pv0 != strip.pv1)
+            strip.pv0 = strip.pv1 = 0;
+        ASSERT_TRUE(calculate(datensatz(0, {strip})));
+        for (int k : {0, 3, 20, 100}) {
+            SCOPED_TRACE(k);
+            const double z = 0.05 * k;
+            double soll = 0;
+            for (const Stretch& t : c.h) {
+                const Resultant r = loadResultant(t.x0, t.x1, t.p0, t.p1);
+                soll += 2 * flamant(r.Q, r.x, z);
+            }
+            EXPECT_CLOSE(a10("E0PH", 0, k), soll, 1e-3);
+            EXPECT_CLOSE(a10("E0PV", 0, k), z == 0 ? 0 : 2 * stripStress(3, strip.pv0, strip.x0, strip.x1, z), 1e-3);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -709,8 +710,9 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
     // report that found the fault. A horizontal line load Q at x presses
     // 2·2Q/(πx) at the top, falling to 0 at πx/2: its force is Q at πx/6. A
     // vertical one peaks at 2·0.207·Q/x at 0.577·x, which a foot at 2 m cuts
-    // on its rising edge. A strip whose resultant lies behind the wall face
-    // (x < 0) would have its triangles above the top: it presses nothing.
+    // on its rising edge; uncut, its force is 2·0.207·3.079/2·Q at
+    // (0.577 + 3.079)·x/3. A load whose ordinate changes sign presses as its
+    // two stretches of one sign.
     using S = DataSet::Piece;
     const double pi = std::acos(-1.0);
     struct Fall {
@@ -727,6 +729,7 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
     const struct {
         double kraft, tiefe;
     } vertikal{2 * 0.207 * 10 / 0.5 * 3.079 * 0.5 / 2, (0.577 + 3.079) * 0.5 / 3};
+    const double dreieck = 0.207 * 3.079, schwerpunkt = (0.577 + 3.079) / 3;
     const std::vector<Fall> faelle{
         {"a horizontal load alone", {{1, 2, 0, 0, -5, -5}}, 5, 3, 0, {}, 117.5, (375 + 5 * pi * 1.5 / 6) / 117.5, 1e-4},
         {"near strip with a horizontal load, far strip without",
@@ -748,6 +751,8 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
          18 + spitze,
          (18 * 4.0 / 3 + spitze * 4.0 / 3) / (18 + spitze),
          1e-4},
+        // −10 → 10 kN/m²: a relief of 2.5 kN/m at 1/6 m and a load as large
+        // at 5/6 m, whose forces cancel but not their moments.
         {"vertical ordinates that cancel",
          {{0, 1, -10, 10, 5, 5}},
          5,
@@ -755,7 +760,7 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
          0,
          {},
          107.5,
-         (375 - 5 * pi * 0.5 / 6) / 107.5,
+         (375 - 5 * pi * 0.5 / 6 + dreieck * 2.5 * schwerpunkt * (5.0 / 6 - 1.0 / 6)) / 107.5,
          1e-4},
         {"three strips, two layers, ν = 4",
          {{0, 1, 15, 15, 0, 0}, {2, 3, 0, 0, 8, 8}, {5, 9, 20, 20, -3, -3}},
@@ -773,29 +778,39 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
          18 + spitze,
          2 + (18 * 4.0 / 3 + spitze * 4.0 / 3) / (18 + spitze),
          1e-4},
-        // 30 → −20 kN/m² over the first metre: 5 kN/m at −1/3 m, behind the
-        // wall face, whose triangle would lie above the top of the wall.
-        {"a vertical resultant behind the wall face", {{0, 1, 30, -20, 0, 0}}, 5, 3, 0, {}, 112.5, 10.0 / 3, 1e-4},
-        {"a horizontal resultant behind the wall face beside a uniform vertical load",
+        // 30 → −20 kN/m² over the first metre, 0 at 0.6 m: 9 kN/m at 0.2 m
+        // and −4 kN/m at 13/15 m.
+        {"a vertical load that changes sign",
+         {{0, 1, 30, -20, 0, 0}},
+         5,
+         3,
+         0,
+         {},
+         112.5 + dreieck * 5,
+         (375 + dreieck * schwerpunkt * (9 * 0.2 - 4 * 13.0 / 15)) / (112.5 + dreieck * 5),
+         1e-4},
+        {"a horizontal load that changes sign beside a uniform vertical load",
          {{0, 1, 10, 10, 30, -20}},
          5,
          3,
          0,
          {},
-         112.5 + vertikal.kraft,
-         (375 + vertikal.kraft * vertikal.tiefe) / (112.5 + vertikal.kraft),
+         112.5 + vertikal.kraft - 5,
+         (375 + vertikal.kraft * vertikal.tiefe - 9 * pi * 0.2 / 6 + 4 * pi * 13.0 / 15 / 6)
+             / (112.5 + vertikal.kraft - 5),
          1e-4},
-        // 30 → −15 kN/m²: 7.5 kN/m at the wall face, where the vertical
-        // load presses nothing and the horizontal one 2·7.5/0.1 at the top,
-        // falling to 0 at 0.1 m.
-        {"resultants at the wall face",
+        // 30 → −15 kN/m², 0 at 2/3 m: 10 kN/m at 2/9 m and −2.5 kN/m at 8/9
+        // m, vertical and horizontal alike.
+        {"both loads change sign",
          {{0, 1, 30, -15, 30, -15}},
          5,
          3,
          0,
          {},
-         112.5 - 15,
-         (375 - 15 * 0.1 / 3) / (112.5 - 15),
+         112.5 + dreieck * 7.5 - 7.5,
+         (375 + dreieck * schwerpunkt * (10 * 2.0 / 9 - 2.5 * 8.0 / 9) - 10 * pi * 2.0 / 9 / 6
+          + 2.5 * pi * 8.0 / 9 / 6)
+             / (112.5 + dreieck * 7.5 - 7.5),
          1e-4},
     };
     for (const Fall& f : faelle) {
@@ -848,6 +863,143 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
         for (const S& strip : f.strips)
             summe += rechnen({strip}).first - ohne;
         EXPECT_NEAR(Eh, summe, 1e-4 * std::abs(Eh));
+    }
+}
+
+namespace {
+
+// Force and depth of the at-rest pressure of γ 18, φ 30° (K0 ½) on a wall of
+// height h with the approximation triangles of the strips, ν = 3 and the
+// increase factor 2, worked out apart from the calculation. Each load of a
+// strip is taken on the soil (x ≥ 0) alone and split, by integrating its
+// positive and its negative part numerically, into two loads Q at their
+// centroids x. Each presses with its own triangle: the vertical one 0 at
+// the top, 2·0.207·Q/x at 0.577·x and 0 at 3.079·x; the horizontal one
+// 2·2Q/(πx) at the top (against the soil's pressure) and 0 at πx/2; both
+// integrated down to the foot.
+std::pair<double, double> vonHand(const std::vector<DataSet::Piece>& strips, double h)
+{
+    const double pi = std::acos(-1.0);
+    auto integral = [](const auto& f, double a, double b) {
+        const int n = 20000;
+        const double dx = (b - a) / n;
+        double summe = 0;
+        for (int i = 0; i < n; ++i)
+            summe += f(a + (i + 0.5) * dx) * dx;
+        return summe;
+    };
+    double kraft = 0.5 * 18 * h * h / 2, moment = 0.5 * 18 * h * h * h / 3;
+    auto addieren = [&](const auto& druck) {
+        kraft += integral(druck, 0, h);
+        moment += integral([&](double z) { return z * druck(z); }, 0, h);
+    };
+    for (const DataSet::Piece& st : strips)
+        for (const bool vertikal : {true, false})
+            for (const double vorzeichen : {1.0, -1.0}) {
+                const double p0 = vertikal ? st.pv0 : st.ph0, p1 = vertikal ? st.pv1 : st.ph1;
+                const auto teil = [&](double x) {
+                    return vorzeichen * std::max(vorzeichen * (p0 + (p1 - p0) * (x - st.x0) / (st.x1 - st.x0)), 0.0);
+                };
+                const double a = std::max(std::min(st.x0, st.x1), 0.0), b = std::max(st.x0, st.x1);
+                if (!(b > a))
+                    continue;
+                const double Q = integral(teil, a, b);
+                if (std::abs(Q) < 1e-9)
+                    continue;
+                const double x = integral([&](double u) { return u * teil(u); }, a, b) / Q;
+                if (vertikal) {
+                    const double spitze = 2 * 0.207 * Q / x, zs = 0.577 * x, ende = 3.079 * x;
+                    addieren([=](double z) {
+                        return z <= zs ? spitze * z / zs : z <= ende ? spitze * (ende - z) / (ende - zs) : 0;
+                    });
+                } else {
+                    const double oben = 2 * 2 * Q / (pi * x), ende = pi * x / 2;
+                    addieren([=](double z) { return z <= ende ? -oben * (1 - z / ende) : 0; });
+                }
+            }
+    return {kraft, moment / kraft};
+}
+
+} // namespace
+
+TEST_F(AtRestSumTest, AStripPressesWithWhatLiesOnTheSoilInStretchesOfOneSign)
+{
+    // What lies over the wall (x < 0) presses nothing; a load whose ordinate
+    // changes sign presses as its two stretches of one sign. Against the
+    // figures worked out apart from the calculation and, rounded, those of
+    // the report that found the fault (wall 5 m: 112.5 kN/m without strips).
+    using S = DataSet::Piece;
+    DataSet s;
+    s.BVERF = QStringLiteral("E0");
+    s.STLE0 = 1;
+    s.EFR = 2;
+    auto rechnen = [&](const std::vector<S>& strips) {
+        s.strips = s.pieces = strips;
+        const mdiSEITE1& page = laden(s);
+        EXPECT_TRUE(dialogs.shown.empty());
+        return std::pair<double, double>{page.Eh(), page.zE()};
+    };
+    auto wieVonHand = [&](const std::vector<S>& strips) {
+        const auto [Eh, zE] = rechnen(strips);
+        const auto [soll, zSoll] = vonHand(strips, 5);
+        EXPECT_NEAR(Eh, soll, 1e-4 * soll);
+        EXPECT_NEAR(zE, zSoll, 1e-4);
+        return Eh;
+    };
+
+    const struct {
+        const char* name;
+        S strip;
+        double Eh;
+    } faelle[] = {
+        {"a vertical load 0 at 4 m on 1 → 6 m", {1, 6, 30, -20, 0, 0}, 134.8},
+        {"a vertical load 0 at 0.6 m on 0 → 1 m", {0, 1, 30, -20, 0, 0}, 115.7},
+        {"a horizontal load 0 at 0.6 m beside a uniform vertical one", {0, 1, 10, 10, 30, -20}, 113.9},
+        {"a uniform load half over the wall", {-0.5, 0.5, 20, 20, 0, 0}, 118.9},
+        {"a uniform load just on the soil", {0.01, 1.01, 20, 20, 0, 0}, 125.25},
+        {"a horizontal resultant on the face", {0, 1, 0, 0, 30, -15}, 105.0},
+        {"a horizontal resultant just in the soil", {0, 1, 0, 0, 30, -14.99}, 105.0},
+        {"a horizontal resultant just over the wall", {0, 1, 0, 0, 30, -15.01}, 105.0},
+        {"cut at the face, both loads 0 at 1 m", {-2, 2, 30, -10, -10, 30}, 0},
+        {"wholly over the wall", {-3, -1, 10, 10, 5, 5}, 112.5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const double Eh = wieVonHand({f.strip});
+        if (f.Eh != 0) {
+            EXPECT_NEAR(Eh, f.Eh, 0.05);
+        }
+    }
+
+    // Moved across the face in steps of 2 cm, a strip adds the load that
+    // crosses it, at most max |p| · 2 cm: the vertical one as a triangle
+    // of 0.207 · 3.079 times it (the cut at the foot lies beyond these
+    // triangles' ends), the horizontal one as one of its own size.
+    const struct {
+        const char* name;
+        S strip;
+    } zuege[] = {
+        {"uniform vertical", {0, 1, 20, 20, 0, 0}},
+        {"both loads changing sign", {0, 1, 30, -20, 30, -15}},
+    };
+    const double schritt = 0.02;
+    for (const auto& z : zuege) {
+        SCOPED_TRACE(z.name);
+        const double pv = std::max(std::abs(z.strip.pv0), std::abs(z.strip.pv1));
+        const double ph = std::max(std::abs(z.strip.ph0), std::abs(z.strip.ph1));
+        const double grenze = (0.207 * 3.079 * pv + ph) * schritt;
+        std::optional<double> vorher;
+        for (int i = -52; i <= 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "start " << i * schritt);
+            S strip = z.strip;
+            strip.x0 += i * schritt;
+            strip.x1 += i * schritt;
+            const double Eh = wieVonHand({strip});
+            if (vorher) {
+                EXPECT_LE(std::abs(Eh - *vorher), grenze + 1e-3);
+            }
+            vorher = Eh;
+        }
     }
 }
 
