@@ -810,12 +810,20 @@ protected:
     mdiSEITE2& seite3(frmMAIN& main)
     {
         main.mnuNEUBERECHNEN->trigger();
+        auto* dritte = qobject_cast<mdiSEITE2*>(naechsteSeite(main, "mdiSEITE2"));
+        EXPECT_NE(dritte, nullptr);
+        return *dritte;
+    }
+
+    // Page up from the page shown: the next page, shown and active; null
+    // when it is not loaded.
+    QWidget* naechsteSeite(frmMAIN& main, const char* name)
+    {
         input::key(QApplication::focusWidget(), Qt::Key_PageUp);
         runEventLoop();
-        auto* dritte = qobject_cast<mdiSEITE2*>(main.loadedForm(QStringLiteral("mdiSEITE2")));
-        EXPECT_NE(dritte, nullptr);
-        EXPECT_EQ(main.mdiClient->activeSubWindow(), dritte ? dritte->parentWidget() : nullptr);
-        return *dritte;
+        QWidget* seite = main.loadedForm(QString::fromLatin1(name));
+        EXPECT_EQ(main.mdiClient->activeSubWindow(), seite ? seite->parentWidget() : nullptr);
+        return seite;
     }
 
     // Ctrl+P on the page: the document it sends to the word processor.
@@ -879,6 +887,29 @@ protected:
             papier.clear();
             tabelle.fortsetzen(trap);
         }
+    }
+
+    // Expects the page's document to hold each box the page shows, under
+    // its name, in one picture equal to the box's pixel for pixel.
+    void wieAufDemSchirm(QWidget& seite)
+    {
+        SCOPED_TRACE(seite.objectName().toStdString());
+        const auto dokument = word(seite);
+        ASSERT_TRUE(dokument);
+        QStringList absaetze;
+        std::vector<const PictureBox*> boxen;
+        for (const PictureBox* box : seite.findChildren<PictureBox*>()) {
+            if (box->isHidden())
+                continue;
+            absaetze << box->objectName() << QStringLiteral("<picture>");
+            boxen.push_back(box);
+        }
+        ASSERT_FALSE(boxen.empty());
+        EXPECT_EQ(dokument->paragraphs(), absaetze);
+        ASSERT_EQ(dokument->pictures().size(), static_cast<qsizetype>(boxen.size()));
+        for (std::size_t k = 0; k < boxen.size(); ++k)
+            EXPECT_EQ(rgb(dokument->picture(static_cast<qsizetype>(k))), rgb(boxen[k]->image()))
+                << boxen[k]->objectName().toStdString();
     }
 
     static QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
@@ -946,6 +977,90 @@ TEST_F(TabellenImDokument, ALongTableGoesWholeIntoTheDocumentEveryRowOnceAndInOr
     QTest::keyClick(dritte.vscBILD20->widget(), Qt::Key_Home);
     ASSERT_EQ(dritte.bild20().tabelle->EEZ(), 0);
     EXPECT_EQ(rgb(dokument->picture(0)), rgb(dritte.picBILD20->image()));
+}
+
+// A table one row longer than its picture: the document holds it in two
+// pictures, the second with its last row alone.
+TEST_F(TabellenImDokument, ATableOneRowLongerThanItsPictureGoesIntoTheDocumentAsTwoPictures)
+{
+    // 32 depths of the general theory in both tables; 31 rows fit.
+    dataSet("AE");
+    run(projectDatabase(), "UPDATE E2 SET NY = 31;");
+    frmMAIN& main = started();
+    mdiSEITE2& dritte = seite3(main);
+    std::vector<QStringList> erddruck, beiwerte;
+    {
+        Connection cnn(workCopy());
+        for (Recordset rs(cnn, QStringLiteral("SELECT A2.ZE, A2.E, A7.KGZ FROM A2 JOIN A7 ON A7.ID = A2.ID "
+                                              "AND A7.I1 = A2.I1 WHERE A2.ID = 1 ORDER BY A2.I1"));
+             !rs.eof(); rs.MoveNext()) {
+            erddruck.push_back({zahl(rs.value(0).toDouble()), zahl(rs.value(1).toDouble())});
+            beiwerte.push_back({zahl(rs.value(0).toDouble()),
+                                QString::number(rs.value(2).toDouble(), 'f', 3).replace(u'.', u',')});
+        }
+    }
+    ASSERT_EQ(erddruck.size(), 32u);
+    for (const Tabellenbild* tabelle : {&dritte.bild20(), &dritte.bild21()}) {
+        ASSERT_EQ(tabelle->tabelle->EEZ(), 0);
+        ASSERT_EQ(tabelle->tabelle->ELZ(), 30) << "31 rows fit";
+        ASSERT_EQ(tabelle->rumpf.UBound(2), 31) << "32 rows";
+    }
+
+    const auto dokument = word(dritte);
+    ASSERT_TRUE(dokument);
+    EXPECT_EQ(dokument->paragraphs(),
+              (QStringList{QStringLiteral("picBILD20"), QStringLiteral("<picture>"), QStringLiteral("<picture>"),
+                           QStringLiteral("picBILD21"), QStringLiteral("<picture>"), QStringLiteral("<picture>")}));
+    ASSERT_EQ(dokument->pictures().size(), 4);
+    struct Fall {
+        const Tabellenbild& tabelle;
+        const PictureBox& box;
+        qsizetype erstesBild;
+        const std::vector<QStringList>& soll;
+    };
+    for (const Fall& f : {Fall{dritte.bild20(), *dritte.picBILD20, 0, erddruck},
+                          Fall{dritte.bild21(), *dritte.picBILD21, 2, beiwerte}}) {
+        SCOPED_TRACE(f.box.objectName().toStdString());
+        const std::vector<Fenster> erwartet = fenster(f.tabelle, f.box);
+        ASSERT_EQ(erwartet.size(), 2u);
+        EXPECT_EQ(erwartet[0].zeilen.size(), 31u);
+        EXPECT_EQ(erwartet[1].zeilen.size(), 1u);
+        // Every row once, in order: the depth and the first value.
+        std::vector<QStringList> gezeigt;
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(rgb(dokument->picture(f.erstesBild + static_cast<qsizetype>(k))), rgb(erwartet[k].bild)) << k;
+            for (const QStringList& zeile : erwartet[k].zeilen)
+                gezeigt.push_back(zeile.mid(0, 2));
+        }
+        EXPECT_EQ(gezeigt, f.soll);
+    }
+    // The first picture is the table's top as the screen shows it.
+    EXPECT_EQ(rgb(dokument->picture(0)), rgb(dritte.picBILD20->image()));
+    EXPECT_EQ(rgb(dokument->picture(2)), rgb(dritte.picBILD21->image()));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Every box of every page that fits, figures and tables alike, goes into
+// the document as the screen shows it, pixel for pixel.
+TEST_F(TabellenImDokument, EveryPageSendsEachBoxThatFitsAsTheScreenShowsIt)
+{
+    dataSet("KE");
+    frmMAIN& main = started();
+    main.mnuNEUBERECHNEN->trigger();
+    QWidget* seite = main.loadedForm(QStringLiteral("mdiSEITE1"));
+    ASSERT_NE(seite, nullptr);
+    wieAufDemSchirm(*seite);
+    for (const char* folgende : {"mdiSEITE2", "mdiSEITE3"}) {
+        seite = naechsteSeite(main, folgende);
+        ASSERT_NE(seite, nullptr) << folgende;
+        wieAufDemSchirm(*seite);
+    }
+    emit main.mnuAUSWERTEN->aboutToShow();
+    main.mnuEINGABEGRAFIK->trigger();
+    seite = main.loadedForm(QStringLiteral("mdiESEITE1"));
+    ASSERT_NE(seite, nullptr);
+    wieAufDemSchirm(*seite);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(TabellenImDokument, TablesThatFitGoIntoTheDocumentAsTheScreenShowsThem)

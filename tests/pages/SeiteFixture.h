@@ -53,6 +53,24 @@ inline DataSet ruhedruck()
     return s;
 }
 
+// The conventional method with 15 strips, each cut into two pieces: 30
+// pieces and 15 strips, more rows than page 4's pictures 31 and 32 hold.
+// The data set is stored without the pieces' strip numbers; a test that
+// shows them sets them after the calculation (E5_3.SNR = I1 / 2).
+inline DataSet vieleStreifen()
+{
+    DataSet s;
+    s.strips.clear();
+    s.pieces.clear();
+    for (int i = 0; i < 15; ++i) {
+        const double x = i, p = 10.0 + i;
+        s.strips.push_back({x, x + 0.5, p, p, 0, 0});
+        s.pieces.push_back({x, x + 0.25, p, p, 0, 1});
+        s.pieces.push_back({x + 0.25, x + 0.5, p, p, 1, 0});
+    }
+    return s;
+}
+
 // A computed data set shown on page 2: the set is stored, calculated with
 // its results marked new (A1.BONEU), and the page loaded on a surface of
 // the A4 landscape sheet. The pages page 2 loads after it are hosted by the

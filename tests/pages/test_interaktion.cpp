@@ -5,9 +5,11 @@
 #include "SeiteFixture.h"
 #include "clsGRAFIK.h"
 #include "clsKOPFFUSS.h"
+#include "frmKONTEXT.h"
 #include "frmKONTEXT11.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -77,6 +79,19 @@ protected:
     // never reaches the bar while a box is open.
     static QPoint pfeil(const QScrollBar& bar) { return {bar.width() - 3, bar.height() / 2}; }
     static void pfeilDruecken(QScrollBar& bar) { QTest::mousePress(&bar, Qt::LeftButton, {}, pfeil(bar)); }
+    // The page shown, a click on the right arrow of picture 11's bar: the
+    // view moves one step, drawn anew.
+    static void pfeilKlicken(mdiSEITE1& page)
+    {
+        zeigen(page);
+        QScrollBar* bar = page.hscBILD11->widget();
+        ASSERT_TRUE(page.hscBILD11->visible());
+        const int vorher = bar->value();
+        const clsGRAFIK* gezeichnet = page.GRAFIK11();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, pfeil(*bar));
+        EXPECT_EQ(bar->value(), vorher + bar->singleStep());
+        EXPECT_NE(page.GRAFIK11(), gezeichnet);
+    }
     // Longer than a held arrow waits before it repeats its step.
     static void wiederholungAbwarten() { QTest::qWait(800); }
     // From now on the plot settings are gone: every draw of picture 11
@@ -89,6 +104,26 @@ protected:
         for (const ScriptedDialogs::Box& box : dialogs.shown)
             boxen << box.title + u' ' + box.text;
         return boxen;
+    }
+
+    // The at-rest method with a compaction zone that leaves the first
+    // layer, and the box that says so, expected once more.
+    static DataSet verdichtungUeberSchicht1()
+    {
+        DataSet s;
+        s.ETYP = QStringLiteral("RE");
+        s.BVERF = QStringLiteral("E0");
+        s.GEOSCH = QStringLiteral("S");
+        s.P = 50;
+        s.STLE0 = 1;
+        s.Z = {0, 1, 2};
+        s.lowerLayers = {{18, 0, 0, 30, 0, 0}};
+        return s;
+    }
+    void verdichtungsmeldungErwarten()
+    {
+        dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("Diese Berechnungsvariante ist nicht verfügbar."),
+                             QStringLiteral("Verdichtungsdruck"));
     }
 
     static bool fadenkreuz(const QWidget& picture)
@@ -361,17 +396,8 @@ TEST_F(InteraktionTest, AScaleChangeOpensWithTheWallInViewAndBothDepthPicturesSc
 // that fails says so each time, the page's message still not.
 TEST_F(InteraktionTest, TheCompactionMessageComesOnceWhereThePageIsMadeAFailedPrintingEachTime)
 {
-    DataSet s;
-    s.ETYP = QStringLiteral("RE");
-    s.BVERF = QStringLiteral("E0");
-    s.GEOSCH = QStringLiteral("S");
-    s.P = 50;
-    s.STLE0 = 1;
-    s.Z = {0, 1, 2};
-    s.lowerLayers = {{18, 0, 0, 30, 0, 0}};
-    const QString meldung = QStringLiteral("Diese Berechnungsvariante ist nicht verfügbar.");
-    const QString titel = QStringLiteral("Verdichtungsdruck");
-    dialogs.expectMsgBox(Dialogs::OK, meldung, titel);
+    const DataSet s = verdichtungUeberSchicht1();
+    verdichtungsmeldungErwarten();
     mdiSEITE1& page = laden(s);
     frame.forms[QStringLiteral("mdiSEITE1")] = &page;
     frame.active = &page;
@@ -387,21 +413,14 @@ TEST_F(InteraktionTest, TheCompactionMessageComesOnceWhereThePageIsMadeAFailedPr
         kontext.cmdOK->click();
         return kontext.result();
     });
-    dialogs.expectMsgBox(Dialogs::OK, meldung, titel);
+    verdichtungsmeldungErwarten();
     druecken(*page.picBILD10, Qt::RightButton);
     dialogs.verifyConsumed();
     EXPECT_EQ(dialogs.shown.size(), 3u) << gezeigt().join(u'\n').toStdString();
 
-    // A click on the arrow of picture 11's bar: the view moves one step,
-    // drawn anew, and no box comes (an unexpected one fails the test).
-    zeigen(page);
-    QScrollBar* bar = page.hscBILD11->widget();
-    ASSERT_TRUE(page.hscBILD11->visible());
-    const int vorher = bar->value();
-    const clsGRAFIK* gezeichnet = page.GRAFIK11();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, pfeil(*bar));
-    EXPECT_EQ(bar->value(), vorher + bar->singleStep());
-    EXPECT_NE(page.GRAFIK11(), gezeichnet);
+    // A click on the arrow of picture 11's bar, and no box comes (an
+    // unexpected one fails the test).
+    ASSERT_NO_FATAL_FAILURE(pfeilKlicken(page));
     page.hscBILD10->widget()->triggerAction(QAbstractSlider::SliderPageStepAdd);
 
     druckenNachPdf(QStringLiteral("verdichtung.pdf"));
@@ -452,6 +471,44 @@ TEST_F(InteraktionTest, AResizeWhileABoxOfADrawingIsOpenDrawsTheHeaderOnceAfterT
     EXPECT_NE(danach, vorher) << "no header for the new size";
     QCoreApplication::processEvents();
     EXPECT_EQ(page.KOPFFUSSOBJEKT(), danach) << "the header was drawn a second time";
+}
+
+// The same for a page made by its load alone, at the scales a first load
+// stored with the data set, so that its bars open with part of the drawing
+// out of view: the load says so once, and neither the first scroll right
+// after it nor the re-layout by the page-layout dialog's OK says so again.
+TEST_F(InteraktionTest, TheCompactionMessageOfTheLoadComesNotAgainOnTheFirstScrollNorOnARelayout)
+{
+    const DataSet s = verdichtungUeberSchicht1();
+    verdichtungsmeldungErwarten();
+    laden(s);
+    dialogs.verifyConsumed();
+    // 10 mm of drawing show 0.5 m, kept as the data set's scales.
+    db.run(QStringLiteral("UPDATE G0 SET MX = 0.05, MY = 0.05 WHERE ID = 1 AND IDOBJEKT IN (10, 11);"
+                          "UPDATE A1 SET BONEU = 0;"));
+    verdichtungsmeldungErwarten();
+    mdiSEITE1& page = seiteLaden();
+    frame.forms[QStringLiteral("mdiSEITE1")] = &page;
+    frame.active = &page;
+    dialogs.verifyConsumed();
+    ASSERT_EQ(dialogs.shown.size(), 2u) << gezeigt().join(u'\n').toStdString();
+    ASSERT_FLOAT_EQ(page.MX(), 0.05f);
+
+    ASSERT_NO_FATAL_FAILURE(pfeilKlicken(page));
+
+    // A click on the page beside its pictures opens the page-layout dialog;
+    // its OK lays the page out anew with the header switched off.
+    druecken(page, Qt::LeftButton, 1, 1);
+    ASSERT_TRUE(frmKONTEXT::geladen());
+    frmKONTEXT& dialog = frmKONTEXT::laden();
+    dialog.chkBOKF->click();
+    const clsGRAFIK* gezeichnet = page.GRAFIK11();
+    dialog.cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(frmKONTEXT::geladen());
+    EXPECT_FALSE(page.EBOKF());
+    EXPECT_NE(page.GRAFIK11(), gezeichnet);
+    EXPECT_EQ(dialogs.shown.size(), 2u) << gezeigt().join(u'\n').toStdString();
 }
 
 // A box that a scroll bar's redraw shows takes the activation, and the

@@ -258,17 +258,8 @@ TEST_F(Seite4Test, ManyStripsScrollAndThePrintoutHoldsEveryStripOnAFurtherSheet)
 
 TEST_F(Seite4Test, PiecesOfManyStripsPrintEveryRowOnceAndInOrderOverFurtherSheets)
 {
-    // 15 strips cut into two pieces each: 30 pieces, where picture 31
-    // holds 12 rows, as picture 32 does.
-    DataSet s;
-    s.strips.clear();
-    s.pieces.clear();
-    for (int i = 0; i < 15; ++i) {
-        const double x = i, p = 10.0 + i;
-        s.strips.push_back({x, x + 0.5, p, p, 0, 0});
-        s.pieces.push_back({x, x + 0.25, p, p, 0, 1});
-        s.pieces.push_back({x + 0.25, x + 0.5, p, p, 1, 0});
-    }
+    // 30 pieces, where picture 31 holds 12 rows, as picture 32 does.
+    const DataSet s = vieleStreifen();
     ASSERT_TRUE(calculate(s));
     db.run(QStringLiteral("UPDATE E5_3 SET SNR = I1 / 2;"
                           "UPDATE E1 SET KOM = 'K'; DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);"));
