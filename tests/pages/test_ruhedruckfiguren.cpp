@@ -38,7 +38,6 @@ Stelle s(float z, float oben, float unten)
 RuhedruckFiguren eigengewicht()
 {
     RuhedruckFiguren r;
-    r.ZSCHICHT = {0, 8};
     r.ZEG = {{0, 0}, {8, 8}};
     r.EEGH = {{0, 0}, {40, 0}};
     r.ZCR = {0, 0};
@@ -75,7 +74,6 @@ TEST(RuhedruckFigurenTest, ALineGoesOnPastItsPointsAndALineOfNoExtentGivesItsSta
 TEST(RuhedruckFigurenTest, ResultantOfATriangleLiesAtTwoThirdsOfItsDepth)
 {
     RuhedruckFiguren r;
-    r.ZSCHICHT = {0, 3};
     r.ZEG = {{0, 0}, {3, 3}};
     r.EEGH = {{0, 0}, {10, 0}};
     r.berechnen();
@@ -146,7 +144,6 @@ TEST(RuhedruckFigurenTest, CompactionRisesAlongItsLineAndHoldsUntilTheSelfWeight
 {
     // 10 kN/m² per metre over 4 m; compaction pressure 15 kN/m² at 0.5 m.
     RuhedruckFiguren r;
-    r.ZSCHICHT = {0, 4};
     r.P = 50;
     r.ZEG = {{0, 0}, {4, 4}};
     r.EEGH = {{0, 0}, {40, 0}};
@@ -165,8 +162,8 @@ TEST(RuhedruckFigurenTest, CompactionRisesAlongItsLineAndHoldsUntilTheSelfWeight
     erwarteFigur(r.ruhedruck, {s(0, 5, 5), s(0.25f, 7.5f, 7.5f), s(0.5f, 15, 15), s(1, 15, 15), s(4, 45, 0)});
 
     // The self weight reaches 15 kN/m² below the first of two layers.
-    r.EEGH = {{0, 0}, {40, 0}};
-    r.ZSCHICHT = {0, 1, 4};
+    r.ZEG = {{0, 0}, {1, 1}, {4, 4}};
+    r.EEGH = {{0, 0}, {10, 10}, {40, 0}};
     r.berechnen();
     EXPECT_TRUE(r.verdichtungUeberSchicht1);
     // That variant has no at-rest figure and no resultant.
@@ -176,7 +173,7 @@ TEST(RuhedruckFigurenTest, CompactionRisesAlongItsLineAndHoldsUntilTheSelfWeight
 
     // A surcharge equal to the compaction pressure: the self weight holds
     // it from the top, above the compaction depth, and nothing is added.
-    r.ZSCHICHT = {0, 4};
+    r.ZEG = {{0, 0}, {4, 4}};
     r.EEGH = {{15, 15}, {55, 0}};
     r.berechnen();
     erwarteFigur(r.ruhedruck, r.eigengewicht);
@@ -190,7 +187,6 @@ TEST(RuhedruckFigurenTest, TheCompactionLineMeetsTheSelfWeightAsItIsDrawn)
     // segment's line (5 + 10 z) at 0.25 m; the self weight never reaches
     // 30 kN/m², which holds to the foot at 4 m.
     RuhedruckFiguren r;
-    r.ZSCHICHT = {0, 4};
     r.P = 50;
     r.ZEG = {{0, 0}, {4, 4}};
     r.EEGH = {{5, 5}, {45, 0}};
@@ -207,7 +203,6 @@ TEST(RuhedruckFigurenTest, TheCompactionLineMeetsTheSelfWeightAsItIsDrawn)
     // passes the compaction pressure: hk is the boundary, the variant
     // holds, and the figure leaves 15 for 20 there without going back to 10.
     r = {};
-    r.ZSCHICHT = {0, 1, 4};
     r.P = 50;
     r.ZEG = {{0, 0}, {1, 1}, {4, 4}};
     r.EEGH = {{0, 0}, {10, 20}, {40, 0}};
@@ -223,7 +218,6 @@ TEST(RuhedruckFigurenTest, SelfWeightStaysConstantBelowZKonst)
 {
     // Three layers with boundaries at 2 and 5 m, z konst. in the second.
     RuhedruckFiguren r;
-    r.ZSCHICHT = {0, 2, 5, 8};
     r.ZEG = {{0, 0}, {2, 2}, {5, 5}, {8, 8}};
     r.EEGH = {{0, 0}, {10, 12}, {30, 27}, {45, 0}};
     r.ZKONST = 3.5f;
