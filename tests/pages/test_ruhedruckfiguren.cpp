@@ -232,3 +232,58 @@ TEST(RuhedruckFigurenTest, SelfWeightStaysConstantBelowZKonst)
         EXPECT_FLOAT_EQ(r.eigengewicht[3].wert[0], 45) << z;
     }
 }
+
+TEST(RuhedruckFigurenTest, TheZoneBeginsAtTheFirstCrossingAndEndsWhereTheSelfWeightReachesTheLineAgain)
+{
+    // Two layers with their boundary at 0.5 m, the foot at 1.5 m. The
+    // self weight jumps at the boundary; the compaction line is built in
+    // binary fractions, so that a touching point is exact.
+    struct Fall {
+        const char* name;
+        std::array<float, 2> EEGH0, EEGH1, EEGH2;
+        float EC;
+        bool verweigert;
+        std::vector<Stelle> ruhedruck;
+        double Eh;
+    };
+    const Fall faelle[] = {
+        // 5 + 10 z meets 30 z at 0.25 m; the jump to 20 lies above the
+        // line's 15 and ends the zone far above the compaction depth. In the
+        // second layer the line passes the self weight again: no zone of the
+        // first layer's compaction.
+        {"first crossing, ended by a jump",
+         {5, 5},
+         {10, 20},
+         {24, 0},
+         30,
+         false,
+         {s(0, 5, 5), s(0.25f, 7.5f, 7.5f), s(0.5f, 15, 20), s(1.5f, 24, 0)},
+         (5 + 7.5) / 2 * 0.25 + (7.5 + 15) / 2 * 0.25 + (20 + 24) / 2.0},
+        // 5 + 10 z touches 20 z at the boundary, then jumps above it: no
+        // zone, the self weight alone, with two layers no message.
+        {"touching at the boundary",
+         {5, 5},
+         {10, 15},
+         {27, 0},
+         20,
+         false,
+         {s(0, 5, 5), s(0.5f, 10, 15), s(1.5f, 27, 0)},
+         (5 + 10) / 2.0 * 0.5 + (15 + 27) / 2.0},
+        // 12 + 10 z lies above 30 z down to the boundary and jumps below
+        // it, to 8: the zone begins at the jump, in the second layer.
+        {"a jump down into the zone", {12, 12}, {17, 8}, {12, 0}, 30, true, {}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        RuhedruckFiguren r;
+        r.P = 50;
+        r.ZEG = {{0, 0}, {0.5f, 0.5f}, {1.5f, 1.5f}};
+        r.EEGH = {f.EEGH0, f.EEGH1, f.EEGH2};
+        r.ZCR = {0, 1, 1};
+        r.EC = {0, f.EC, f.EC};
+        r.berechnen();
+        EXPECT_EQ(r.verdichtungUeberSchicht1, f.verweigert);
+        erwarteFigur(r.ruhedruck, f.ruhedruck);
+        EXPECT_NEAR(r.Eh, f.Eh, 1e-4);
+    }
+}
