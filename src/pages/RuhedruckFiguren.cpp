@@ -1,6 +1,7 @@
 #include "RuhedruckFiguren.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -29,7 +30,9 @@ bool aufFigur(const std::vector<Punkt>& f, float z, float& wert)
 
 float RuhedruckFiguren::LININT(float X1, float X2, float X, float Y1, float Y2)
 {
-    if (X2 == X1)
+    // At its start the line gives its start value itself, not one rounded
+    // on the way back from its end: figures that meet there agree.
+    if (X2 == X1 || X == X1)
         return Y1;
     return Y2 - (Y2 - Y1) * (X2 - X) / (X2 - X1);
 }
@@ -43,6 +46,9 @@ void RuhedruckFiguren::berechnen()
         streifenAllgemein();
     else if (STLE0 == 1)
         streifenDreiecke();
+    for (auto* figur : {&vertikal, &horizontal, &streifen})
+        for (Punkt& p : *figur)
+            p.z = aufGrenze(p.z);
     eigengewichtBilden();
     ruhedruckBilden();
     if (verdichtungUeberSchicht1) {
@@ -134,6 +140,19 @@ void RuhedruckFiguren::streifenDreiecke()
         streifen.push_back({z, summe(v, z) + summe(h, z)});
 }
 
+float RuhedruckFiguren::aufGrenze(float z) const
+{
+    if (ZEG.empty())
+        return z;
+    // Single precision keeps about seven digits of a depth, of which the
+    // steps of a calculation spoil the last few.
+    const float rundung = 1e-5f * std::max(std::abs(ZEG.front()[0]), std::abs(ZEG.back()[0]));
+    for (const auto& grenze : ZEG)
+        if (std::abs(z - grenze[0]) <= rundung)
+            return grenze[0];
+    return z;
+}
+
 std::vector<float> RuhedruckFiguren::tiefenBisFuss(std::vector<float> tiefen) const
 {
     std::sort(tiefen.begin(), tiefen.end());
@@ -176,55 +195,61 @@ void RuhedruckFiguren::ruhedruckBilden()
     const float zc = ZCR[1];
     // The compaction line rises from 0 at the top to ec at the compaction
     // depth; below it the compaction pressure keeps ec.
-    auto steigend = [&](float z) { return LININT(ZKORR, zc, z, 0, ec); };
-    auto verdichtet = [&](float z) { return zc < z ? ec : steigend(z); };
+    auto verdichtet = [&](float z) { return z < zc ? ec * ((z - ZKORR) / (zc - ZKORR)) : ec; };
 
-    // Where the compaction line first passes the self-weight figure as it
-    // is, kinks and jumps included: along the figure from the top to the
-    // foot, the first step from on or above the line to below it.
-    float xs = 0, zs = ZKORR;
+    // The self-weight figure as it is drawn, kinks and jumps included, from
+    // the value below the top to the value above the foot, with a point at
+    // the compaction depth: on each step the self weight's excess over the
+    // compaction pressure changes linearly.
     std::vector<Punkt> verlauf;
     for (std::size_t i = 0; i < G.size(); ++i)
-        for (int j = i == 0 ? 1 : 0; j <= (i + 1 < G.size() ? 1 : 0); ++j)
-            verlauf.push_back({G[i].z[j], G[i].wert[j]});
-    for (std::size_t m = 0; m + 1 < verlauf.size(); ++m) {
-        const Punkt &a = verlauf[m], &b = verlauf[m + 1];
-        const float da = a.wert - steigend(a.z), db = b.wert - steigend(b.z);
-        if (da >= 0 && db < 0) {
-            zs = LININT(da, db, 0, a.z, b.z);
-            xs = steigend(zs);
+        for (int j = i == 0 ? 1 : 0; j <= (i + 1 < G.size() ? 1 : 0); ++j) {
+            const Punkt p{G[i].z[j], G[i].wert[j]};
+            if (!verlauf.empty() && verlauf.back().z < zc && zc < p.z)
+                verlauf.push_back({zc, LININT(verlauf.back().z, p.z, zc, verlauf.back().wert, p.wert)});
+            verlauf.push_back(p);
+        }
+    auto ueberschuss = [&](const Punkt& p) { return p.wert - verdichtet(p.z); };
+    // Where the excess changes sign on the step from a to b: a jump's depth,
+    // or a point of the step, which is a or b itself where the excess is 0.
+    auto wechsel = [&](const Punkt& a, const Punkt& b) {
+        const float da = ueberschuss(a), db = ueberschuss(b);
+        if (da == 0 || a.z == b.z)
+            return a.z;
+        if (db == 0)
+            return b.z;
+        return a.z + (b.z - a.z) * (da / (da - db));
+    };
+
+    // The compaction zone, where the self weight lies below the compaction
+    // pressure: from the top or the first step that goes below it, to the
+    // first step after that reaches it again, or to the foot. A point where
+    // the two only touch is no zone.
+    std::size_t m = 0;
+    float zs = verlauf.front().z;
+    if (!(ueberschuss(verlauf.front()) < 0)) {
+        while (m + 1 < verlauf.size() && !(ueberschuss(verlauf[m + 1]) < 0))
+            ++m;
+        if (m + 1 == verlauf.size())
+            return;
+        zs = wechsel(verlauf[m], verlauf[m + 1]);
+        ++m;
+    }
+    float hk = verlauf.back().z;
+    for (; m + 1 < verlauf.size(); ++m)
+        if (!(ueberschuss(verlauf[m + 1]) < 0)) {
+            hk = wechsel(verlauf[m], verlauf[m + 1]);
             break;
         }
-    }
-    // The depth where the self weight reaches the compaction pressure.
-    float hk = 0;
-    bool erreicht = false;
-    for (std::size_t i = 0; i + 1 < G.size() && !erreicht; ++i) {
-        erreicht = true;
-        if (G[i].wert[0] <= ec && ec <= G[i].wert[1])
-            hk = LININT(G[i].wert[0], G[i].wert[1], ec, G[i].z[0], G[i].z[1]);
-        else if (G[i].wert[1] <= ec && ec <= G[i + 1].wert[0])
-            hk = LININT(G[i].wert[1], G[i + 1].wert[0], ec, G[i].z[1], G[i + 1].z[0]);
-        else
-            erreicht = false;
-    }
-    // Where the self weight stays below the compaction pressure down to the
-    // foot, the compaction pressure holds there; on a wall shallower than
-    // the compaction depth it ends at the foot on its rising line.
-    const Stelle& fuss = G.back();
-    const bool bisZumFuss = !erreicht && fuss.wert[0] < verdichtet(fuss.z[0]);
-    if (bisZumFuss)
-        hk = fuss.z[0];
-    verdichtungUeberSchicht1 = ZSCHICHT.size() > 2 && hk > ZSCHICHT[1];
-    if (!(hk > zc) && !bisZumFuss)
-        return;
+    // The construction holds for a zone that ends in the first layer, at
+    // its foot at the latest.
+    verdichtungUeberSchicht1 = ZEG.size() > 2 && hk > ZEG[1][0];
 
-    // The self weight down to the compaction line, up that line, the
-    // compaction pressure down to hk and the self weight below. A point of
-    // the self weight at zs or hk keeps its value on the side away from the
-    // compaction pressure.
+    // The self weight down to zs, the compaction pressure from there to hk
+    // and the self weight below. A point of the self weight at zs or hk
+    // keeps its value on the side away from the compaction pressure.
     ruhedruck.clear();
-    Stelle anfang = stelle(zs, xs, xs), ende = stelle(hk, verdichtet(hk), verdichtet(hk));
+    Stelle anfang = stelle(zs, verdichtet(zs), verdichtet(zs)), ende = stelle(hk, verdichtet(hk), verdichtet(hk));
     for (const Stelle& g : G) {
         if (g.z[0] < zs)
             ruhedruck.push_back(g);
@@ -232,7 +257,7 @@ void RuhedruckFiguren::ruhedruckBilden()
             anfang.wert[0] = g.wert[0];
     }
     ruhedruck.push_back(anfang);
-    if (zc < hk)
+    if (zs < zc && zc < hk)
         ruhedruck.push_back(stelle(zc, ec, ec));
     for (const Stelle& g : G)
         if (g.z[0] == hk)
@@ -250,6 +275,16 @@ void RuhedruckFiguren::resultierendBilden()
         resultierend = A;
         return;
     }
+    // A point of the at-rest figure with the strip pressure s added; below
+    // the foot there is no wall for a strip to press on, as there is none
+    // for the soil.
+    const float fuss = A.back().z[1];
+    auto mitStreifen = [&](Stelle a, float s) {
+        a.wert[0] += s;
+        if (a.z[1] < fuss)
+            a.wert[1] += s;
+        return a;
+    };
     std::vector<Stelle> R;
     for (const Punkt& p : streifen) {
         const float z = p.z, s = p.wert;
@@ -257,29 +292,24 @@ void RuhedruckFiguren::resultierendBilden()
         for (std::size_t m = 0; m + 1 < A.size() && !gefunden; ++m) {
             gefunden = true;
             if (A[m].z[0] == z && A[m].z[1] == z) {
-                R.push_back(stelle(z, A[m].wert[0] + s, A[m].wert[1] + s));
+                R.push_back(mitStreifen(A[m], s));
             } else if (A[m + 1].z[0] == z) {
-                R.push_back(stelle(z, A[m + 1].wert[0] + s, A[m + 1].wert[1] + s));
+                R.push_back(mitStreifen(A[m + 1], s));
             } else if (A[m].z[1] <= z && z <= A[m + 1].z[0]) {
                 const float a = A[m].z[1] == A[m + 1].z[0]
                                     ? 0
                                     : LININT(A[m].z[1], A[m + 1].z[0], z, A[m].wert[1], A[m + 1].wert[0]);
-                R.push_back(stelle(z, a + s, a + s));
+                R.push_back(mitStreifen(stelle(z, a, a), s));
             } else {
                 gefunden = false;
             }
         }
         if (!gefunden)
-            R.push_back(stelle(z, s, s));
+            R.push_back(mitStreifen(stelle(z, 0, 0), s));
     }
     for (const Stelle& a : A) {
-        Stelle r = a;
         float s = 0;
-        if (aufFigur(streifen, a.z[0], s)) {
-            r.wert[0] += s;
-            r.wert[1] += s;
-        }
-        R.push_back(r);
+        R.push_back(aufFigur(streifen, a.z[0], s) ? mitStreifen(a, s) : a);
     }
     std::stable_sort(R.begin(), R.end(), [](const Stelle& a, const Stelle& b) { return a.z[0] < b.z[0]; });
     // A point that repeats its predecessor adds nothing.

@@ -24,8 +24,6 @@ public:
 
     // --- Inputs --------------------------------------------------------------
     float ZKORR = 0;
-    // The depths of the layer boundaries.
-    std::vector<float> ZSCHICHT;
     // Depth below which the self-weight pressure stays constant; 0 for none.
     float ZKONST = 0;
     // Equivalent roller weight; 0 for no compaction.
@@ -55,7 +53,7 @@ public:
     // Its resultant force (kN/m) and the depth of its line of action.
     float Eh = 0;
     float zE = 0;
-    // Whether the compaction zone reaches below the first layer: a variant
+    // Whether the compaction zone goes on below the first layer: a variant
     // without an at-rest figure, which leaves ruhedruck and resultierend
     // empty and the resultant 0.
     bool verdichtungUeberSchicht1 = false;
@@ -72,6 +70,11 @@ public:
 private:
     void streifenAllgemein();
     void streifenDreiecke();
+    // The top, the layer boundary or the foot that the depth z lies within
+    // rounding of: the depth the calculation stored for it; z itself if
+    // none. A strip's depth that lands a hair from one of them is that
+    // point, where the figures meet.
+    float aufGrenze(float z) const;
     // The depths sorted, each once, down to the foot of the wall.
     std::vector<float> tiefenBisFuss(std::vector<float> tiefen) const;
     void eigengewichtBilden();

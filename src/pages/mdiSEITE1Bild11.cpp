@@ -213,7 +213,6 @@ void mdiSEITE1::diagrammE0(clsGRAFIK& g)
 {
     RuhedruckFiguren& r = ruhedruck_;
     r.ZKORR = ZKORR;
-    r.ZSCHICHT = ZSCHICHT;
     r.berechnen();
     if (r.verdichtungUeberSchicht1)
         Dialogs::current().msgBox(QStringLiteral("Der Verdichtungsdruck liegt nicht vollständig in der ersten "

@@ -4,6 +4,8 @@
 #include "RuntimeError.h"
 #include "clsDATEN.h"
 
+#include <algorithm>
+
 namespace {
 
 // Degrees to radians, in single precision.
@@ -205,6 +207,17 @@ void mdiSEITE1::ruhedruckLesen()
                 TA10->DTVS(QStringLiteral("ZE0PV"), r.ZE0PV[s][t], stufe);
                 TA10->DTVS(QStringLiteral("ZE0PH"), r.ZE0PH[s][t], stufe);
             }
+        // The steps the calculation did not reach keep the depth of the top
+        // and no pressure: each strip ends at the last step reached.
+        if (streifen > 0) {
+            const std::vector<float>& tiefen = r.ZE0PV.front();
+            std::size_t erreicht = std::min<std::size_t>(stufen, 1);
+            while (erreicht < stufen && tiefen[erreicht] > tiefen[erreicht - 1])
+                ++erreicht;
+            for (auto* a : {&r.E0PV, &r.E0PH, &r.ZE0PV, &r.ZE0PH})
+                for (std::vector<float>& stufenwerte : *a)
+                    stufenwerte.resize(erreicht);
+        }
     } else if (r.STLE0 == 1) {
         for (auto* a : {&r.E0PV, &r.E0PH, &r.ZE0PV})
             a->assign(streifen, std::vector<float>(1, 0));

@@ -1077,34 +1077,75 @@ TEST_F(AtRestSumTest, CompactionHoldsDownToTheFootWhereTheSelfWeightNeverReaches
 
 TEST_F(AtRestSumTest, CompactionWithLayersIsRefusedOnlyWhereItsZoneLeavesTheFirstLayer)
 {
-    // γ 18 in every layer, φ 30° (K0 ½) in the first, roller weight 50 kN/m:
-    // the self weight 9 z reaches EC (27.64) at hk = EC / 9, 3.07 m. Down to
-    // hk the greater of the self weight and the compaction pressure presses,
-    // below it the self weight of each layer.
+    // φ 30° (K0 ½) and γ 18 in the first layer: the compaction line rises
+    // by 36 kN/m² per metre to EC (27.64 for a roller weight of 50 kN/m,
+    // 47.87 for 150, 12.36 for 10). Its zone is where it lies above the self
+    // weight, from the first depth where it passes it to the first where
+    // the self weight reaches it again, a jump included; there the greater
+    // of the two presses, elsewhere the self weight. The zone is found here
+    // by scanning down the wall.
     const struct Fall {
         const char* name;
         std::vector<double> Z;
-        double PH2;
+        double PV, P, GAZ2, PH2;
         bool verweigert;
+        // The force where known from the report, to its rounding.
+        double Eh = 0;
     } faelle[] = {
-        // 18 at the foot: the compaction pressure holds down to it, through
-        // the second layer.
-        {"the zone reaches the foot through two layers", {0, 1, 2}, 30, true},
+        // 9 z reaches EC only below the foot: through the second layer.
+        {"the zone reaches the foot through two layers", {0, 1, 2}, 0, 50, 18, 30, true},
         // hk 3.07 in the first layer; below 3.5 m φ 45° (K0 0.29) gives 18.5
-        // to 26.4, below EC again.
-        {"the second layer falls back below EC", {0, 3.5, 5}, 45, false},
-        // 18 above 2 m, 29.8 below with φ 10° (K0 0.83): EC lies within the
-        // jump, hk is the boundary itself.
-        {"hk at the layer boundary", {0, 2, 4}, 10, false},
+        // to 26.4, below EC again, which is no compaction of the first layer.
+        {"the second layer falls back below EC", {0, 3.5, 5}, 0, 50, 18, 45, false},
+        // 18 above 2 m, 29.8 below with φ 10° (K0 0.83): the jump passes
+        // EC at the boundary itself.
+        {"the zone ends at the layer boundary on the plateau", {0, 2, 4}, 0, 50, 18, 10, false},
+        // 10 + 9 z lies above 36 z down to 0.37 m, below EC's depth 0.34 m:
+        // no zone, the trapezoid of 10 to 23.5 of the soil in one layer,
+        // although the self weight reaches EC only below the boundary at
+        // 0.25 m.
+        {"no zone, the self weight reaching EC below the first layer", {0, 0.25, 1.5}, 20, 10, 18, 30, false, 25.125},
+        // The line passes 10 + 9 z at 0.37 m; at 0.48 m the self weight
+        // jumps from 14.3 to 27.9 (γ 22, φ 5°), above the line's 17.3, far
+        // above the compaction depth 1.33 m.
+        {"the zone ends at a jump on the rising line", {0, 0.48, 0.8}, 20, 150, 22, 5, false, 15.39},
+        // The same with 50 kN/m and φ 20° below: the jump to 20.1 ends the
+        // zone; the lower layer stays below EC down to the foot.
+        {"the zone ends at a jump, the lower layer below EC", {0, 0.48, 0.8}, 20, 50, 22, 20, false},
+        // The jump at 0.48 m down to 4.6 (φ 60°) goes below the line: the
+        // zone goes on below the first layer.
+        {"a jump down into the zone", {0, 0.48, 0.8}, 20, 150, 18, 60, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         DataSet s;
         s.BVERF = QStringLiteral("E0");
-        s.P = 50;
+        s.P = f.P;
+        s.PV = f.PV;
         s.Z = f.Z;
-        s.lowerLayers = {{18, 0, 0, f.PH2, 0, 0}};
+        s.lowerLayers = {{f.GAZ2, 0, 0, f.PH2, 0, 0}};
         ASSERT_TRUE(calculate(s));
+        const double EC = number(QStringLiteral("SELECT EC FROM A9 WHERE I1 = 1 AND OUE = 0"));
+        const double ZC = number(QStringLiteral("SELECT ZCR FROM A9 WHERE I1 = 1 AND OUE = 0"));
+        const Stueckdruck eigengewicht = stuecke(0);
+        const auto verdichtet = [&](double z) { return EC * std::min(z / ZC, 1.0); };
+        // Scanning down by 0.01 mm, where the self weight at a boundary is
+        // the one below it: the zone's end, the foot when it goes on there,
+        // the top when there is none.
+        double hk = 0;
+        bool zone = false;
+        const double fuss = f.Z.back();
+        for (int i = 0; i <= 100000 && hk == 0; ++i) {
+            const double z = fuss * i / 100000;
+            const bool darunter = eigengewicht(z) < verdichtet(z);
+            if (zone && !darunter)
+                hk = z;
+            zone = zone || darunter;
+        }
+        if (zone && hk == 0)
+            hk = fuss;
+        ASSERT_EQ(hk > f.Z[1] + 1e-4, f.verweigert) << "the case is not what its name says: hk " << hk;
+
         db.run(QStringLiteral("DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);"));
         dialogs.shown.clear();
         if (f.verweigert)
@@ -1120,19 +1161,134 @@ TEST_F(AtRestSumTest, CompactionWithLayersIsRefusedOnlyWhereItsZoneLeavesTheFirs
             continue;
         }
         EXPECT_TRUE(dialogs.shown.empty());
-        const double EC = number(QStringLiteral("SELECT EC FROM A9 WHERE I1 = 1 AND OUE = 0"));
-        const double ZC = number(QStringLiteral("SELECT ZCR FROM A9 WHERE I1 = 1 AND OUE = 0"));
-        const double hk = std::min(EC / 9, f.Z[1]);
-        const Stueckdruck eigengewicht = stuecke(0);
         const auto druck = [&](double z) {
-            return z > hk ? eigengewicht(z) : std::max(eigengewicht(z), EC * std::min(z / ZC, 1.0));
+            return z > hk ? eigengewicht(z) : std::max(eigengewicht(z), verdichtet(z));
         };
-        const auto [kraft, tiefe] = resultante(druck, 0, f.Z.back());
+        const auto [kraft, tiefe] = resultante(druck, 0, fuss);
         EXPECT_NEAR(page.Eh(), kraft, 1e-3 * kraft);
         EXPECT_NEAR(page.zE(), tiefe, 1e-3);
+        if (f.Eh != 0) {
+            EXPECT_NEAR(page.Eh(), f.Eh, 0.005);
+        }
         // The foot: the self weight above, nothing below.
         EXPECT_NEAR(number(QStringLiteral("SELECT E0S FROM A11 WHERE OUE = 0 AND I1 = (SELECT MAX(I1) FROM A11)")),
-                    eigengewicht(f.Z.back()), 1e-3);
+                    eigengewicht(fuss), 1e-3);
         EXPECT_EQ(number(QStringLiteral("SELECT E0S FROM A11 WHERE OUE = 1 AND I1 = (SELECT MAX(I1) FROM A11)")), 0);
+    }
+}
+
+TEST_F(AtRestSumTest, EachPointOfTheFigureIsOneRowPairFromTheTopToTheFoot)
+{
+    // Page 3 prints A11 as rows "depth o/u value". The top is one pair at
+    // its own depth with what the soil and the strips give there; the foot
+    // one pair whose row below is 0 for every part, the wall ending there;
+    // no point lies a hair from another. A jump carries no force: the
+    // resultant is the integral of the pieces.
+    using S = DataSet::Piece;
+    const S amWandfuss{0, 2, 20, 20, -5, -5};
+    struct Fall {
+        const char* name;
+        std::vector<double> Z;
+        int STLE0;
+        std::vector<S> strips;
+        double PV = 0, P = 0;
+    };
+    const Fall faelle[] = {
+        // The compaction line starts at the top, where the self weight does.
+        {"compaction from the top", {0, 1.9}, 1, {}, 0, 10},
+        {"general formulas, a strip from the wall face", {0, 5}, 0, {amWandfuss}, 10},
+        // Both triangles cut at the foot.
+        {"approximation triangles reaching below the foot", {0, 5}, 1, {{3, 5, 10, 10, -4, -4}}, 10},
+        {"general formulas, a vertical load", {0, 5}, 0, {{1, 2, 10, 10, 0, 0}}},
+        // The steps, rounded to 0.1 mm, end a hair above the foot and the
+        // boundary the calculation stores.
+        {"steps below a reference level", {1.7, 5.07}, 0, {amWandfuss}, 10},
+        {"a step at a layer boundary below a reference level", {1.7, 2.1, 2.5}, 0, {amWandfuss}},
+        // 100 steps of 0.0778 m: the calculation's 101st stays at the top.
+        {"steps that end above the foot", {0, 7.777}, 0, {amWandfuss}, 10},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DataSet s;
+        s.BVERF = QStringLiteral("E0");
+        s.ZKORR = f.Z.front();
+        s.Z = f.Z;
+        if (f.Z.size() > 2)
+            s.lowerLayers = {{20, 0, 0, 35, 0, 0}};
+        s.STLE0 = f.STLE0;
+        s.PV = f.PV;
+        s.P = f.P;
+        s.strips = s.pieces = f.strips.empty() ? std::vector<S>{{0, 0, 0, 0, 0, 0}} : f.strips;
+        const mdiSEITE1& page = laden(s);
+        EXPECT_TRUE(dialogs.shown.empty());
+        const auto a9 = [&](const char* spalte, int oue, const char* i1) {
+            return static_cast<float>(number(QStringLiteral("SELECT %1 FROM A9 WHERE OUE = %2 AND I1 = %3")
+                                                 .arg(QLatin1String(spalte))
+                                                 .arg(oue)
+                                                 .arg(QLatin1String(i1))));
+        };
+        const float oben = a9("Z", 0, "0"), fuss = a9("Z", 0, "(SELECT MAX(I1) FROM A9)");
+
+        // The strips' pressure at the depth steps the calculation reached,
+        // the figure's sign: the steps' depths rise from the top.
+        std::vector<std::pair<double, double>> stufen;
+        if (f.STLE0 == 0 && !f.strips.empty()) {
+            Recordset rs(cnn, QStringLiteral("SELECT MIN(ZE0PV), SUM(E0PV) - SUM(E0PH) FROM A10 GROUP BY I2 ORDER BY I2"));
+            for (; !rs.eof() && (stufen.empty() || rs.value(0).toDouble() > stufen.back().first); rs.MoveNext())
+                stufen.emplace_back(rs.value(0).toDouble(), rs.value(1).toDouble());
+        }
+        const Stueckdruck dreiecke = stuecke(oben);
+        Stueckdruck boden = dreiecke;
+        boden.streifen.clear();
+        const auto streifen = [&](double z) {
+            if (f.STLE0 == 1)
+                return dreiecke(z) - boden(z);
+            for (std::size_t i = 0; i + 1 < stufen.size(); ++i)
+                if (stufen[i].first <= z && z <= stufen[i + 1].first)
+                    return stufen[i].second
+                           + (stufen[i + 1].second - stufen[i].second) * (z - stufen[i].first)
+                                 / (stufen[i + 1].first - stufen[i].first);
+            return 0.0;
+        };
+
+        std::vector<std::array<float, 2>> z, e;
+        Recordset rs(cnn, QStringLiteral("SELECT ZE0S, E0S FROM A11 WHERE ID = 1 ORDER BY I1, OUE"));
+        for (int oue = 0; !rs.eof(); rs.MoveNext(), oue = 1 - oue) {
+            if (oue == 0) {
+                z.push_back({});
+                e.push_back({});
+            }
+            z.back()[oue] = static_cast<float>(rs.value(0).toDouble());
+            e.back()[oue] = static_cast<float>(rs.value(1).toDouble());
+        }
+        ASSERT_GE(z.size(), 2u);
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            EXPECT_EQ(z[i][0], z[i][1]) << i;
+            if (i > 0) {
+                EXPECT_GT(z[i][0] - z[i - 1][0], 1e-4) << z[i][0];
+            }
+        }
+        EXPECT_EQ(z.front()[0], oben);
+        const double s0 = f.strips.empty() ? 0 : f.STLE0 == 1 ? streifen(oben) : stufen.front().second;
+        if (f.P == 0) {
+            EXPECT_FLOAT_EQ(e.front()[0], static_cast<float>(a9("EEGH", 0, "0") + s0));
+            EXPECT_FLOAT_EQ(e.front()[1], static_cast<float>(a9("EEGH", 1, "0") + s0));
+        } else {
+            EXPECT_EQ(e.front()[0], 0);
+            EXPECT_EQ(e.front()[1], 0);
+        }
+        EXPECT_EQ(z.back()[0], fuss);
+        EXPECT_EQ(e.back()[1], 0);
+        // Where the steps end a hair above the foot, they end at it.
+        const bool bisZumFuss = f.STLE0 == 1 || stufen.empty() || std::abs(stufen.back().first - fuss) < 1e-5;
+        if (!bisZumFuss)
+            continue;
+        const double sFuss = f.strips.empty() ? 0 : f.STLE0 == 1 ? streifen(fuss) : stufen.back().second;
+        EXPECT_NEAR(e.back()[0], boden(fuss) + sFuss, 1e-4 * std::abs(e.back()[0]));
+        if (f.P == 0) {
+            const auto [kraft, tiefe] = resultante([&](double t) { return boden(t) + streifen(t); }, oben, fuss);
+            EXPECT_NEAR(page.Eh(), kraft, 1e-3 * kraft);
+            EXPECT_NEAR(page.zE(), tiefe, 1e-3);
+        }
     }
 }

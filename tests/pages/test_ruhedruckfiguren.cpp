@@ -38,7 +38,6 @@ Stelle s(float z, float oben, float unten)
 RuhedruckFiguren eigengewicht()
 {
     RuhedruckFiguren r;
-    r.ZSCHICHT = {0, 8};
     r.ZEG = {{0, 0}, {8, 8}};
     r.EEGH = {{0, 0}, {40, 0}};
     r.ZCR = {0, 0};
@@ -75,7 +74,6 @@ TEST(RuhedruckFigurenTest, ALineGoesOnPastItsPointsAndALineOfNoExtentGivesItsSta
 TEST(RuhedruckFigurenTest, ResultantOfATriangleLiesAtTwoThirdsOfItsDepth)
 {
     RuhedruckFiguren r;
-    r.ZSCHICHT = {0, 3};
     r.ZEG = {{0, 0}, {3, 3}};
     r.EEGH = {{0, 0}, {10, 0}};
     r.berechnen();
@@ -146,7 +144,6 @@ TEST(RuhedruckFigurenTest, CompactionRisesAlongItsLineAndHoldsUntilTheSelfWeight
 {
     // 10 kN/m² per metre over 4 m; compaction pressure 15 kN/m² at 0.5 m.
     RuhedruckFiguren r;
-    r.ZSCHICHT = {0, 4};
     r.P = 50;
     r.ZEG = {{0, 0}, {4, 4}};
     r.EEGH = {{0, 0}, {40, 0}};
@@ -165,8 +162,8 @@ TEST(RuhedruckFigurenTest, CompactionRisesAlongItsLineAndHoldsUntilTheSelfWeight
     erwarteFigur(r.ruhedruck, {s(0, 5, 5), s(0.25f, 7.5f, 7.5f), s(0.5f, 15, 15), s(1, 15, 15), s(4, 45, 0)});
 
     // The self weight reaches 15 kN/m² below the first of two layers.
-    r.EEGH = {{0, 0}, {40, 0}};
-    r.ZSCHICHT = {0, 1, 4};
+    r.ZEG = {{0, 0}, {1, 1}, {4, 4}};
+    r.EEGH = {{0, 0}, {10, 10}, {40, 0}};
     r.berechnen();
     EXPECT_TRUE(r.verdichtungUeberSchicht1);
     // That variant has no at-rest figure and no resultant.
@@ -176,7 +173,7 @@ TEST(RuhedruckFigurenTest, CompactionRisesAlongItsLineAndHoldsUntilTheSelfWeight
 
     // A surcharge equal to the compaction pressure: the self weight holds
     // it from the top, above the compaction depth, and nothing is added.
-    r.ZSCHICHT = {0, 4};
+    r.ZEG = {{0, 0}, {4, 4}};
     r.EEGH = {{15, 15}, {55, 0}};
     r.berechnen();
     erwarteFigur(r.ruhedruck, r.eigengewicht);
@@ -190,7 +187,6 @@ TEST(RuhedruckFigurenTest, TheCompactionLineMeetsTheSelfWeightAsItIsDrawn)
     // segment's line (5 + 10 z) at 0.25 m; the self weight never reaches
     // 30 kN/m², which holds to the foot at 4 m.
     RuhedruckFiguren r;
-    r.ZSCHICHT = {0, 4};
     r.P = 50;
     r.ZEG = {{0, 0}, {4, 4}};
     r.EEGH = {{5, 5}, {45, 0}};
@@ -207,7 +203,6 @@ TEST(RuhedruckFigurenTest, TheCompactionLineMeetsTheSelfWeightAsItIsDrawn)
     // passes the compaction pressure: hk is the boundary, the variant
     // holds, and the figure leaves 15 for 20 there without going back to 10.
     r = {};
-    r.ZSCHICHT = {0, 1, 4};
     r.P = 50;
     r.ZEG = {{0, 0}, {1, 1}, {4, 4}};
     r.EEGH = {{0, 0}, {10, 20}, {40, 0}};
@@ -223,7 +218,6 @@ TEST(RuhedruckFigurenTest, SelfWeightStaysConstantBelowZKonst)
 {
     // Three layers with boundaries at 2 and 5 m, z konst. in the second.
     RuhedruckFiguren r;
-    r.ZSCHICHT = {0, 2, 5, 8};
     r.ZEG = {{0, 0}, {2, 2}, {5, 5}, {8, 8}};
     r.EEGH = {{0, 0}, {10, 12}, {30, 27}, {45, 0}};
     r.ZKONST = 3.5f;
@@ -236,5 +230,60 @@ TEST(RuhedruckFigurenTest, SelfWeightStaysConstantBelowZKonst)
         r.berechnen();
         EXPECT_EQ(r.eigengewicht.size(), 4u) << z;
         EXPECT_FLOAT_EQ(r.eigengewicht[3].wert[0], 45) << z;
+    }
+}
+
+TEST(RuhedruckFigurenTest, TheZoneBeginsAtTheFirstCrossingAndEndsWhereTheSelfWeightReachesTheLineAgain)
+{
+    // Two layers with their boundary at 0.5 m, the foot at 1.5 m. The
+    // self weight jumps at the boundary; the compaction line is built in
+    // binary fractions, so that a touching point is exact.
+    struct Fall {
+        const char* name;
+        std::array<float, 2> EEGH0, EEGH1, EEGH2;
+        float EC;
+        bool verweigert;
+        std::vector<Stelle> ruhedruck;
+        double Eh;
+    };
+    const Fall faelle[] = {
+        // 5 + 10 z meets 30 z at 0.25 m; the jump to 20 lies above the
+        // line's 15 and ends the zone far above the compaction depth. In the
+        // second layer the line passes the self weight again: no zone of the
+        // first layer's compaction.
+        {"first crossing, ended by a jump",
+         {5, 5},
+         {10, 20},
+         {24, 0},
+         30,
+         false,
+         {s(0, 5, 5), s(0.25f, 7.5f, 7.5f), s(0.5f, 15, 20), s(1.5f, 24, 0)},
+         (5 + 7.5) / 2 * 0.25 + (7.5 + 15) / 2 * 0.25 + (20 + 24) / 2.0},
+        // 5 + 10 z touches 20 z at the boundary, then jumps above it: no
+        // zone, the self weight alone, with two layers no message.
+        {"touching at the boundary",
+         {5, 5},
+         {10, 15},
+         {27, 0},
+         20,
+         false,
+         {s(0, 5, 5), s(0.5f, 10, 15), s(1.5f, 27, 0)},
+         (5 + 10) / 2.0 * 0.5 + (15 + 27) / 2.0},
+        // 12 + 10 z lies above 30 z down to the boundary and jumps below
+        // it, to 8: the zone begins at the jump, in the second layer.
+        {"a jump down into the zone", {12, 12}, {17, 8}, {12, 0}, 30, true, {}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        RuhedruckFiguren r;
+        r.P = 50;
+        r.ZEG = {{0, 0}, {0.5f, 0.5f}, {1.5f, 1.5f}};
+        r.EEGH = {f.EEGH0, f.EEGH1, f.EEGH2};
+        r.ZCR = {0, 1, 1};
+        r.EC = {0, f.EC, f.EC};
+        r.berechnen();
+        EXPECT_EQ(r.verdichtungUeberSchicht1, f.verweigert);
+        erwarteFigur(r.ruhedruck, f.ruhedruck);
+        EXPECT_NEAR(r.Eh, f.Eh, 1e-4);
     }
 }
