@@ -283,6 +283,16 @@ bool clsBERECHNEN::streifenFormeln(ErrorTrap& trap)
                     .arg(kStufen));
         return false;
     }
+    // A rounded step need not land on the foot: the foot is the last step,
+    // after the others or, where the arrays are full, in place of the last
+    // one, which lies within the rounding of 100 steps above it. Else the
+    // strips would press on nothing between that step and the foot.
+    if (stufen.back() < zmax) {
+        if (stufen.size() < kStufen)
+            stufen.push_back(zmax);
+        else
+            stufen.back() = zmax;
+    }
     const int n = static_cast<int>(stufen.size());
 
     if (!trap.step([&] {

@@ -35,10 +35,11 @@ public:
     // 0 general formulas, 1 approximation triangles; others give no strip
     // figure.
     std::int16_t STLE0 = 0;
-    // A10, one element per strip. General formulas: the pressures and depths
-    // per depth step (E0PH with the stored sign reversed). Approximation
-    // triangles: element 0 of E0PV, ZE0PV, E0PH only, and the lower ends
-    // (EUPH, as E0PH, with the stored sign reversed).
+    // A10, one element per row. General formulas: a strip's row, the
+    // pressures and depths per depth step (E0PH with the stored sign
+    // reversed). Approximation triangles: a row of a strip's stretches of
+    // one sign on the soil, element 0 of E0PV, ZE0PV, E0PH only, and the
+    // lower ends (EUPH, as E0PH, with the stored sign reversed).
     std::vector<std::vector<float>> E0PV, E0PH, ZE0PV, ZE0PH;
     std::vector<float> EUPV, ZUPV, EUPH, ZUPH;
 
@@ -58,7 +59,7 @@ public:
     // empty and the resultant 0.
     bool verdichtungUeberSchicht1 = false;
 
-    // The number of strips the figures take in.
+    // The number of A10 rows the figures take in.
     int streifenanzahl() const { return static_cast<int>(E0PV.size()); }
 
     void berechnen();

@@ -222,18 +222,37 @@ TEST_F(RuhedruckTest, VerticalStripGivesTheElasticPressureAtEveryDepthStep)
     EXPECT_NEAR(stripStress(4, 10, 1, 3, 2), 1.2165, 1e-4);
 }
 
-TEST_F(RuhedruckTest, DepthStepsOfAnUnevenWallLeaveTheLastStepEmpty)
+// Steps of a hundredth of the wall height rounded to 0.1 mm end at the foot
+// whichever way the rounding went: after the last whole step, or in place
+// of a 101st step that stops short of it.
+TEST_F(RuhedruckTest, DepthStepsOfAnUnevenWallEndAtTheFoot)
 {
-    // 7.777 / 100 rounds to 0.0778: steps 0 … 99 · 0.0778 = 7.7022.
-    DataSet s = ruhedruck();
-    s.ZKORR = 1;
-    s.Z = {1, 8.777};
-    s.strips = {{1, 3, 10, 10, 0, 0}};
-    ASSERT_TRUE(calculate(s));
-    EXPECT_CLOSE(a10("ZE0PV", 0, 99), 1 + 7.7022, 1e-5);
-    EXPECT_CLOSE(a10("E0PV", 0, 99), stripStress(3, 10, 1, 3, 7.7022), 1e-3);
-    EXPECT_CLOSE(a10("ZE0PV", 0, 100), 1, 1e-6);
-    EXPECT_CLOSE(a10("E0PV", 0, 100), 0, 1e-6);
+    const struct {
+        double hoehe, vorletzte;
+        int letzte;
+    } cases[] = {
+        // 7.777 / 100 rounds up to 0.0778: steps 0 … 99 · 0.0778 = 7.7022.
+        {7.777, 7.7022, 100},
+        // 7.7704 / 100 rounds down to 0.0777: 100 · 0.0777 = 7.77 stops short.
+        {7.7704, 99 * 0.0777, 100},
+        // 10 / 100 = 0.1 lands on the foot.
+        {10, 9.9, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hoehe);
+        DataSet s = ruhedruck();
+        s.ZKORR = 1;
+        s.Z = {1, 1 + c.hoehe};
+        s.strips = {{1, 3, 10, 10, 0, 5}};
+        ASSERT_TRUE(calculate(s));
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM A10")), c.letzte + 1);
+        EXPECT_CLOSE(a10("ZE0PV", 0, c.letzte - 1), 1 + c.vorletzte, 1e-5);
+        EXPECT_CLOSE(a10("E0PV", 0, c.letzte - 1), stripStress(3, 10, 1, 3, c.vorletzte), 1e-3);
+        for (const char* tiefe : {"ZE0PV", "ZE0PH"})
+            EXPECT_CLOSE(a10(tiefe, 0, c.letzte), 1 + c.hoehe, 1e-5) << tiefe;
+        EXPECT_CLOSE(a10("E0PV", 0, c.letzte), stripStress(3, 10, 1, 3, c.hoehe), 1e-3);
+        EXPECT_GT(std::abs(a10("E0PH", 0, c.letzte)), 0) << "the horizontal load presses down to the foot";
+    }
 }
 
 TEST_F(RuhedruckTest, HorizontalStripActsAsALineLoadAtItsResultant)

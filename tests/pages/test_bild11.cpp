@@ -1204,7 +1204,7 @@ TEST_F(AtRestSumTest, EachPointOfTheFigureIsOneRowPairFromTheTopToTheFoot)
         // boundary the calculation stores.
         {"steps below a reference level", {1.7, 5.07}, 0, {amWandfuss}, 10},
         {"a step at a layer boundary below a reference level", {1.7, 2.1, 2.5}, 0, {amWandfuss}},
-        // 100 steps of 0.0778 m: the calculation's 101st stays at the top.
+        // 100 steps of 0.0778 m end above the foot: the foot is the 101st.
         {"steps that end above the foot", {0, 7.777}, 0, {amWandfuss}, 10},
     };
     for (const Fall& f : faelle) {
@@ -1279,10 +1279,10 @@ TEST_F(AtRestSumTest, EachPointOfTheFigureIsOneRowPairFromTheTopToTheFoot)
         }
         EXPECT_EQ(z.back()[0], fuss);
         EXPECT_EQ(e.back()[1], 0);
-        // Where the steps end a hair above the foot, they end at it.
-        const bool bisZumFuss = f.STLE0 == 1 || stufen.empty() || std::abs(stufen.back().first - fuss) < 1e-5;
-        if (!bisZumFuss)
-            continue;
+        // However the steps' rounding went, the strips press down to the foot.
+        if (!stufen.empty()) {
+            EXPECT_NEAR(stufen.back().first, fuss, 1e-5);
+        }
         const double sFuss = f.strips.empty() ? 0 : f.STLE0 == 1 ? streifen(fuss) : stufen.back().second;
         EXPECT_NEAR(e.back()[0], boden(fuss) + sFuss, 1e-4 * std::abs(e.back()[0]));
         if (f.P == 0) {
