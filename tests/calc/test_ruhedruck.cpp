@@ -63,6 +63,14 @@ double stripStress(double nu, double q, double x1, double x2, double z)
         x1, x2);
 }
 
+// The horizontal stress at depth z on the wall of a horizontal line load Q
+// at distance x: 2 Q x³ / (π R⁴) (Flamant).
+double flamant(double Q, double x, double z)
+{
+    const double r2 = x * x + z * z;
+    return 2 * Q * x * x * x / (kPi * r2 * r2);
+}
+
 class RuhedruckTest : public CalcFixture {
 protected:
     // Sand over a 5 m wall, horizontal terrain, a uniform surcharge.
@@ -258,13 +266,7 @@ TEST_F(RuhedruckTest, DepthStepsOfAnUnevenWallEndAtTheFoot)
 TEST_F(RuhedruckTest, HorizontalStripActsAsALineLoadAtItsResultant)
 {
     // A strip acts as the line load Q of its whole load at the load's
-    // centroid x: a uniform, a triangular and a 2:1 trapezoidal strip. A
-    // horizontal line load Q at distance x gives 2 Q x³ / (π R⁴) on the wall
-    // (Flamant).
-    auto flamant = [](double Q, double x, double z) {
-        const double r2 = x * x + z * z;
-        return 2 * Q * x * x * x / (kPi * r2 * r2);
-    };
+    // centroid x: a uniform, a triangular and a 2:1 trapezoidal strip.
     DataSet s = ruhedruck();
     s.Z = {0, 10};
     s.strips = {{1, 3, 0, 0, 10, 10}, {1, 4, 0, 0, 0, 10}, {1, 4, 0, 0, 20, 10}};
@@ -462,10 +464,6 @@ TEST_F(RuhedruckTest, EachLoadOfAStripPressesAsItsStretchesOnTheSoil)
         ASSERT_EQ(ist.size(), soll.size());
         for (std::size_t k = 0; k < ist.size(); ++k)
             EXPECT_NEAR(ist[k], soll[k], 1e-6 * std::max(1.0, std::abs(soll[k]))) << k;
-    };
-    auto flamant = [](double Q, double x, double z) {
-        const double r2 = x * x + z * z;
-        return 2 * Q * x * x * x / (kPi * r2 * r2);
     };
 
     for (const auto& c : cases) {

@@ -616,6 +616,21 @@ TEST_F(Bild11Test, AtRestSetWithoutStripLoadsIsItsSelfWeightFromTheTopOfTheWall)
 
 namespace {
 
+// The integral of f from a to b and of x·f(x), by the midpoint rule over n
+// steps.
+template <class F>
+std::pair<double, double> mittelpunktsregel(const F& f, double a, double b, int n)
+{
+    const double h = (b - a) / n;
+    double integral = 0, moment = 0;
+    for (int i = 0; i < n; ++i) {
+        const double x = a + (i + 0.5) * h, y = f(x);
+        integral += y * h;
+        moment += y * x * h;
+    }
+    return {integral, moment};
+}
+
 // The at-rest pressure at depth z that the calculation's stored pieces add
 // up to, worked out from the rows themselves: the self weight of A9 between
 // its points, plus each strip's own triangles of A10, the vertical one
@@ -688,14 +703,7 @@ protected:
     template <class Druck>
     static std::pair<double, double> resultante(const Druck& p, double oben, double fuss)
     {
-        const int n = static_cast<int>((fuss - oben) / 5e-5);
-        const double h = (fuss - oben) / n;
-        double kraft = 0, moment = 0;
-        for (int i = 0; i < n; ++i) {
-            const double z = oben + (i + 0.5) * h;
-            kraft += p(z) * h;
-            moment += p(z) * z * h;
-        }
+        const auto [kraft, moment] = mittelpunktsregel(p, oben, fuss, static_cast<int>((fuss - oben) / 5e-5));
         return {kraft, kraft == 0 ? oben : moment / kraft};
     }
 };
@@ -880,18 +888,12 @@ namespace {
 std::pair<double, double> vonHand(const std::vector<DataSet::Piece>& strips, double h)
 {
     const double pi = std::acos(-1.0);
-    auto integral = [](const auto& f, double a, double b) {
-        const int n = 20000;
-        const double dx = (b - a) / n;
-        double summe = 0;
-        for (int i = 0; i < n; ++i)
-            summe += f(a + (i + 0.5) * dx) * dx;
-        return summe;
-    };
+    const int n = 20000;
     double kraft = 0.5 * 18 * h * h / 2, moment = 0.5 * 18 * h * h * h / 3;
     auto addieren = [&](const auto& druck) {
-        kraft += integral(druck, 0, h);
-        moment += integral([&](double z) { return z * druck(z); }, 0, h);
+        const auto [k, m] = mittelpunktsregel(druck, 0, h, n);
+        kraft += k;
+        moment += m;
     };
     for (const DataSet::Piece& st : strips)
         for (const bool vertikal : {true, false})
@@ -903,10 +905,10 @@ std::pair<double, double> vonHand(const std::vector<DataSet::Piece>& strips, dou
                 const double a = std::max(std::min(st.x0, st.x1), 0.0), b = std::max(st.x0, st.x1);
                 if (!(b > a))
                     continue;
-                const double Q = integral(teil, a, b);
+                const auto [Q, Qx] = mittelpunktsregel(teil, a, b, n);
                 if (std::abs(Q) < 1e-9)
                     continue;
-                const double x = integral([&](double u) { return u * teil(u); }, a, b) / Q;
+                const double x = Qx / Q;
                 if (vertikal) {
                     const double spitze = 2 * 0.207 * Q / x, zs = 0.577 * x, ende = 3.079 * x;
                     addieren([=](double z) {
