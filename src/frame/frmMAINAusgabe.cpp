@@ -105,12 +105,16 @@ QString bilderDokument(QWidget* form, const QString& name)
         }
     }
 
-    QTemporaryFile file(QDir::temp().filePath(name + QStringLiteral("-XXXXXX.odt")));
+    // Qt gives no temporary folder when the one TMPDIR names does not exist,
+    // and a file named from none would go into the working folder.
+    const QString ordner = QDir::tempPath();
+    const QString muster = (ordner.isEmpty() ? QDir::cleanPath(qEnvironmentVariable("TMPDIR")) : ordner) + u'/'
+                           + name + QStringLiteral("-XXXXXX.odt");
+    QTemporaryFile file(muster);
     // The word processor opens the file after this program has let it go.
     file.setAutoRemove(false);
-    if (!file.open())
-        throw RuntimeError(RuntimeError::PathFileAccess,
-                           QStringLiteral("Pfad/Datei-Zugriffsfehler: %1").arg(file.fileTemplate()));
+    if (ordner.isEmpty() || !file.open())
+        throw RuntimeError(RuntimeError::PathFileAccess, QStringLiteral("Pfad/Datei-Zugriffsfehler: %1").arg(muster));
     const QString pfad = file.fileName();
     QTextDocumentWriter writer(&file, "ODF");
     if (!writer.write(&dokument)) {

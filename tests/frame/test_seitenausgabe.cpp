@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -695,9 +696,16 @@ TEST_F(Seitenausgabe, KopieSavesABitmapOfTheMainWindowInTheProjectsFolderJpg)
 // name stays inside a laptop's screen, its prompt whole on its lines.
 TEST_F(Seitenausgabe, KopiesBoxFitsTheScreenAlsoInALongProjectFolder)
 {
+    // Folders of a wall each, as deep as 250 characters allow whatever the
+    // length of the temporary folder; the project's name takes the rest.
     QString ordner = root + QStringLiteral("/Projekte");
-    for (int i = 1; ordner.size() < 240; ++i)
-        ordner += QStringLiteral("/Stützwand %1").arg(i);
+    ASSERT_LT(ordner.size(), 240) << "the temporary folder leaves no room: " << ordner.toStdString();
+    for (int i = 1;; ++i) {
+        const QString wand = QStringLiteral("/Stützwand %1").arg(i);
+        if (ordner.size() + wand.size() > 240)
+            break;
+        ordner += wand;
+    }
     const QString projekt = QString(250 - ordner.size() - 1, u'P');
     const QString projektordner = ordner + u'/' + projekt;
     ASSERT_EQ(projektordner.size(), 250);
@@ -902,17 +910,35 @@ TEST_F(WordDokument, AFurtherPictureThatFailsSaysSoEachTimeAndItsCancelOpensNoDo
 TEST_F(WordDokument, StopsAtTheFirstFailureWithOneBox)
 {
     page();
-    // The document can't be written, as the temporary folder is a file:
-    // nothing is opened.
-    const QString keinOrdner = temp.filePath(QStringLiteral("kein-ordner"));
-    QFile datei(keinOrdner);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.close();
-    qputenv("TMPDIR", keinOrdner.toLocal8Bit());
-    dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("75"), QStringLiteral("Word"));
-    frm->stbMAIN_PanelClick(13);
-    EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(recorder.opened.isEmpty());
+    // The document can't be written where the temporary folder is a file or
+    // does not exist: each "Word" says so, nothing is opened, and nothing is
+    // written elsewhere, such as into the folder the program was started
+    // from.
+    const QString datei = temp.filePath(QStringLiteral("eine-datei"));
+    QFile inhalt(datei);
+    ASSERT_TRUE(inhalt.open(QIODevice::WriteOnly));
+    inhalt.close();
+    const QString start = temp.filePath(QStringLiteral("start"));
+    ASSERT_TRUE(QDir().mkdir(start));
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(start));
+    const auto zurueck = qScopeGuard([&] { QDir::setCurrent(vorher); });
+    for (const QString& keinOrdner : {datei, temp.filePath(QStringLiteral("fehlt")),
+                                      temp.filePath(QStringLiteral("fehlt/auch/nicht/da"))}) {
+        SCOPED_TRACE(keinOrdner.toStdString());
+        qputenv("TMPDIR", keinOrdner.toLocal8Bit());
+        for (int versuch = 1; versuch <= 2; ++versuch) {
+            dialogs.shown.clear();
+            dialogs.expectMsgBox(Dialogs::OK, QStringLiteral("75\nPfad/Datei-Zugriffsfehler: ") + keinOrdner + u'/',
+                                 QStringLiteral("Word"));
+            frm->stbMAIN_PanelClick(13);
+            EXPECT_EQ(dialogs.shown.size(), 1u);
+        }
+        EXPECT_TRUE(recorder.opened.isEmpty());
+        EXPECT_TRUE(QDir(start).isEmpty()) << QDir(start).entryList().join(u' ').toStdString();
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  (QStringList{QStringLiteral("eine-datei"), QStringLiteral("start")}));
+    }
 
     // No program opens it: one box, and the command ends.
     qputenv("TMPDIR", temp.path().toLocal8Bit());

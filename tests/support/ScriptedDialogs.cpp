@@ -36,6 +36,15 @@ Dialogs::Result firstButton(Dialogs::Buttons buttons)
     return Dialogs::OK;
 }
 
+// The widget application of a test program with windows; none in a test
+// program without. Qt's static calls about windows and the pointer take any
+// application for a GUI one and read data that a core application does not
+// have, so they are asked only where this is one.
+QApplication* widgetApplication()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
 // A box from its opening to its closing, as far as the focus goes: a real
 // modal box activates itself, so the window that was active loses it and its
 // focused widget gets FocusOut with ActiveWindowFocusReason; when the box
@@ -43,7 +52,7 @@ Dialogs::Result firstButton(Dialogs::Buttons buttons)
 // with the same reason, before the caller of the box goes on.
 class OpenBox {
 public:
-    OpenBox() : window_(QApplication::activeWindow())
+    OpenBox() : window_(widgetApplication() ? QApplication::activeWindow() : nullptr)
     {
         if (window_)
             QApplication::setActiveWindow(nullptr);
@@ -137,7 +146,7 @@ void ScriptedDialogs::verifyConsumed()
 std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(const Box& box)
 {
     shown.push_back(box);
-    const QCursor* pointer = QGuiApplication::overrideCursor();
+    const QCursor* pointer = widgetApplication() ? QApplication::overrideCursor() : nullptr;
     shown.back().waitCursor = pointer && pointer->shape() == Qt::WaitCursor;
     if (whileOpen_)
         std::exchange(whileOpen_, {})();

@@ -9,8 +9,19 @@
 // processor) stays in the test's own folder and goes with it.
 class TemporaryTmpdir {
 public:
-    TemporaryTmpdir() { qputenv("TMPDIR", dir_.path().toLocal8Bit()); }
-    ~TemporaryTmpdir() { qunsetenv("TMPDIR"); }
+    TemporaryTmpdir() : before_(qgetenv("TMPDIR")), hadOne_(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", dir_.path().toLocal8Bit());
+    }
+    // The user's own temporary folder holds again for the tests after this
+    // one.
+    ~TemporaryTmpdir()
+    {
+        if (hadOne_)
+            qputenv("TMPDIR", before_);
+        else
+            qunsetenv("TMPDIR");
+    }
     TemporaryTmpdir(const TemporaryTmpdir&) = delete;
     TemporaryTmpdir& operator=(const TemporaryTmpdir&) = delete;
 
@@ -19,5 +30,7 @@ public:
     QString filePath(const QString& name) const { return dir_.filePath(name); }
 
 private:
+    QByteArray before_;
+    bool hadOne_;
     QTemporaryDir dir_;
 };
