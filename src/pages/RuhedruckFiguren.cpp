@@ -221,51 +221,60 @@ void RuhedruckFiguren::ruhedruckBilden()
         return a.z + (b.z - a.z) * (da / (da - db));
     };
 
-    // The compaction zone, where the self weight lies below the compaction
-    // pressure: from the top or the first step that goes below it, to the
-    // first step after that reaches it again, or to the foot. A point where
-    // the two only touch is no zone.
-    std::size_t m = 0;
-    float zs = verlauf.front().z;
-    if (!(ueberschuss(verlauf.front()) < 0)) {
-        while (m + 1 < verlauf.size() && !(ueberschuss(verlauf[m + 1]) < 0))
-            ++m;
-        if (m + 1 == verlauf.size())
-            return;
-        zs = wechsel(verlauf[m], verlauf[m + 1]);
-        ++m;
+    // The compaction zones, where the self weight lies below the compaction
+    // pressure: each from the top or a step that goes below it to the next
+    // step that reaches it again, or to the foot. A point where the two only
+    // touch is no zone; where the self weight reaches the line and goes below
+    // it again at once, its zone goes on.
+    struct Zone {
+        float anfang, ende;
+    };
+    std::vector<Zone> zonen;
+    const float fuss = verlauf.back().z;
+    bool darin = ueberschuss(verlauf.front()) < 0;
+    if (darin)
+        zonen.push_back({verlauf.front().z, fuss});
+    for (std::size_t m = 0; m + 1 < verlauf.size(); ++m) {
+        const bool danach = ueberschuss(verlauf[m + 1]) < 0;
+        if (danach == darin)
+            continue;
+        const float z = wechsel(verlauf[m], verlauf[m + 1]);
+        if (!danach)
+            zonen.back().ende = z;
+        else if (!zonen.empty() && zonen.back().ende == z)
+            zonen.back().ende = fuss;
+        else
+            zonen.push_back({z, fuss});
+        darin = danach;
     }
-    float hk = verlauf.back().z;
-    for (; m + 1 < verlauf.size(); ++m)
-        if (!(ueberschuss(verlauf[m + 1]) < 0)) {
-            hk = wechsel(verlauf[m], verlauf[m + 1]);
-            break;
-        }
-    // The construction holds for a zone that ends in the first layer, at
-    // its foot at the latest.
-    verdichtungUeberSchicht1 = ZEG.size() > 2 && hk > ZEG[1][0];
+    // The construction holds for zones that end in the first layer, at its
+    // foot at the latest; the compaction of the first layer does not act in
+    // another.
+    verdichtungUeberSchicht1 = ZEG.size() > 2 && !zonen.empty() && zonen.back().ende > ZEG[1][0];
+    if (zonen.empty() || verdichtungUeberSchicht1)
+        return;
 
-    // The self weight down to zs, the compaction pressure from there to hk
-    // and the self weight below. A point of the self weight at zs or hk
-    // keeps its value on the side away from the compaction pressure.
+    // The self weight outside the zones, the compaction pressure inside
+    // each. A point of the self weight at a zone's start or end keeps its
+    // value on the side away from the compaction pressure.
     ruhedruck.clear();
-    Stelle anfang = stelle(zs, verdichtet(zs), verdichtet(zs)), ende = stelle(hk, verdichtet(hk), verdichtet(hk));
-    for (const Stelle& g : G) {
-        if (g.z[0] < zs)
-            ruhedruck.push_back(g);
-        else if (g.z[0] == zs)
-            anfang.wert[0] = g.wert[0];
+    std::size_t i = 0;
+    for (const Zone& zone : zonen) {
+        for (; i < G.size() && G[i].z[0] < zone.anfang; ++i)
+            ruhedruck.push_back(G[i]);
+        Stelle anfang = stelle(zone.anfang, verdichtet(zone.anfang), verdichtet(zone.anfang));
+        if (i < G.size() && G[i].z[0] == zone.anfang)
+            anfang.wert[0] = G[i].wert[0];
+        ruhedruck.push_back(anfang);
+        if (zone.anfang < zc && zc < zone.ende)
+            ruhedruck.push_back(stelle(zc, ec, ec));
+        Stelle ende = stelle(zone.ende, verdichtet(zone.ende), verdichtet(zone.ende));
+        for (; i < G.size() && G[i].z[0] <= zone.ende; ++i)
+            if (G[i].z[0] == zone.ende)
+                ende.wert[1] = G[i].wert[1];
+        ruhedruck.push_back(ende);
     }
-    ruhedruck.push_back(anfang);
-    if (zs < zc && zc < hk)
-        ruhedruck.push_back(stelle(zc, ec, ec));
-    for (const Stelle& g : G)
-        if (g.z[0] == hk)
-            ende.wert[1] = g.wert[1];
-    ruhedruck.push_back(ende);
-    for (const Stelle& g : G)
-        if (g.z[0] > hk)
-            ruhedruck.push_back(g);
+    ruhedruck.insert(ruhedruck.end(), G.begin() + static_cast<std::ptrdiff_t>(i), G.end());
 }
 
 void RuhedruckFiguren::resultierendBilden()

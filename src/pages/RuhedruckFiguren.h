@@ -54,9 +54,10 @@ public:
     // Its resultant force (kN/m) and the depth of its line of action.
     float Eh = 0;
     float zE = 0;
-    // Whether the compaction zone goes on below the first layer: a variant
-    // without an at-rest figure, which leaves ruhedruck and resultierend
-    // empty and the resultant 0.
+    // Whether any compaction zone, where the compaction line lies above the
+    // self weight, reaches below the first layer: a variant without an
+    // at-rest figure, which leaves ruhedruck and resultierend empty and the
+    // resultant 0.
     bool verdichtungUeberSchicht1 = false;
 
     // The number of A10 rows the figures take in.

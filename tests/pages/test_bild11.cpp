@@ -1079,44 +1079,58 @@ TEST_F(AtRestSumTest, CompactionHoldsDownToTheFootWhereTheSelfWeightNeverReaches
 
 TEST_F(AtRestSumTest, CompactionWithLayersIsRefusedOnlyWhereItsZoneLeavesTheFirstLayer)
 {
-    // φ 30° (K0 ½) and γ 18 in the first layer: the compaction line rises
-    // by 36 kN/m² per metre to EC (27.64 for a roller weight of 50 kN/m,
-    // 47.87 for 150, 12.36 for 10). Its zone is where it lies above the self
-    // weight, from the first depth where it passes it to the first where
-    // the self weight reaches it again, a jump included; there the greater
-    // of the two presses, elsewhere the self weight. The zone is found here
-    // by scanning down the wall.
+    // φ 30° (K0 ½) and γ 18 in the first layer unless said: the compaction
+    // line rises by 36 kN/m² per metre to EC (27.64 for a roller weight of
+    // 50 kN/m, 47.87 for 150, 12.36 for 10). Its zones are where it lies
+    // above the self weight; each counts, and there the greater of the two
+    // presses, elsewhere the self weight. The compaction of the first layer
+    // does not act in another: a zone that reaches below it is refused. The
+    // zones are found here by scanning down the wall.
     const struct Fall {
         const char* name;
         std::vector<double> Z;
         double PV, P, GAZ2, PH2;
+        std::size_t zonen;
         bool verweigert;
         // The force where known from the report, to its rounding.
         double Eh = 0;
+        double PH1 = 30;
     } faelle[] = {
         // 9 z reaches EC only below the foot: through the second layer.
-        {"the zone reaches the foot through two layers", {0, 1, 2}, 0, 50, 18, 30, true},
-        // hk 3.07 in the first layer; below 3.5 m φ 45° (K0 0.29) gives 18.5
-        // to 26.4, below EC again, which is no compaction of the first layer.
-        {"the second layer falls back below EC", {0, 3.5, 5}, 0, 50, 18, 45, false},
+        {"the zone reaches the foot through two layers", {0, 1, 2}, 0, 50, 18, 30, 1, true},
+        // The zone ends at 3.07 m in the first layer; below 3.5 m φ 45° (K0
+        // 0.29) gives 18.5 to 26.4, below EC again: a second zone, in the
+        // second layer.
+        {"the second layer falls back below EC", {0, 3.5, 5}, 0, 50, 18, 45, 2, true},
         // 18 above 2 m, 29.8 below with φ 10° (K0 0.83): the jump passes
         // EC at the boundary itself.
-        {"the zone ends at the layer boundary on the plateau", {0, 2, 4}, 0, 50, 18, 10, false},
+        {"the zone ends at the layer boundary on the plateau", {0, 2, 4}, 0, 50, 18, 10, 1, false},
         // 10 + 9 z lies above 36 z down to 0.37 m, below EC's depth 0.34 m:
         // no zone, the trapezoid of 10 to 23.5 of the soil in one layer,
         // although the self weight reaches EC only below the boundary at
         // 0.25 m.
-        {"no zone, the self weight reaching EC below the first layer", {0, 0.25, 1.5}, 20, 10, 18, 30, false, 25.125},
+        {"no zone, the self weight reaching EC below the first layer", {0, 0.25, 1.5}, 20, 10, 18, 30, 0, false,
+         25.125},
         // The line passes 10 + 9 z at 0.37 m; at 0.48 m the self weight
         // jumps from 14.3 to 27.9 (γ 22, φ 5°), above the line's 17.3, far
-        // above the compaction depth 1.33 m.
-        {"the zone ends at a jump on the rising line", {0, 0.48, 0.8}, 20, 150, 22, 5, false, 15.39},
-        // The same with 50 kN/m and φ 20° below: the jump to 20.1 ends the
-        // zone; the lower layer stays below EC down to the foot.
-        {"the zone ends at a jump, the lower layer below EC", {0, 0.48, 0.8}, 20, 50, 22, 20, false},
+        // above the compaction depth 1.33 m, and stays above it.
+        {"the zone ends at a jump on the rising line", {0, 0.48, 0.8}, 20, 150, 22, 5, 1, false, 15.39},
+        // The same with 50 kN/m and φ 20° below: the jump to 18.8 ends the
+        // first zone; the line passes the lower layer's self weight at 0.55
+        // m, and it stays below EC down to the foot.
+        {"the zone ends at a jump, the lower layer below EC", {0, 0.48, 0.8}, 20, 50, 22, 20, 2, true},
         // The jump at 0.48 m down to 4.6 (φ 60°) goes below the line: the
         // zone goes on below the first layer.
-        {"a jump down into the zone", {0, 0.48, 0.8}, 20, 150, 18, 60, true},
+        {"a jump down into the zone", {0, 0.48, 0.8}, 20, 150, 18, 60, 1, true},
+        // The report's sets. The zone 0.37 → 0.665 m ends at the boundary,
+        // where the self weight jumps to 29.2 (γ 22, φ 5°); the line, still
+        // rising to EC at 1.33 m, passes it again at 0.994 m and stays above
+        // it to the foot.
+        {"the line passes the self weight again in the second layer", {0, 0.665, 1.5}, 20, 150, 22, 5, 2, true},
+        // φ 45° above 0.3 m (EC 35.40 at 0.58 m), φ 25° below: the zone
+        // 0.21 → 0.3 m, and below the boundary 0.45 → 1.18 m.
+        {"a thin first layer, the line passing the self weight again below it", {0, 0.3, 2}, 40, 100, 18, 25, 2,
+         true, 0, 45},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -1125,28 +1139,31 @@ TEST_F(AtRestSumTest, CompactionWithLayersIsRefusedOnlyWhereItsZoneLeavesTheFirs
         s.P = f.P;
         s.PV = f.PV;
         s.Z = f.Z;
+        s.PH = f.PH1;
         s.lowerLayers = {{f.GAZ2, 0, 0, f.PH2, 0, 0}};
         ASSERT_TRUE(calculate(s));
         const double EC = number(QStringLiteral("SELECT EC FROM A9 WHERE I1 = 1 AND OUE = 0"));
         const double ZC = number(QStringLiteral("SELECT ZCR FROM A9 WHERE I1 = 1 AND OUE = 0"));
         const Stueckdruck eigengewicht = stuecke(0);
         const auto verdichtet = [&](double z) { return EC * std::min(z / ZC, 1.0); };
-        // Scanning down by 0.01 mm, where the self weight at a boundary is
-        // the one below it: the zone's end, the foot when it goes on there,
-        // the top when there is none.
-        double hk = 0;
-        bool zone = false;
+        // Scanning down in 100 000 steps, where the self weight at a
+        // boundary is the one below it: each zone from its first depth to
+        // the first depth after it, or the foot.
+        std::vector<std::pair<double, double>> zonen;
+        bool darin = false;
         const double fuss = f.Z.back();
-        for (int i = 0; i <= 100000 && hk == 0; ++i) {
+        for (int i = 0; i <= 100000; ++i) {
             const double z = fuss * i / 100000;
             const bool darunter = eigengewicht(z) < verdichtet(z);
-            if (zone && !darunter)
-                hk = z;
-            zone = zone || darunter;
+            if (darunter && !darin)
+                zonen.emplace_back(z, fuss);
+            if (darin && !darunter)
+                zonen.back().second = z;
+            darin = darunter;
         }
-        if (zone && hk == 0)
-            hk = fuss;
-        ASSERT_EQ(hk > f.Z[1] + 1e-4, f.verweigert) << "the case is not what its name says: hk " << hk;
+        ASSERT_EQ(zonen.size(), f.zonen) << "the case is not what its name says";
+        ASSERT_EQ(!zonen.empty() && zonen.back().second > f.Z[1] + 1e-4, f.verweigert)
+            << "the case is not what its name says";
 
         db.run(QStringLiteral("DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, 1);"));
         dialogs.shown.clear();
@@ -1163,9 +1180,7 @@ TEST_F(AtRestSumTest, CompactionWithLayersIsRefusedOnlyWhereItsZoneLeavesTheFirs
             continue;
         }
         EXPECT_TRUE(dialogs.shown.empty());
-        const auto druck = [&](double z) {
-            return z > hk ? eigengewicht(z) : std::max(eigengewicht(z), verdichtet(z));
-        };
+        const auto druck = [&](double z) { return std::max(eigengewicht(z), verdichtet(z)); };
         const auto [kraft, tiefe] = resultante(druck, 0, fuss);
         EXPECT_NEAR(page.Eh(), kraft, 1e-3 * kraft);
         EXPECT_NEAR(page.zE(), tiefe, 1e-3);
@@ -1206,6 +1221,9 @@ TEST_F(AtRestSumTest, EachPointOfTheFigureIsOneRowPairFromTheTopToTheFoot)
         // boundary the calculation stores.
         {"steps below a reference level", {1.7, 5.07}, 0, {amWandfuss}, 10},
         {"a step at a layer boundary below a reference level", {1.7, 2.1, 2.5}, 0, {amWandfuss}},
+        // A top near 0: the rounding of the steps' depths is that of the
+        // foot's, the step at the boundary 2.14 m, the 53rd, a hair from it.
+        {"a step at a layer boundary below a top near 0", {0.02, 2.14, 4.02}, 0, {amWandfuss}},
         // 100 steps of 0.0778 m end above the foot: the foot is the 101st.
         {"steps that end above the foot", {0, 7.777}, 0, {amWandfuss}, 10},
     };

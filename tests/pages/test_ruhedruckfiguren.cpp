@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Punkt = RuhedruckFiguren::Punkt;
@@ -32,6 +35,31 @@ void erwarteFigur(const std::vector<Stelle>& ist, const std::vector<Stelle>& sol
 Stelle s(float z, float oben, float unten)
 {
     return {{z, z}, {oben, unten}};
+}
+
+// The value of a two-sided figure at a depth between its points: from the
+// value below one point to the value above the next.
+double wertBei(const std::vector<Stelle>& f, double z)
+{
+    for (std::size_t i = 0; i + 1 < f.size(); ++i)
+        if (f[i].z[1] <= z && z <= f[i + 1].z[0])
+            return f[i].wert[1] + (f[i + 1].wert[0] - f[i].wert[1]) * (z - f[i].z[1]) / (f[i + 1].z[0] - f[i].z[1]);
+    return std::nan("");
+}
+
+// The at-rest figure, scanned down the wall from the top at 0 to the foot,
+// against the greater of the self weight and the compaction line, which
+// rises from 0 at the top to EC at the compaction depth ZC and keeps EC
+// below.
+template <class Eigengewicht>
+void erwarteHuelle(const std::vector<Stelle>& f, const Eigengewicht& eigengewicht, double EC, double ZC, double fuss)
+{
+    // Steps whose midpoints miss the figures' points.
+    const int n = 997;
+    for (int k = 0; k < n; ++k) {
+        const double z = fuss * (k + 0.5) / n;
+        EXPECT_NEAR(wertBei(f, z), std::max(eigengewicht(z), EC * std::min(z / ZC, 1.0)), 1e-4) << z;
+    }
 }
 
 // Self weight alone, 5 kN/m² per metre on a wall 8 m high, one layer.
@@ -237,7 +265,8 @@ TEST(RuhedruckFigurenTest, TheZoneBeginsAtTheFirstCrossingAndEndsWhereTheSelfWei
 {
     // Two layers with their boundary at 0.5 m, the foot at 1.5 m. The
     // self weight jumps at the boundary; the compaction line is built in
-    // binary fractions, so that a touching point is exact.
+    // binary fractions, so that a touching point is exact. Every zone
+    // counts: one that reaches below the first layer is refused.
     struct Fall {
         const char* name;
         std::array<float, 2> EEGH0, EEGH1, EEGH2;
@@ -245,20 +274,24 @@ TEST(RuhedruckFigurenTest, TheZoneBeginsAtTheFirstCrossingAndEndsWhereTheSelfWei
         bool verweigert;
         std::vector<Stelle> ruhedruck;
         double Eh;
+        float ZC = 1;
     };
     const Fall faelle[] = {
         // 5 + 10 z meets 30 z at 0.25 m; the jump to 20 lies above the
         // line's 15 and ends the zone far above the compaction depth. In the
-        // second layer the line passes the self weight again: no zone of the
-        // first layer's compaction.
-        {"first crossing, ended by a jump",
+        // second layer the line passes the self weight again, at 2/3 m: a
+        // zone of the first layer's compaction below it.
+        {"first crossing, ended by a jump, the line passing again below", {5, 5}, {10, 20}, {24, 0}, 30, true, {}, 0},
+        // The same with the second layer rising to 40, which touches the
+        // line at the compaction depth (30 at 1 m): no second zone.
+        {"first crossing, ended by a jump, touching the line below",
          {5, 5},
          {10, 20},
-         {24, 0},
+         {40, 0},
          30,
          false,
-         {s(0, 5, 5), s(0.25f, 7.5f, 7.5f), s(0.5f, 15, 20), s(1.5f, 24, 0)},
-         (5 + 7.5) / 2 * 0.25 + (7.5 + 15) / 2 * 0.25 + (20 + 24) / 2.0},
+         {s(0, 5, 5), s(0.25f, 7.5f, 7.5f), s(0.5f, 15, 20), s(1.5f, 40, 0)},
+         (5 + 7.5) / 2 * 0.25 + (7.5 + 15) / 2 * 0.25 + (20 + 40) / 2.0},
         // 5 + 10 z touches 20 z at the boundary, then jumps above it: no
         // zone, the self weight alone, with two layers no message.
         {"touching at the boundary",
@@ -272,6 +305,20 @@ TEST(RuhedruckFigurenTest, TheZoneBeginsAtTheFirstCrossingAndEndsWhereTheSelfWei
         // 12 + 10 z lies above 30 z down to the boundary and jumps below
         // it, to 8: the zone begins at the jump, in the second layer.
         {"a jump down into the zone", {12, 12}, {17, 8}, {12, 0}, 30, true, {}, 0},
+        // 20 z, below the line 40 z, reaches its plateau of 10 exactly at
+        // the boundary and jumps above it, to 12: the zone ends there.
+        {"reaching the plateau at the boundary, then above it",
+         {0, 0},
+         {10, 12},
+         {24, 0},
+         10,
+         false,
+         {s(0, 0, 0), s(0.25f, 10, 10), s(0.5f, 10, 12), s(1.5f, 24, 0)},
+         10 / 2.0 * 0.25 + 10 * 0.25 + (12 + 24) / 2.0,
+         0.25f},
+        // The same jumping below it, to 8: the zone goes on into the second
+        // layer.
+        {"reaching the plateau at the boundary, then below it", {0, 0}, {10, 8}, {24, 0}, 10, true, {}, 0, 0.25f},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -279,11 +326,60 @@ TEST(RuhedruckFigurenTest, TheZoneBeginsAtTheFirstCrossingAndEndsWhereTheSelfWei
         r.P = 50;
         r.ZEG = {{0, 0}, {0.5f, 0.5f}, {1.5f, 1.5f}};
         r.EEGH = {f.EEGH0, f.EEGH1, f.EEGH2};
-        r.ZCR = {0, 1, 1};
+        r.ZCR = {0, f.ZC, f.ZC};
         r.EC = {0, f.EC, f.EC};
         r.berechnen();
         EXPECT_EQ(r.verdichtungUeberSchicht1, f.verweigert);
         erwarteFigur(r.ruhedruck, f.ruhedruck);
+        EXPECT_NEAR(r.Eh, f.Eh, 1e-4);
+        if (!f.verweigert) {
+            const auto eigengewicht = [&](double z) {
+                return z < 0.5 ? f.EEGH0[1] + (f.EEGH1[0] - f.EEGH0[1]) * z / 0.5
+                               : f.EEGH1[1] + (f.EEGH2[0] - f.EEGH1[1]) * (z - 0.5);
+            };
+            erwarteHuelle(r.ruhedruck, eigengewicht, f.EC, f.ZC, 1.5);
+        }
+    }
+}
+
+TEST(RuhedruckFigurenTest, EveryZoneOfOneLayerTakesTheCompactionLine)
+{
+    // Figures set by hand: in one layer of a calculated set the line rises
+    // faster than the self weight, which gives one zone at most, but the
+    // construction does not count on it. Self weight −2 + 10 z on a wall of
+    // 4 m, held below z konst.; compaction 16 kN/m² at 2 m (8 z above). The
+    // line lies above the self weight from the top to 1 m, where the self
+    // weight overtakes it.
+    const struct {
+        const char* name;
+        float ZKONST;
+        std::vector<Stelle> ruhedruck;
+        double Eh;
+    } faelle[] = {
+        // Held at 13 below 1.5 m, which the line passes at 1.625 m: a second
+        // zone from there to the foot.
+        {"two zones",
+         1.5f,
+         {s(0, -2, 0), s(1, 8, 8), s(1.5f, 13, 13), s(1.625f, 13, 13), s(2, 16, 16), s(4, 16, 0)},
+         4 + 5.25 + 1.625 + 5.4375 + 32},
+        // Held at 8 below 1 m, where the self weight reaches the line, which
+        // rises on above it: one zone that goes on.
+        {"touching the line where it is held", 1, {s(0, -2, 0), s(2, 16, 16), s(4, 16, 0)}, 16 + 32},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        RuhedruckFiguren r;
+        r.P = 50;
+        r.ZEG = {{0, 0}, {4, 4}};
+        r.EEGH = {{-2, -2}, {38, 0}};
+        r.ZKONST = f.ZKONST;
+        r.ZCR = {0, 2};
+        r.EC = {0, 16};
+        r.berechnen();
+        EXPECT_FALSE(r.verdichtungUeberSchicht1);
+        erwarteFigur(r.ruhedruck, f.ruhedruck);
+        erwarteHuelle(
+            r.ruhedruck, [&](double z) { return std::min(-2 + 10 * z, -2 + 10.0 * f.ZKONST); }, 16, 2, 4);
         EXPECT_NEAR(r.Eh, f.Eh, 1e-4);
     }
 }
