@@ -1,22 +1,18 @@
-#include <QDir>
+#include "ScriptWithStandIns.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <ostream>
-#include <string>
+#include <QRegularExpression>
 
 namespace {
 
-// Runs scripts/setup against stand-ins of the package tools in a folder of
-// the test's own: every package counts as missing, and apt-get answers as
-// the test says, writing each call into a log.
-class SetupScript : public ::testing::Test {
+// Runs scripts/setup against stand-ins of the package tools: every package
+// counts as missing, and apt-get answers as the test says, writing each call
+// into a log.
+class SetupScript : public ScriptWithStandIns {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
+        ScriptWithStandIns::SetUp();
         tool(QStringLiteral("dpkg-query"), "exit 1\n");
         tool(QStringLiteral("sudo"), "exec \"$@\"\n");
         // The waits between tries are the script's own business: none here.
@@ -25,92 +21,50 @@ protected:
 
     // apt-get: its calls go into the log; an update fails for the lock the
     // first lockedUpdates times, then it does what rest says. It speaks as
-    // gettext makes apt speak: in the language of LANGUAGE, unless the
-    // locale of its messages is C.
+    // gettext makes apt speak.
     void aptGet(int lockedUpdates, const QByteArray& rest = "exit 0\n")
     {
         tool(QStringLiteral("apt-get"),
-             "echo \"$*\" >> \"" + dir_.filePath(QStringLiteral("calls")).toUtf8() + "\"\n"
-             "count=\"" + dir_.filePath(QStringLiteral("updates")).toUtf8() + "\"\n"
-             "locale=${LC_ALL:-${LC_MESSAGES:-${LANG:-C}}}\n"
-             "language=${LANGUAGE:-$locale}\n"
-             "case \"$locale\" in C|C.*|POSIX) language=C;; esac\n"
-             "case \" $* \" in *\" update \"*)\n"
-             "  n=$(cat \"$count\" 2>/dev/null || echo 0); echo $((n + 1)) > \"$count\"\n"
-             "  if [ \"$n\" -lt " + QByteArray::number(lockedUpdates) + " ]; then\n"
-             "    case \"$language\" in\n"
-             "      de*) echo 'E: Sperre /var/lib/apt/lists/lock konnte nicht erlangt werden. Sie wird von Prozess 4711 (apt-get) gehalten.' >&2;;\n"
-             "      *) echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4711 (apt-get)' >&2;;\n"
-             "    esac\n"
-             "    exit 100\n"
-             "  fi;;\n"
-             "esac\n" + rest);
+             "echo \"$*\" >> \"$STAND_INS/calls\"\n"
+             "count=\"$STAND_INS/updates\"\n" +
+                 pickLanguage +
+                 "case \" $* \" in *\" update \"*)\n"
+                 "  n=$(cat \"$count\" 2>/dev/null || echo 0); echo $((n + 1)) > \"$count\"\n"
+                 "  if [ \"$n\" -lt " +
+                 QByteArray::number(lockedUpdates) +
+                 " ]; then\n"
+                 "    case \"$language\" in\n"
+                 "      de*) echo 'E: Sperre /var/lib/apt/lists/lock konnte nicht erlangt werden. Sie wird von Prozess 4711 (apt-get) gehalten.' >&2;;\n"
+                 "      *) echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4711 (apt-get)' >&2;;\n"
+                 "    esac\n"
+                 "    exit 100\n"
+                 "  fi;;\n"
+                 "esac\n" +
+                 rest);
     }
 
-    // The desktop's language for the set-up's run: the locale and, where
-    // given, the list of languages of its messages.
-    void desktop(const QString& locale, const QString& languages)
+    int run(QProcess::ProcessChannelMode channels = QProcess::SeparateChannels,
+            const std::function<void(const QString&)>& seen = {})
     {
-        environment_.insert(QStringLiteral("LANG"), locale);
-        environment_.insert(QStringLiteral("LANGUAGE"), languages);
-        environment_.remove(QStringLiteral("LC_ALL"));
-        environment_.remove(QStringLiteral("LC_MESSAGES"));
-    }
-
-    int run()
-    {
-        QProcess process;
-        QProcessEnvironment env = environment_;
-        env.insert(QStringLiteral("PATH"), dir_.path() + u':' + env.value(QStringLiteral("PATH")));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral("bash"), {QStringLiteral(OXA_SOURCE_DIR "/scripts/setup")});
-        EXPECT_TRUE(process.waitForFinished(60000));
-        errors_ = QString::fromUtf8(process.readAllStandardError());
-        return process.exitCode();
+        return ScriptWithStandIns::run(QStringLiteral("setup"), {}, channels, seen);
     }
 
     QStringList calls() const
     {
-        QFile log(dir_.filePath(QStringLiteral("calls")));
+        QFile log(path(QStringLiteral("calls")));
         if (!log.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
-
-    QString errors_;
-
-private:
-    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
-    void tool(const QString& name, const QByteArray& body)
-    {
-        QFile file(dir_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/usr/bin/env bash\n" + body);
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    QTemporaryDir dir_;
 };
 
-struct Desktop {
-    const char* name;
-    const char* locale;
-    const char* languages;
-};
-
-void PrintTo(const Desktop& desktop, std::ostream* os)
-{
-    *os << desktop.name;
-}
-
-class SetupScriptLanguage : public SetupScript, public ::testing::WithParamInterface<Desktop> {};
+class SetupScriptLanguage : public SetupScript, public ::testing::WithParamInterface<ScriptWithStandIns::Desktop> {};
 
 // apt names a held lock in the desktop's language; the set-up knows it in
 // every one.
 TEST_P(SetupScriptLanguage, WaitsForAnotherPackageManagerThatHoldsTheLock)
 {
-    desktop(QString::fromUtf8(GetParam().locale), QString::fromUtf8(GetParam().languages));
+    desktop(GetParam());
     aptGet(3);
     EXPECT_EQ(run(), 0) << errors_.toStdString();
     const QStringList log = calls();
@@ -125,11 +79,8 @@ TEST_P(SetupScriptLanguage, WaitsForAnotherPackageManagerThatHoldsTheLock)
         << errors_.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, SetupScriptLanguage,
-                         ::testing::Values(Desktop{"English", "C.UTF-8", ""},
-                                           Desktop{"German", "de_DE.UTF-8", "de"},
-                                           Desktop{"GermanThenEnglish", "en_US.UTF-8", "de:en"}),
-                         [](const ::testing::TestParamInfo<Desktop>& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktop, SetupScriptLanguage, ::testing::ValuesIn(ScriptWithStandIns::desktops()),
+                         rowName<ScriptWithStandIns::Desktop>);
 
 TEST_F(SetupScript, AnyOtherFailureEndsItAtOnceWithItsStatus)
 {
@@ -139,5 +90,54 @@ TEST_F(SetupScript, AnyOtherFailureEndsItAtOnceWithItsStatus)
     EXPECT_TRUE(errors_.contains(QStringLiteral("Unable to locate package"))) << errors_.toStdString();
     EXPECT_FALSE(errors_.contains(QStringLiteral("holds its lock")));
 }
+
+// How apt-get tells of its wait for another package manager's lock of the
+// installation: its progress line, quiet on its output (no end of line until
+// the wait is over) or with carriage returns, on its output or its errors.
+struct InstallWait {
+    const char* name;
+    const char* progress;
+};
+
+void PrintTo(const InstallWait& wait, std::ostream* os)
+{
+    *os << wait.name;
+}
+
+class SetupScriptInstallWait : public SetupScript, public ::testing::WithParamInterface<InstallWait> {};
+
+// The installation goes on only once the set-up has said that it waits: the
+// word comes while apt waits, once, on a line of its own (the test command
+// shows the set-up's lines that begin "another package manager").
+TEST_P(SetupScriptInstallWait, SaysOnceAsItComesThatItWaitsForAnotherPackageManager)
+{
+    aptGet(0, "case \" $* \" in *\" install \"*)\n"
+              "  wait='Waiting for cache lock: Could not get lock /var/lib/dpkg/lock-frontend. "
+              "It is held by process 4711 (apt-get)'\n"
+              "  progress() { " +
+                  QByteArray(GetParam().progress) +
+                  "; }\n"
+                  "  progress 1\n  " +
+                  waitFor(QStringLiteral("shown")) +
+                  " || { echo 'E: the wait went unsaid while it lasted' >&2; exit 100; }\n"
+                  "  progress 2; progress 3\n"
+                  "  printf '\\nReading package lists...\\n';;\n"
+                  "esac\n");
+    const QRegularExpression said(
+        QStringLiteral("(^|\n)another package manager holds its lock: waiting for it \\(at most 600 s\\)\n"));
+    const int status = run(QProcess::MergedChannels, markWhenShown(said, QStringLiteral("shown")));
+    EXPECT_EQ(status, 0) << output_.toStdString();
+    EXPECT_EQ(calls().size(), 2) << "the installation was to be tried once: " << output_.toStdString();
+    EXPECT_TRUE(output_.contains(said)) << output_.toStdString();
+    EXPECT_EQ(output_.count(QStringLiteral("another package manager")), 1) << output_.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, SetupScriptInstallWait,
+    ::testing::Values(
+        InstallWait{"QuietOnItsOutput", "[ \"$1\" -gt 1 ] || printf '%s...' \"$wait\""},
+        InstallWait{"CarriageReturnsOnItsOutput", "printf '\\r%s... %s/600s\\r' \"$wait\" \"$1\""},
+        InstallWait{"CarriageReturnsOnItsErrors", "printf '\\r%s... %s/600s\\r' \"$wait\" \"$1\" >&2"}),
+    rowName<InstallWait>);
 
 } // namespace
