@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -64,8 +65,20 @@ std::vector<clsBERECHNEN::Teilstreifen> clsBERECHNEN::teilstreifen(int j, const 
     // What lies over the wall, at x < 0, is not on the soil.
     if (!(t.x1 > 0))
         return {};
+    // Single precision rounds a typed decimal by up to half a unit in its
+    // last place, and the interpolation at the face or at a split is off
+    // by a few such units of the largest value it works from: the larger
+    // of the edges' distances for a position, of the edge ordinates for an
+    // ordinate. Finer than four of those units a position or an ordinate
+    // is not known: an ordinate at the face within them of 0 is 0, and a
+    // stretch narrower than them is none. Else a load whose zero lies on
+    // the face keeps a sliver there, whose triangle collapses onto the top.
+    constexpr double ulps = 4 * static_cast<double>(std::numeric_limits<float>::epsilon());
+    const double lage = ulps * std::max(std::abs(d(t.x0)), std::abs(d(t.x1)));
+    const double ordinate = ulps * std::max(std::abs(d(t.p0)), std::abs(d(t.p1)));
     if (t.x0 < 0) {
-        t.p0 = single(d(t.p0) + (d(t.p1) - d(t.p0)) * -d(t.x0) / (d(t.x1) - d(t.x0)));
+        const double p0 = d(t.p0) + (d(t.p1) - d(t.p0)) * -d(t.x0) / (d(t.x1) - d(t.x0));
+        t.p0 = std::abs(p0) > ordinate ? single(p0) : 0;
         t.x0 = 0;
     }
     // A load that changes sign is a load and a relief side by side, each
@@ -77,8 +90,11 @@ std::vector<clsBERECHNEN::Teilstreifen> clsBERECHNEN::teilstreifen(int j, const 
     } else {
         teile = {t};
     }
-    // A stretch of no width, or without load, presses nothing.
-    std::erase_if(teile, [](const Teilstreifen& s) { return !(s.x1 > s.x0) || unbelastet(s.p0, s.p1); });
+    // A stretch narrower than the rounding, or without load, presses
+    // nothing.
+    std::erase_if(teile, [&](const Teilstreifen& s) {
+        return !(d(s.x1) - d(s.x0) > lage) || unbelastet(s.p0, s.p1);
+    });
     return teile;
 }
 
@@ -302,27 +318,33 @@ bool clsBERECHNEN::streifenFormeln(ErrorTrap& trap)
         return false;
 
     // Vertical loads: the elastic pressure of a uniform strip, Boussinesq's
-    // for ν = 3, Fröhlich's for ν = 4.
+    // for ν = 3, Fröhlich's for ν = 4, spreading from the strip's part on
+    // the soil; the increase factor already stands for the wall's mirror
+    // image, so what lies over the wall adds nothing.
     for (int j = 0; j < NSTR; ++j) {
-        const bool belastet = !unbelastet(PVS(0, j), PVS(1, j));
-        if (belastet && PVS(0, j) != PVS(1, j)) {
+        if (!unbelastet(PVS(0, j), PVS(1, j)) && PVS(0, j) != PVS(1, j)) {
             meldung(QStringLiteral("Bei Berechnung mit allgemeinen Formeln müssen die Streifenlasten links und rechts "
                                    "gleich groß und ungleich Null sein"));
             return false;
         }
+        // A uniform load is one stretch on the soil, or none.
+        std::vector<Teilstreifen> teile;
+        if (!trap.step([&] { teile = teilstreifen(j, PVS); }))
+            return false;
         for (int k = 0; k < n; ++k) {
             const bool goOn =
-                (!belastet || trap.step([&] {
+                (teile.empty() || trap.step([&] {
+                    const Teilstreifen& t = teile.front();
                     const double z = d(stufen[static_cast<std::size_t>(k)]);
                     double f = 0;
                     if (z != 0) {
-                        const double t1 = std::atan(div(d(XPS(0, j)), z)), t2 = std::atan(div(d(XPS(1, j)), z));
+                        const double t1 = std::atan(div(d(t.x0), z)), t2 = std::atan(div(d(t.x1), z));
                         if (E2.NU == 3)
                             f = (t2 - t1) / kPi - (std::sin(2 * t2) - std::sin(2 * t1)) / (2 * kPi);
                         else if (E2.NU == 4)
                             f = (std::pow(std::sin(t2), 3) - std::pow(std::sin(t1), 3)) / 4;
                     }
-                    A10.E0PV(j, k) = single(f * d(PVS(0, j)) * d(E2.EFR));
+                    A10.E0PV(j, k) = single(f * d(t.p0) * d(E2.EFR));
                 }))
                 && trap.step([&] { A10.ZE0PV(j, k) = stufen[static_cast<std::size_t>(k)]; });
             if (!goOn)

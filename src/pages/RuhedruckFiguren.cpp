@@ -14,13 +14,14 @@ Stelle stelle(float z, float oben, float unten)
     return {{z, z}, {oben, unten}};
 }
 
-// The value of the one-sided figure f at depth z on its first segment that
-// holds z; none when no segment does.
+// The value of the one-sided figure f at depth z on its first segment of
+// some length that holds z; none when no such segment does. A segment of no
+// length is a jump, where the figure goes on with the value of the next.
 bool aufFigur(const std::vector<Punkt>& f, float z, float& wert)
 {
     for (std::size_t m = 0; m + 1 < f.size(); ++m)
-        if (f[m].z <= z && z <= f[m + 1].z) {
-            wert = f[m].z == f[m + 1].z ? 0 : RuhedruckFiguren::LININT(f[m].z, f[m + 1].z, z, f[m].wert, f[m + 1].wert);
+        if (f[m].z < f[m + 1].z && f[m].z <= z && z <= f[m + 1].z) {
+            wert = RuhedruckFiguren::LININT(f[m].z, f[m + 1].z, z, f[m].wert, f[m + 1].wert);
             return true;
         }
     return false;

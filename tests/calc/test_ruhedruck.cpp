@@ -1,4 +1,5 @@
 #include "CalcFixture.h"
+#include "Lastausbreitung.h"
 
 #include <cmath>
 #include <functional>
@@ -23,16 +24,6 @@ double textbookK0(double ph, double be)
     return c2 * (s - s * s) / (s - b * b) * (1 + b * std::sqrt(w));
 }
 
-// Simpson's rule with n (even) intervals.
-double simpson(const std::function<double(double)>& f, double a, double b, int n = 4000)
-{
-    const double h = (b - a) / n;
-    double sum = f(a) + f(b);
-    for (int i = 1; i < n; ++i)
-        sum += f(a + i * h) * (i % 2 ? 4 : 2);
-    return sum * h / 3;
-}
-
 // The resultant of a strip load varying linearly from p1 at x1 to p2 at
 // x2, summed over the strip: its magnitude, the load's area, and its
 // distance from the wall, the area's centroid.
@@ -44,31 +35,6 @@ Resultant loadResultant(double x1, double x2, double p1, double p2)
     auto p = [&](double x) { return p1 + (p2 - p1) * (x - x1) / (x2 - x1); };
     const double Q = simpson(p, x1, x2);
     return {Q, simpson([&](double x) { return x * p(x); }, x1, x2) / Q};
-}
-
-// The horizontal stress at depth z on the line x = 0 under a uniform strip
-// load q from x1 to x2, by summing line loads q dx whose stress spreads
-// radially as cos^(ν−2) of the angle ψ from the vertical (Fröhlich; ν = 3 is
-// Boussinesq's). The constant makes the vertical stresses of a line load
-// carry the load.
-double stripStress(double nu, double q, double x1, double x2, double z)
-{
-    const double c = 1 / simpson([&](double psi) { return std::pow(std::cos(psi), nu - 1); }, -kPi / 2, kPi / 2);
-    return simpson(
-        [&](double x) {
-            const double r = std::hypot(x, z);
-            const double cosPsi = z / r, sinPsi = x / r;
-            return c * q / r * std::pow(cosPsi, nu - 2) * sinPsi * sinPsi;
-        },
-        x1, x2);
-}
-
-// The horizontal stress at depth z on the wall of a horizontal line load Q
-// at distance x: 2 Q x³ / (π R⁴) (Flamant).
-double flamant(double Q, double x, double z)
-{
-    const double r2 = x * x + z * z;
-    return 2 * Q * x * x * x / (kPi * r2 * r2);
 }
 
 class RuhedruckTest : public CalcFixture {
@@ -258,8 +224,14 @@ TEST_F(RuhedruckTest, DepthStepsOfAnUnevenWallEndAtTheFoot)
         EXPECT_CLOSE(a10("E0PV", 0, c.letzte - 1), stripStress(3, 10, 1, 3, c.vorletzte), 1e-3);
         for (const char* tiefe : {"ZE0PV", "ZE0PH"})
             EXPECT_CLOSE(a10(tiefe, 0, c.letzte), 1 + c.hoehe, 1e-5) << tiefe;
-        EXPECT_CLOSE(a10("E0PV", 0, c.letzte), stripStress(3, 10, 1, 3, c.hoehe), 1e-3);
-        EXPECT_GT(std::abs(a10("E0PH", 0, c.letzte)), 0) << "the horizontal load presses down to the foot";
+        // Both loads press down to the foot: the vertical one as the elastic
+        // strip, the horizontal one as Flamant's line load at its centroid.
+        // At the step above the foot both would be 3 to 4 % greater.
+        const double boussinesq = stripStress(3, 10, 1, 3, c.hoehe);
+        EXPECT_NEAR(a10("E0PV", 0, c.letzte), boussinesq, 1e-4 * boussinesq);
+        const Resultant r = loadResultant(1, 3, 0, 5);
+        const double linienlast = flamant(r.Q, r.x, c.hoehe);
+        EXPECT_NEAR(a10("E0PH", 0, c.letzte), linienlast, 1e-4 * linienlast);
     }
 }
 
@@ -410,7 +382,10 @@ TEST_F(RuhedruckTest, EachLoadOfAStripPressesAsItsStretchesOnTheSoil)
     // horizontal stretch, each as that stretch typed as a strip gives it, a
     // missing one none (0 at the top). General formulas: the horizontal
     // stretches' line loads at their resultants add up (Flamant); the
-    // uniform vertical load keeps its integral over the whole strip.
+    // uniform vertical load spreads from its stretch on the soil (the
+    // elastic strip), one wholly over the wall adds nothing. A split that
+    // rounds onto an edge of the strip, or within the rounding of one,
+    // leaves the strip one stretch.
     struct Stretch {
         double x0, x1, p0, p1;
     };
@@ -427,10 +402,20 @@ TEST_F(RuhedruckTest, EachLoadOfAStripPressesAsItsStretchesOnTheSoil)
         {"uniform beside a horizontal load 0 at 0.6 m", {0, 1, 10, 10, 30, -20}, {{0, 1, 10, 10}},
          {{0, 0.6, 30, 0}, {0.6, 1, 0, -20}}},
         {"0 at the face", {-1, 1, -10, 10, 10, -10}, {{0, 1, 0, 10}}, {{0, 1, 0, -10}}},
+        // Interpolated in single precision, the ordinate at the face comes
+        // out a hair from 0.
+        {"0 at the face within rounding", {-0.9, 0.6, 30, -20, 30, -20}, {{0, 0.6, 0, -20}}, {{0, 0.6, 0, -20}}},
         {"ordinates that cancel: a relief and a load", {1, 3, -10, 10, -10, 10}, {{1, 2, -10, 0}, {2, 3, 0, 10}},
          {{1, 2, -10, 0}, {2, 3, 0, 10}}},
         {"wholly over the wall", {-3, -1, 10, 10, 5, 5}, {}, {}},
         {"ending at the face", {-1, 0, 10, 10, 5, 5}, {}, {}},
+        // 0 at 3 − 7·10⁻⁹ m, which rounds to 3 m in single precision.
+        {"a split that rounds onto the far edge", {1, 3, 30, -1e-7, 30, -1e-7}, {{1, 3, 30, -1e-7}},
+         {{1, 3, 30, -1e-7}}},
+        // 0 at 1 − 10⁻⁷ m, which single precision rounds to two of its
+        // steps below 1 m: a stretch 1.2·10⁻⁷ m wide.
+        {"a split a hair from the far edge", {0, 1, 30, -3e-6, 30, -3e-6}, {{0, 1, 30, -3e-6}},
+         {{0, 1, 30, -3e-6}}},
     };
     const double zkorr = 2;
     auto datensatz = [&](int stle0, std::vector<DataSet::Piece> strips) {
@@ -486,7 +471,8 @@ TEST_F(RuhedruckTest, EachLoadOfAStripPressesAsItsStretchesOnTheSoil)
 
         // The general formulas take uniform vertical loads only.
         DataSet::Piece strip = c.strip;
-        if (strip.pv0 != strip.pv1)
+        const bool gleichmaessig = strip.pv0 == strip.pv1;
+        if (!gleichmaessig)
             strip.pv0 = strip.pv1 = 0;
         ASSERT_TRUE(calculate(datensatz(0, {strip})));
         for (int k : {0, 3, 20, 100}) {
@@ -498,7 +484,11 @@ TEST_F(RuhedruckTest, EachLoadOfAStripPressesAsItsStretchesOnTheSoil)
                 soll += 2 * flamant(r.Q, r.x, z);
             }
             EXPECT_CLOSE(a10("E0PH", 0, k), soll, 1e-3);
-            EXPECT_CLOSE(a10("E0PV", 0, k), z == 0 ? 0 : 2 * stripStress(3, strip.pv0, strip.x0, strip.x1, z), 1e-3);
+            double sollV = 0;
+            if (gleichmaessig && z != 0)
+                for (const Stretch& t : c.v)
+                    sollV += 2 * stripStress(3, t.p0, t.x0, t.x1, z);
+            EXPECT_CLOSE(a10("E0PV", 0, k), sollV, 1e-3);
         }
     }
 }

@@ -2,6 +2,7 @@
 // the at-rest result it stores, the scale table, the resultant box and the
 // legend.
 
+#include "../calc/Lastausbreitung.h"
 #include "Colour.h"
 #include "ExpectError.h"
 #include "PdfText.h"
@@ -12,7 +13,9 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -876,50 +879,95 @@ TEST_F(AtRestSumTest, ApproximationTrianglesAddUpWhateverTheOrderTheStripsWereTy
 
 namespace {
 
-// Force and depth of the at-rest pressure of γ 18, φ 30° (K0 ½) on a wall of
-// height h with the approximation triangles of the strips, ν = 3 and the
-// increase factor 2, worked out apart from the calculation. Each load of a
-// strip is taken on the soil (x ≥ 0) alone and split, by integrating its
-// positive and its negative part numerically, into two loads Q at their
-// centroids x. Each presses with its own triangle: the vertical one 0 at
-// the top, 2·0.207·Q/x at 0.577·x and 0 at 3.079·x; the horizontal one
-// 2·2Q/(πx) at the top (against the soil's pressure) and 0 at πx/2; both
-// integrated down to the foot.
-std::pair<double, double> vonHand(const std::vector<DataSet::Piece>& strips, double h)
+// A load of one sign on the soil as one line load: its whole load Q at its
+// centroid x.
+struct Linienlast {
+    double Q, x;
+};
+
+// The loads of one sign that a load of a strip, varying linearly from p0 at
+// x0 to p1 at x1, puts on the soil (x ≥ 0): its positive and its negative
+// part there, each integrated numerically.
+std::vector<Linienlast> aufDemBoden(double x0, double x1, double p0, double p1)
+{
+    std::vector<Linienlast> lasten;
+    const double a = std::max(std::min(x0, x1), 0.0), b = std::max(x0, x1);
+    if (!(b > a))
+        return lasten;
+    for (const double vorzeichen : {1.0, -1.0}) {
+        const auto teil = [&](double x) {
+            return vorzeichen * std::max(vorzeichen * (p0 + (p1 - p0) * (x - x0) / (x1 - x0)), 0.0);
+        };
+        const auto [Q, Qx] = mittelpunktsregel(teil, a, b, 20000);
+        if (std::abs(Q) >= 1e-9)
+            lasten.push_back({Q, Qx / Q});
+    }
+    return lasten;
+}
+
+// The strips' pressure at depth z with approximation triangles, ν = 3 and
+// the increase factor 2, worked out apart from the calculation. Each load
+// of one sign on the soil presses with its own triangle: the vertical one 0
+// at the top, 2·0.207·Q/x at 0.577·x and 0 at 3.079·x; the horizontal one
+// 2·2Q/(πx) at the top (against the soil's pressure) and 0 at πx/2.
+std::function<double(double)> dreieckeVonHand(const std::vector<DataSet::Piece>& strips)
 {
     const double pi = std::acos(-1.0);
-    const int n = 20000;
-    double kraft = 0.5 * 18 * h * h / 2, moment = 0.5 * 18 * h * h * h / 3;
-    auto addieren = [&](const auto& druck) {
-        const auto [k, m] = mittelpunktsregel(druck, 0, h, n);
-        kraft += k;
-        moment += m;
+    std::vector<std::function<double(double)>> dreiecke;
+    for (const DataSet::Piece& st : strips) {
+        for (const Linienlast& l : aufDemBoden(st.x0, st.x1, st.pv0, st.pv1)) {
+            const double spitze = 2 * 0.207 * l.Q / l.x, zs = 0.577 * l.x, ende = 3.079 * l.x;
+            dreiecke.push_back([=](double z) {
+                return z <= zs ? spitze * z / zs : z <= ende ? spitze * (ende - z) / (ende - zs) : 0;
+            });
+        }
+        for (const Linienlast& l : aufDemBoden(st.x0, st.x1, st.ph0, st.ph1)) {
+            const double oben = 2 * 2 * l.Q / (pi * l.x), ende = pi * l.x / 2;
+            dreiecke.push_back([=](double z) { return z <= ende ? -oben * (1 - z / ende) : 0; });
+        }
+    }
+    return [dreiecke](double z) {
+        double e = 0;
+        for (const auto& dreieck : dreiecke)
+            e += dreieck(z);
+        return e;
     };
+}
+
+// The strips' pressure at depth z by the general formulas, ν = 3 and the
+// increase factor 2, worked out apart from the calculation: a uniform
+// vertical load spreads from its part on the soil as the elastic strip,
+// nothing at the top; each horizontal load of one sign on the soil presses
+// as Flamant's line load at its centroid, against the soil's pressure.
+std::function<double(double)> formelnVonHand(const std::vector<DataSet::Piece>& strips)
+{
+    struct Streifen {
+        double x0, x1, pv;
+        std::vector<Linienlast> horizontal;
+    };
+    std::vector<Streifen> streifen;
     for (const DataSet::Piece& st : strips)
-        for (const bool vertikal : {true, false})
-            for (const double vorzeichen : {1.0, -1.0}) {
-                const double p0 = vertikal ? st.pv0 : st.ph0, p1 = vertikal ? st.pv1 : st.ph1;
-                const auto teil = [&](double x) {
-                    return vorzeichen * std::max(vorzeichen * (p0 + (p1 - p0) * (x - st.x0) / (st.x1 - st.x0)), 0.0);
-                };
-                const double a = std::max(std::min(st.x0, st.x1), 0.0), b = std::max(st.x0, st.x1);
-                if (!(b > a))
-                    continue;
-                const auto [Q, Qx] = mittelpunktsregel(teil, a, b, n);
-                if (std::abs(Q) < 1e-9)
-                    continue;
-                const double x = Qx / Q;
-                if (vertikal) {
-                    const double spitze = 2 * 0.207 * Q / x, zs = 0.577 * x, ende = 3.079 * x;
-                    addieren([=](double z) {
-                        return z <= zs ? spitze * z / zs : z <= ende ? spitze * (ende - z) / (ende - zs) : 0;
-                    });
-                } else {
-                    const double oben = 2 * 2 * Q / (pi * x), ende = pi * x / 2;
-                    addieren([=](double z) { return z <= ende ? -oben * (1 - z / ende) : 0; });
-                }
-            }
-    return {kraft, moment / kraft};
+        streifen.push_back({std::max(st.x0, 0.0), st.x1, st.pv0, aufDemBoden(st.x0, st.x1, st.ph0, st.ph1)});
+    return [streifen](double z) {
+        double e = 0;
+        for (const Streifen& st : streifen) {
+            if (z > 0 && st.x1 > st.x0)
+                e += 2 * stripStress(3, st.pv, st.x0, st.x1, z);
+            for (const Linienlast& l : st.horizontal)
+                e -= 2 * flamant(l.Q, l.x, z);
+        }
+        return e;
+    };
+}
+
+// Force and depth of the at-rest pressure of γ 18, φ 30° (K0 ½) on a wall of
+// height h with the approximation triangles of the strips, integrated down
+// to the foot.
+std::pair<double, double> vonHand(const std::vector<DataSet::Piece>& strips, double h)
+{
+    const auto [k, m] = mittelpunktsregel(dreieckeVonHand(strips), 0, h, 20000);
+    const double kraft = 0.5 * 18 * h * h / 2 + k;
+    return {kraft, (0.5 * 18 * h * h * h / 3 + m) / kraft};
 }
 
 } // namespace
@@ -1001,6 +1049,91 @@ TEST_F(AtRestSumTest, AStripPressesWithWhatLiesOnTheSoilInStretchesOfOneSign)
                 EXPECT_LE(std::abs(Eh - *vorher), grenze + 1e-3);
             }
             vorher = Eh;
+        }
+    }
+}
+
+TEST_F(AtRestSumTest, AStripAtTheFacePressesWithWhatLiesOnTheSoilFromOnePointAtTheTop)
+{
+    // A load whose zero lies on the face is, within the rounding of single
+    // precision, of one sign on the soil: no sliver of a stretch at the
+    // face, whose triangle would collapse onto the top. A uniform vertical
+    // load by the general formulas spreads from its part on the soil alone,
+    // as every other load does. Each case against the figure worked out
+    // apart from the calculation and, rounded, the report's (wall 5 m,
+    // γ 18, φ 30°: 112.5 kN/m without strips). A10 holds a row per
+    // stretch with approximation triangles, per strip with the general
+    // formulas; page 3 prints one row pair at the top, with what the soil
+    // and the strips give there.
+    using S = DataSet::Piece;
+    const S horizontalNullAnDerWand{-0.9, 0.6, 0, 0, 30, -20}, vertikalNullAnDerWand{-0.9, 0.6, 30, -20, 0, 0};
+    struct Fall {
+        const char* name;
+        int STLE0;
+        std::vector<S> strips;
+        int zeilen;
+        double Eh = 0, H = 5, PV = 0;
+    };
+    const Fall faelle[] = {
+        {"p_h 0 on the face", 1, {horizontalNullAnDerWand}, 1, 118.5},
+        {"p_h 0 on the face, a wider strip", 1, {{-2.1, 1.4, 0, 0, 60, -40}}, 1, 140.5},
+        {"p_h 0 on the face beside another strip", 1, {horizontalNullAnDerWand, {0.5, 1, 0, 0, -40, -40}}, 2, 138.5},
+        {"p_v 0 on the face beside another strip", 1, {vertikalNullAnDerWand, {1, 3, 10, 10, -10, -10}}, 2, 140.9},
+        {"p_v 0 on the face", 1, {vertikalNullAnDerWand}, 1, 108.7},
+        {"general formulas, a uniform p_v wholly over the wall", 0, {{-3, -1, 10, 10, 0, 0}}, 1, 112.5},
+        {"general formulas, a uniform p_v partly over the wall", 0, {{-2, 1, 20, 20, 0, 0}}, 1, 124.6},
+        {"general formulas, the same p_v's part on the soil", 0, {{0, 1, 20, 20, 0, 0}}, 1, 124.6},
+        // Steps of 3.1 mm reach 0.3038 m, and the foot is the 100th: the
+        // arrays' 101st holds nothing and lies at the top.
+        {"general formulas, a step of the arrays not reached", 0, {{0, 2, 20, 20, -5, -5}}, 1, 0, 0.3051, 10},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DataSet s;
+        s.BVERF = QStringLiteral("E0");
+        s.STLE0 = f.STLE0;
+        s.EFR = 2;
+        s.PV = f.PV;
+        s.Z = {0, f.H};
+        s.strips = s.pieces = f.strips;
+        const mdiSEITE1& page = laden(s);
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(DISTINCT I1) FROM A10")), f.zeilen);
+
+        // The soil's pressure: K0 ½ of the self weight and the surcharge.
+        const auto boden = [&](double z) { return 0.5 * (18 * z + f.PV); };
+        const std::function<double(double)> streifen =
+            f.STLE0 == 1 ? dreieckeVonHand(f.strips) : formelnVonHand(f.strips);
+        const auto druck = [&](double z) { return boden(z) + streifen(z); };
+        double kraft = 0;
+        if (f.STLE0 == 1) {
+            kraft = mittelpunktsregel(druck, 0, f.H, 20000).first;
+        } else {
+            // The page joins the depth steps the calculation reached, whose
+            // depths rise from the top, by straight lines.
+            std::vector<double> stufen;
+            Recordset rs(cnn, QStringLiteral("SELECT ZE0PV FROM A10 WHERE I1 = 0 ORDER BY I2"));
+            for (; !rs.eof() && (stufen.empty() || rs.value(0).toDouble() > stufen.back()); rs.MoveNext())
+                stufen.push_back(rs.value(0).toDouble());
+            ASSERT_NEAR(stufen.back(), f.H, 1e-5);
+            for (std::size_t i = 0; i + 1 < stufen.size(); ++i)
+                kraft += (druck(stufen[i]) + druck(stufen[i + 1])) / 2 * (stufen[i + 1] - stufen[i]);
+        }
+        EXPECT_NEAR(page.Eh(), kraft, 1e-3 * kraft);
+        if (f.Eh != 0) {
+            EXPECT_NEAR(page.Eh(), f.Eh, 0.05);
+        }
+
+        // Page 3's rows at the top: above it the strips alone, below it the
+        // soil as well.
+        std::vector<double> oben;
+        Recordset rs(cnn, QStringLiteral("SELECT E0S FROM A11 WHERE ID = 1 AND ZE0S = 0 ORDER BY I1, OUE"));
+        for (; !rs.eof(); rs.MoveNext())
+            oben.push_back(rs.value(0).toDouble());
+        EXPECT_EQ(oben.size(), 2u) << "one row pair at the top";
+        if (oben.size() == 2) {
+            EXPECT_NEAR(oben[0], streifen(0), 1e-3 * std::max(1.0, std::abs(streifen(0))));
+            EXPECT_NEAR(oben[1], druck(0), 1e-3 * std::max(1.0, std::abs(druck(0))));
         }
     }
 }

@@ -168,6 +168,26 @@ TEST(RuhedruckFigurenTest, GeneralFormulasSumTheStripsStepByStep)
     erwarteFigur(r.streifen, {{0, -3}, {1, 1.5f}, {2, 4}});
 }
 
+TEST(RuhedruckFigurenTest, AStripFigureThatJumpsAtTheTopGoesOnFromItsValueBelowTheJump)
+{
+    // A horizontal triangle that ends within rounding of the top lands on
+    // it: the strip figure jumps there from both triangles' 7 kN/m² to the
+    // other's 2, falling to 0 at 2 m. The soil's top point takes the value
+    // the figure goes on with, and the jump carries no force: 160 kN/m of
+    // self weight and 2 kN/m of the triangle.
+    RuhedruckFiguren r = eigengewicht();
+    r.STLE0 = 1;
+    // Neither strip has a vertical triangle.
+    r.E0PV = r.ZE0PV = {{0}, {0}};
+    r.EUPV = r.ZUPV = r.EUPH = {0, 0};
+    r.E0PH = {{5}, {2}};
+    r.ZUPH = {1e-6f, 2};
+    r.berechnen();
+    erwarteFigur(r.streifen, {{0, 7}, {0, 2}, {2, 0}});
+    erwarteFigur(r.resultierend, {s(0, 7, 7), s(0, 2, 2), s(2, 10, 10), s(8, 40, 0)});
+    EXPECT_NEAR(r.Eh, 162, 1e-3);
+}
+
 TEST(RuhedruckFigurenTest, CompactionRisesAlongItsLineAndHoldsUntilTheSelfWeightReachesIt)
 {
     // 10 kN/m² per metre over 4 m; compaction pressure 15 kN/m² at 0.5 m.
